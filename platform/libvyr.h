@@ -1,0 +1,17 @@
+// libvyr, the product's client library.
+//
+// A call that takes an sqlca reports through it. Its own result is 0, unless there was no sqlca
+// to report into. A call without one returns 0 or an OsError, except where it says otherwise.
+#pragma once
+
+#include "platform/libvyr/configuration.h"
+#include "platform/libvyr/diagnostics.h"
+#include "platform/libvyr/directories.h"
+#include "platform/libvyr/files.h"
+#include "platform/libvyr/instance.h"
+#include "platform/libvyr/queues.h"
+#include "platform/libvyr/registry.h"
+#include "platform/libvyr/system.h"
+#include "platform/libvyr/texts.h"
+#include "platform/sqlca.h"
+#include "platform/sqlcode.h"

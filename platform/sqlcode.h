@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+// The sqlcodes of the client library. Their texts are in the catalog "vyrsql.mo".
+namespace SqlCode {
+enum Value : int32_t {
+  Ok = 0,
+
+  // Any call
+  NoMemory = -930,
+  DiskFull = -968,
+  StateUnusable = -1042,
+  NoPermission = -1092,
+  BadArgument = -2032,
+
+  // Instances
+  InstanceExists = -1391,
+  BadInstanceName = -1392,
+  UnknownInstance = -1390,
+
+  // Configuration and registry
+  UnknownParameter = -5100,
+  ReadOnlyParameter = -5101,
+  WriteOnlyParameter = -5102,
+  ValueOutOfRange = -5130,
+  BadRegistryEntry = -5140,
+
+  // Node directory
+  BadNodeName = -1019,
+  BadNodeAddress = -1020,
+  DuplicateNode = -1018,
+  NodeNameInUse = -1803,
+  UnknownNode = -1021,
+  NoNodeDirectory = -1027,
+  NoNodesOfKind = -1802,
+  NodeDirectoryEmpty = 1037,
+
+  // Database directory
+  BadAlias = -1000,
+  BadDatabaseName = -1001,
+  DuplicateAlias = -1005,
+  UnknownAlias = -1013,
+  BadDatabaseType = -1030,
+  NoDatabaseDirectory = -1031,
+  DatabaseDirectoryEmpty = 1057,
+
+  // DCS directory
+  NoDcsDirectory = -1311,
+  UnknownDcsEntry = -1316,
+  DuplicateDcsEntry = -1317,
+
+  // Directory scans
+  NoMoreEntries = 1014,
+  UnknownScan = -1058,
+  TooManyEntries = -1059,
+
+  // Logins
+  LoginRefused = -30082,
+};
+}  // namespace SqlCode
