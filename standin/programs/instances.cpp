@@ -1,0 +1,30 @@
+// The programs that create instances.
+#include <cstdio>
+
+#include "standin/machine/instance_creation.h"
+#include "standin/programs/program.h"
+
+namespace vyr::standin {
+namespace {
+
+int create(InstanceRequest request, Arguments name) {
+  if (name.size() != 1) return Exit::Usage;
+  request.name = name.front();
+  const Status status = createInstance(Machine::local(), request);
+  if (status.ok()) std::printf("The instance %s was created.\n", request.name.c_str());
+  return finish(status);
+}
+
+int vyricrt(Arguments arguments) {
+  InstanceRequest request;
+  takeOption(arguments, "-a", request.authentication);
+  return create(request, arguments);
+}
+
+int vasicrt(Arguments arguments) { return create({.name = "", .administration = true}, arguments); }
+
+const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] NAME", vyricrt);
+const Program kVasicrt("vasicrt", "NAME", vasicrt);
+
+}  // namespace
+}  // namespace vyr::standin

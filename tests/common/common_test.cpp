@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "common/field.h"
+#include "common/file.h"
+#include "common/process.h"
+#include "common/text.h"
+#include "tests/support/command.h"
+#include "tests/support/scratch_machine.h"
+
+namespace vyr::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Field, CutsAndLeavesNoOldBytes) {
+  char field[4];
+  EXPECT_FALSE(copyField(field, "abcdef"));
+  EXPECT_STREQ(field, "abc");
+  EXPECT_TRUE(copyField(field, "x"));
+  EXPECT_THAT(field, ElementsAre('x', 0, 0, 0));
+
+  padField(field, "ab");
+  EXPECT_THAT(field, ElementsAre('a', 'b', ' ', ' '));
+  EXPECT_EQ(paddedText(field), "ab");
+  padField(field, "abcdef");
+  EXPECT_EQ(fieldText(field), "abcd");
+}
+
+TEST(Text, SplitsAndParsesStrictly) {
+  EXPECT_THAT(split("a,,b,", ','), ElementsAre("a", "", "b"));
+  EXPECT_THAT(words("  a \t b\n"), ElementsAre("a", "b"));
+  EXPECT_EQ(parseNumber<int16_t>("-12"), -12);
+  for (const char* bad : {"", "12x", " 1", "40000"}) EXPECT_FALSE(parseNumber<int16_t>(bad)) << bad;
+}
+
+TEST(ReplaceFile, KeepsTheMode) {
+  const TemporaryDirectory directory;
+  const std::string path = directory.write("secret", "old");
+  chmod(path.c_str(), 0640);
+  ASSERT_TRUE(replaceFile(path, "new"));
+  EXPECT_EQ(mustRun({"stat", "-c", "%a", path}), "640\n");
+  EXPECT_EQ(mustRun({"ls", directory.path()}), "secret\n");
+  EXPECT_EQ(directory.read("secret"), "new");
+}
+
+TEST(Child, GetsItsSetupAndAFailedStartIsReported) {
+  const CommandResult result = run({"sh", "-c", "echo $HOME $PWD; cat"}, "input",
+                                   {.directory = "/usr", .environment = {"HOME=/elsewhere"}});
+  EXPECT_EQ(result.output, "/elsewhere /usr\ninput");
+  EXPECT_FALSE(startChild({"/no/such/program"}));
+  EXPECT_EQ(errno, ENOENT);
+}
+
+}  // namespace
+}  // namespace vyr::test

@@ -1,0 +1,51 @@
+// These run inside a sandbox themselves, so that a sandbox that leaks harms nothing.
+#include <gmock/gmock.h>
+
+#include "tests/support/command.h"
+
+namespace vyr::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Sandbox, PassesStreamsAndStatusAndKeepsItsChanges) {
+  const CommandResult result =
+      run({sourcePath("scripts/sandbox"), "sh", "-c",
+           "useradd someone && id -un someone; touch here /tmp/there; echo $WORD; cat; exit 7"},
+          "input", {.directory = sourcePath("tests"), .environment = {"WORD=word"}});
+  EXPECT_EQ(result.status, 7) << result;
+  EXPECT_EQ(result.output, "someone\nword\ninput");
+  EXPECT_NE(run({"id", "someone"}).status, 0);
+  EXPECT_NE(run({"ls", sourcePath("tests/here")}).status, 0);
+  EXPECT_NE(run({"ls", "/tmp/there"}).status, 0);
+}
+
+TEST(Sandbox, ShowsACheckoutUnderTmpAndHasLoopback) {
+  const CommandResult result = shell("mkdir /tmp/copy && cp -r '" + sourcePath("scripts") +
+                                     "' /tmp/copy && cd /tmp/copy && touch /tmp/hidden && "
+                                     "VYR_BUILD= scripts/sandbox sh -c 'ls . /tmp; ip -o link'");
+  EXPECT_THAT(result.output, HasSubstr(".:\nscripts\n\n/tmp:\ncopy\n")) << result;
+  EXPECT_THAT(result.output, HasSubstr("LOOPBACK,UP"));
+}
+
+TEST(Sandbox, RunsNothingWhenItCannotIsolate) {
+  const CommandResult result =
+      shell("mkdir /tmp/bin && ln -s /bin/false /tmp/bin/mount && PATH=/tmp/bin:$PATH '" +
+            sourcePath("scripts/sandbox") + "' echo ran");
+  EXPECT_EQ(result.status, 125);
+  EXPECT_EQ(result.output, "");
+}
+
+TEST(Scratch, ServesAnOrdinaryUser) {
+  // The checkout may lie where other users cannot look.
+  constexpr char kScript[] = R"sh(
+    useradd -m someone && mkdir -p /tmp/copy/build && cp -a scripts /tmp/copy &&
+    cp -a "$VYR_BUILD"/{bin,lib,bnd,msg} /tmp/copy/build && chmod -R a+rX /tmp/copy &&
+    su - someone -c 'eval "$(/tmp/copy/scripts/scratch "my machine")" &&
+                     vyr update dbm cfg using numdb 21 && vyr get dbm cfg')sh";
+  const CommandResult result = run({"bash", "-c", kScript}, "", {.directory = sourcePath("")});
+  EXPECT_THAT(result.output, HasSubstr("(NUMDB) = 21\n")) << result;
+}
+
+}  // namespace
+}  // namespace vyr::test
