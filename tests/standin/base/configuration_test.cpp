@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "common/text.h"
 #include "platform/libvyr.h"
 #include "standin/machine/parameters.h"
@@ -86,8 +89,28 @@ TEST_F(ConfigurationTest, ASwitchReachesChildrenAndAnUnknownInstanceIsRefused) {
   EXPECT_EQ(sqloexec2("vyrset", "vyrset\0WHO=me\0", kExecAndWait, &exitCode, &signal), 0);
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(mustRun({"vyrset", "-i", "admin1"}), "WHO=me\n");
+  ASSERT_EQ(sqlosins("inst1"), 0);
+  sqlegins_api(name, &ca);
+  EXPECT_STREQ(name, "inst1");
+  sqloexec2("vyrset", "vyrset\0WHO=you\0", kExecAndWait, &exitCode, &signal);
+  EXPECT_EQ(mustRun({"vyrset", "-i", "inst1"}), "WHO=you\n");
   EXPECT_EQ(sqloexec2("nosuch", "nosuch\0", kExecAndWait, &exitCode, &signal), OsError::NotFound);
   EXPECT_THAT(machine.diagnosticLog("admin1"), HasSubstr("no instance \"nosuch\""));
+}
+
+TEST_F(ConfigurationTest, TheStartClearsTheSqlcaAndTheInstallPathHasBothBindFolders) {
+  std::memset(&ca, 'x', sizeof ca);
+  EXPECT_EQ(sqleCommonInitializationForAPIs(&ca), 0);
+  EXPECT_EQ(ca.sqlcode, 0);
+  EXPECT_EQ(ca.sqlcabc, static_cast<int32_t>(sizeof ca));
+  EXPECT_EQ(ca.sqlerrml, 0);
+  EXPECT_THAT(ca.sqlerrmc, testing::Each('\0'));
+
+  char path[kInstallPathSize];
+  ASSERT_EQ(sqloipth(path), 0);
+  const std::string install = path;
+  EXPECT_TRUE(std::filesystem::is_directory(install + "/bnd/"));
+  EXPECT_TRUE(std::filesystem::equivalent(install + "/bnd", install + "/BND"));
 }
 
 TEST_F(ConfigurationTest, AnInstanceVariableHidesTheMachines) {
