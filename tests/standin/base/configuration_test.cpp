@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -49,6 +50,16 @@ TEST_F(ConfigurationTest, TheLibraryAndTheProgramsShareOneState) {
   EXPECT_THAT(mustRun({"vyr", "get", "dbm", "cfg"}),
               testing::AllOf(HasSubstr("(CPUSPEED) = 0.25\n"), HasSubstr("(AGENTPRI) = SYSTEM\n"),
                              HasSubstr("(SVCENAME) = fourteen_chars\n")));
+
+  // A read fills a text to its width and its NUL, and a placeholder not at all.
+  std::array<char, 16> shown{};
+  shown.fill('x');
+  uint32_t placeholder = 7;
+  const sqlfupd entries[] = {{ConfigToken::svcename, shown.data()},
+                             {ConfigToken::None, &placeholder}};
+  sqlfxsys(2, entries, &ca);
+  EXPECT_EQ(std::string(shown.data(), shown.size()), std::string("fourteen_chars\0x", 16));
+  EXPECT_EQ(placeholder, 7U);
 
   shell("vyr UPDATE dbm cfg using discover known DFT_MON_STMT on dft_mon_sort ON");
   const auto discover = read<std::array<uint16_t, 2>>(ConfigToken::discover);
