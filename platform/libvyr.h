@@ -15,6 +15,7 @@
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
 #include "platform/libvyr/statement_scanner.h"
+#include "platform/libvyr/stream_files.h"
 #include "platform/libvyr/system.h"
 #include "platform/libvyr/texts.h"
 #include "platform/sqlca.h"
