@@ -9,6 +9,7 @@
 #include "platform/libvyr/directories.h"
 #include "platform/libvyr/files.h"
 #include "platform/libvyr/instance.h"
+#include "platform/libvyr/processes.h"
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
 #include "platform/libvyr/system.h"
