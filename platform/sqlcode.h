@@ -57,5 +57,17 @@ enum Value : int32_t {
 
   // Logins
   LoginRefused = -30082,
+
+  // The query governor
+  ExplainOnly = 217,
+  NoPrivateMemory = -1219,
+  GuiNotConnected = -29003,
+  QueryWithdrawn = -29004,
+  GuiNotStarted = -29006,
+  JobNotFinished = -29011,
+  JobEndedInError = -29012,
+  JobHeld = -29013,
+  JobCancelled = -29017,
+  CommunicationError = -30081,
 };
 }  // namespace SqlCode

@@ -10,13 +10,13 @@
 #include <csignal>
 
 #include "extensions/qgov/entry.h"
-#include "extensions/qgov/thread_context.h"
 #include "platform/libvyr.h"
 
 namespace vyr::qgov {
 namespace {
 
 SignalHandler pSigIntHandler = nullptr;
+void (*cancelAllCalls)() = nullptr;
 SignalHandler pSigTermHandler = nullptr;
 
 // Set by the handler, taken by the safe point.
@@ -43,7 +43,8 @@ void drainWakePipe() {
 
 }  // namespace
 
-void setSignalHandlers() {
+void setSignalHandlers(void (*cancelCalls)()) {
+  cancelAllCalls = cancelCalls;
   sigIntCame = 0;
   sigTermCame = 0;
   if (pipe2(wakePipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) wakePipe = {-1, -1};
@@ -52,20 +53,25 @@ void setSignalHandlers() {
 }
 
 void resetSignalHandlers() {
-  sqlohsig_PFN1(SIGINT, pSigIntHandler ? pSigIntHandler : SIG_DFL, nullptr);
-  sqlohsig_PFN1(SIGTERM, pSigTermHandler ? pSigTermHandler : SIG_DFL, nullptr);
-  pSigIntHandler = pSigTermHandler = nullptr;
+  const SignalHandler hostSigInt = pSigIntHandler;
+  const SignalHandler hostSigTerm = pSigTermHandler;
+  sqlohsig_PFN1(SIGINT, hostSigInt ? hostSigInt : SIG_DFL, nullptr);
+  sqlohsig_PFN1(SIGTERM, hostSigTerm ? hostSigTerm : SIG_DFL, nullptr);
+  pSigIntHandler = nullptr;
+  pSigTermHandler = nullptr;
   for (int& end : wakePipe) {
     if (end >= 0) close(end);
     end = -1;
   }
+  if (takeFlag(sigIntCame) && isHostHandler(hostSigInt)) hostSigInt(SIGINT);
+  if (takeFlag(sigTermCame) && isHostHandler(hostSigTerm)) hostSigTerm(SIGTERM);
 }
 
 bool serveKillSignals() {
   const bool sigInt = takeFlag(sigIntCame);
   const bool sigTerm = takeFlag(sigTermCame);
   if (!sigInt && !sigTerm) return false;
-  while (ThreadContext* context = removeFirstContext()) cancelContext(*context);
+  if (cancelAllCalls) cancelAllCalls();
   if (sigInt && isHostHandler(pSigIntHandler)) pSigIntHandler(SIGINT);
   if (sigTerm && isHostHandler(pSigTermHandler)) pSigTermHandler(SIGTERM);
   return true;

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
-#include "extensions/qgov/cli.h"
 #include "platform/query_latch.h"
 
 namespace vyr::qgov {
+
+// A length or null indicator of the call-level interface (its SQLLEN).
+using Indicator = long;
 
 inline constexpr Indicator kNullData = -1;
 inline constexpr Indicator kNulTerminated = -3;

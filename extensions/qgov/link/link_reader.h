@@ -25,12 +25,12 @@ class LinkReader {
   bool real(double& value);
 
   // A string into a field: what fits with its NUL; the rest of its bytes is read and dropped.
-  template <size_t N>
-  bool string(char (&field)[N], int32_t* length = nullptr) {
+  template <size_t N, typename Length = int32_t>
+  bool string(char (&field)[N], Length* length = nullptr) {
     size_t kept = 0;
     if (!bytes(field, N - 1, kept)) return false;
     field[kept] = '\0';
-    if (length) *length = static_cast<int32_t>(kept);
+    if (length) *length = static_cast<Length>(kept);
     return true;
   }
 
