@@ -108,13 +108,19 @@ enum Value : int32_t {
   // The query governor
   ExplainOnly = 217,
   NoPrivateMemory = -1219,
+  NotAGovernorUser = -29001,
   GuiNotConnected = -29003,
   QueryWithdrawn = -29004,
   GuiNotStarted = -29006,
+  UnknownJob = -29010,
   JobNotFinished = -29011,
   JobEndedInError = -29012,
   JobHeld = -29013,
+  JobNotAQuery = -29015,
+  JobNotCancellable = -29016,
   JobCancelled = -29017,
+  GovernorNotSetUp = -29020,
+  GovernorExists = -29021,
   CommunicationError = -30081,
 };
 }  // namespace SqlCode

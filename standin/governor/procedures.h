@@ -1,0 +1,31 @@
+// The query governor's stored procedures, as a CALL on a connection reaches them. Each takes the
+// values of its parameter markers in order, writes its output parameters into the same list, and
+// may return a result set.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "standin/machine/status.h"
+#include "standin/sql/connection.h"
+#include "standin/sql/values.h"
+
+namespace vyr::standin::governor {
+
+using ResultRows = std::vector<std::vector<Value>>;
+
+struct ProcedureResult {
+  bool hasResultSet = false;
+  ResultRows rows;
+};
+
+// Whether the name, with or without the procedure library ("vyrqgSTP!"), is the governor's.
+bool isGovernorProcedure(std::string_view name);
+
+Outcome<ProcedureResult> callProcedure(Connection& connection, std::string_view name,
+                                       std::vector<Value>& parameters);
+
+// The time of day as the governor writes it: "YYYY-MM-DD-HH.MM.SS.ffffff".
+std::string serverTimestamp();
+
+}  // namespace vyr::standin::governor
