@@ -10,17 +10,12 @@
 #include <string>
 
 #include "common/undo.h"
+#include "standin/governor/quoting.h"
 #include "standin/sql/errors.h"
 #include "standin/sql/translation.h"
 
 namespace vyr::standin::governor {
 namespace {
-
-std::string quotedName(std::string_view name) {
-  std::string quoted = "\"";
-  for (char c : name) (quoted += c) += c == '"' ? "\"" : "";
-  return quoted + '"';
-}
 
 Outcome<int64_t> rowsOf(sqlite3* db, const std::string& table) {
   const std::string sql = "SELECT count(*) FROM " + quotedName(table);

@@ -9,6 +9,7 @@
 #include "common/undo.h"
 #include "standin/governor/governor_tables.h"
 #include "standin/governor/procedures.h"
+#include "standin/governor/quoting.h"
 #include "standin/machine/machine.h"
 #include "standin/sql/database.h"
 #include "standin/sql/errors.h"
@@ -54,12 +55,6 @@ int stopWhenCancelled(void* context) {
   (void)watch->store.query("SELECT 1 FROM jobs WHERE number = ? AND status = 'C'", {watch->number},
                            [&](const Store::Row&) { cancelled = true; });
   return cancelled ? 1 : 0;
-}
-
-std::string quotedName(std::string_view name) {
-  std::string quoted = "\"";
-  for (char c : name) (quoted += c) += c == '"' ? "\"" : "";
-  return quoted + '"';
 }
 
 // Runs the query into its result table. Returns the rows, or why there are none.

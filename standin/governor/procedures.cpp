@@ -1,5 +1,6 @@
 #include "standin/governor/procedures.h"
 
+#include <sqlite3.h>
 #include <sys/time.h>
 
 #include <algorithm>
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "common/text.h"
+#include "common/undo.h"
 #include "standin/governor/cost.h"
 #include "standin/governor/governor_tables.h"
 #include "standin/governor/job_runner.h"
+#include "standin/governor/quoting.h"
 #include "standin/sql/database.h"
+#include "standin/sql/errors.h"
 
 namespace vyr::standin::governor {
 namespace {
@@ -21,6 +25,7 @@ constexpr std::string_view kLibraryPrefix = "vyrqgSTP!";
 
 struct Call {
   Connection& connection;
+  const std::string& databaseFile;
   Store& store;
   std::vector<Value>& parameters;
   std::string_view name;
@@ -308,16 +313,24 @@ Outcome<ProcedureResult> cancelJob(Call& call) {
   return noResultSet();
 }
 
+// The table goes on a connection of its own, which commits at once: the caller's unit of work
+// stays as it was.
+Status dropTable(const std::string& databaseFile, const std::string& table) {
+  const Outcome<sqlite3*> db = openDatabaseFile(databaseFile);
+  if (!db) return db.status();
+  const Undo close([&] { sqlite3_close(*db); });
+  const std::string sql = "DROP TABLE IF EXISTS " + quotedName(table);
+  return sqlite3_exec(*db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Status()
+                                                                                : sqliteStatus(*db);
+}
+
 Outcome<ProcedureResult> dropResult(Call& call) {
   const int64_t number = integerAt(call, 0);
   std::string table;
   Status status = call.store.query("SELECT result_table FROM jobs WHERE number = ?", {number},
                                    [&](const Store::Row& row) { table = row.text(0); });
+  if (status.ok() && !table.empty()) status = dropTable(call.databaseFile, table);
   if (!status.ok()) return status;
-  if (!table.empty()) {
-    const Outcome<std::unique_ptr<Statement>> drop = call.connection.prepare("DROP TABLE " + table);
-    if (drop) (void)(*drop)->step();
-  }
   status = call.store.change(
       "UPDATE jobs SET result_table = NULL, status_text = 'The result was dropped.'"
       " WHERE number = ?",
@@ -376,7 +389,7 @@ Outcome<ProcedureResult> callProcedure(Connection& connection, std::string_view 
   if (!location) return location.status();
   const Outcome<std::shared_ptr<Store>> store = openGovernorTables(location->file);
   if (!store) return store.status();
-  Call call{connection, **store, parameters, name};
+  Call call{connection, location->file, **store, parameters, name};
   return procedure->handler(call);
 }
 
