@@ -33,6 +33,23 @@ struct Call {
 
 using Handler = Outcome<ProcedureResult> (*)(Call&);
 
+enum class Kind { Integer, Real, Text };
+
+Column columnOf(Kind kind, std::string name) {
+  const char* type = kind == Kind::Integer ? "INTEGER"
+                     : kind == Kind::Real  ? "DOUBLE"
+                                           : "VARCHAR(254)";
+  return {shapeOf(type), true, std::move(name)};
+}
+
+ProcedureResult resultSet(std::initializer_list<Kind> kinds, ResultRows rows) {
+  ProcedureResult result{.hasResultSet = true, .columns = {}, .rows = std::move(rows)};
+  for (const Kind kind : kinds) {
+    result.columns.push_back(columnOf(kind, formatText("C%zu", result.columns.size() + 1)));
+  }
+  return result;
+}
+
 int64_t integerAt(const Call& call, size_t index) {
   const Value& value = call.parameters[index];
   if (const auto* number = std::get_if<int64_t>(&value)) return *number;
@@ -52,9 +69,6 @@ bool isNullAt(const Call& call, size_t index) {
 }
 
 ProcedureResult noResultSet() { return {}; }
-ProcedureResult resultSet(ResultRows rows) {
-  return {.hasResultSet = true, .rows = std::move(rows)};
-}
 
 // The user's own profile, else PUBLIC's.
 Status findProfile(Call& call, const std::string& user,
@@ -135,7 +149,6 @@ Outcome<ProcedureResult> computeHash(Call& call) {
 }
 
 // The columns of a job row, in the order that the hook reads them.
-enum class Kind { Integer, Real, Text };
 struct RowColumn {
   const char* name;
   Kind kind;
@@ -207,7 +220,11 @@ Outcome<ProcedureResult> jobsOfQuery(Call& call) {
   });
   if (!status.ok()) return status;
   if (rows.empty()) return Status(SqlCode::NoRow);
-  return resultSet(std::move(rows));
+  ProcedureResult result = resultSet({}, std::move(rows));
+  for (const RowColumn& column : kJobRow) {
+    result.columns.push_back(columnOf(column.kind, toUpper(column.name)));
+  }
+  return result;
 }
 
 Outcome<ProcedureResult> resultDestinations(Call& call) {
@@ -215,10 +232,12 @@ Outcome<ProcedureResult> resultDestinations(Call& call) {
   Status status = call.store.query("SELECT name FROM destinations ORDER BY name", {},
                                    [&](const Store::Row& row) { rows.push_back({row.text(0)}); });
   if (!status.ok()) return status;
-  return resultSet(std::move(rows));
+  return resultSet({Kind::Text}, std::move(rows));
 }
 
-Outcome<ProcedureResult> serverTime(Call&) { return resultSet({{serverTimestamp()}}); }
+Outcome<ProcedureResult> serverTime(Call&) {
+  return resultSet({Kind::Text}, {{serverTimestamp()}});
+}
 
 Outcome<ProcedureResult> jobStatus(Call& call) {
   const int64_t number = integerAt(call, 0);
@@ -229,7 +248,7 @@ Outcome<ProcedureResult> jobStatus(Call& call) {
                                    });
   if (!status.ok()) return status;
   if (rows.empty()) return Status(SqlCode::UnknownJob, {std::to_string(number)});
-  return resultSet(std::move(rows));
+  return resultSet({Kind::Text, Kind::Text}, std::move(rows));
 }
 
 Outcome<ProcedureResult> insertJob(Call& call) {
@@ -300,7 +319,7 @@ Outcome<ProcedureResult> resultSelectOf(Call& call) {
         rows.push_back({table, resultSelect(table), table});
       });
   if (!status.ok()) return status;
-  return resultSet(std::move(rows));
+  return resultSet({Kind::Text, Kind::Text, Kind::Text}, std::move(rows));
 }
 
 Outcome<ProcedureResult> cancelJob(Call& call) {
@@ -376,6 +395,15 @@ const Procedure* findProcedure(std::string_view name) {
 }  // namespace
 
 bool isGovernorProcedure(std::string_view name) { return findProcedure(name) != nullptr; }
+
+std::vector<std::string> governorProcedureNames() {
+  std::vector<std::string> names;
+  for (const Procedure& procedure : kProcedures) {
+    names.emplace_back(procedure.name);
+    names.push_back(std::string(kLibraryPrefix) + procedure.name);
+  }
+  return names;
+}
 
 Outcome<ProcedureResult> callProcedure(Connection& connection, std::string_view name,
                                        std::vector<Value>& parameters) {

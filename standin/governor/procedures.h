@@ -3,11 +3,13 @@
 // may return a result set.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "standin/machine/status.h"
 #include "standin/sql/connection.h"
+#include "standin/sql/describe.h"
 #include "standin/sql/values.h"
 
 namespace vyr::standin::governor {
@@ -16,8 +18,12 @@ using ResultRows = std::vector<std::vector<Value>>;
 
 struct ProcedureResult {
   bool hasResultSet = false;
+  std::vector<Column> columns;  // Of the result set.
   ResultRows rows;
 };
+
+// The governor's procedures, by the names that their CALLs give.
+std::vector<std::string> governorProcedureNames();
 
 // Whether the name, with or without the procedure library ("vyrqgSTP!"), is the governor's.
 bool isGovernorProcedure(std::string_view name);
