@@ -21,8 +21,6 @@
 namespace vyr::standin::governor {
 namespace {
 
-constexpr std::string_view kLibraryPrefix = "vyrqgSTP!";
-
 struct Call {
   Connection& connection;
   const std::string& databaseFile;
@@ -382,9 +380,9 @@ constexpr Procedure kProcedures[] = {
 };
 
 const Procedure* findProcedure(std::string_view name) {
-  if (name.size() > kLibraryPrefix.size() &&
-      equalsIgnoreCase(name.substr(0, kLibraryPrefix.size()), kLibraryPrefix)) {
-    name.remove_prefix(kLibraryPrefix.size());
+  if (name.size() > kProcedureLibrary.size() &&
+      equalsIgnoreCase(name.substr(0, kProcedureLibrary.size()), kProcedureLibrary)) {
+    name.remove_prefix(kProcedureLibrary.size());
   }
   for (const Procedure& procedure : kProcedures) {
     if (equalsIgnoreCase(procedure.name, name)) return &procedure;
@@ -396,13 +394,9 @@ const Procedure* findProcedure(std::string_view name) {
 
 bool isGovernorProcedure(std::string_view name) { return findProcedure(name) != nullptr; }
 
-std::vector<std::string> governorProcedureNames() {
-  std::vector<std::string> names;
-  for (const Procedure& procedure : kProcedures) {
-    names.emplace_back(procedure.name);
-    names.push_back(std::string(kLibraryPrefix) + procedure.name);
-  }
-  return names;
+std::string_view procedureName(size_t number) {
+  static_assert(std::size(kProcedures) == kProcedureCount);
+  return number < kProcedureCount ? kProcedures[number].name : "";
 }
 
 Outcome<ProcedureResult> callProcedure(Connection& connection, std::string_view name,

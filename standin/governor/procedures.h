@@ -22,8 +22,10 @@ struct ProcedureResult {
   ResultRows rows;
 };
 
-// The governor's procedures, by the names that their CALLs give.
-std::vector<std::string> governorProcedureNames();
+// The governor's procedures, by number: the names are without the procedure library.
+inline constexpr size_t kProcedureCount = 14;
+std::string_view procedureName(size_t number);
+inline constexpr std::string_view kProcedureLibrary = "vyrqgSTP!";
 
 // Whether the name, with or without the procedure library ("vyrqgSTP!"), is the governor's.
 bool isGovernorProcedure(std::string_view name);
