@@ -12,6 +12,7 @@
 #include "platform/libvyr/embedded_sql.h"
 #include "platform/libvyr/files.h"
 #include "platform/libvyr/instance.h"
+#include "platform/libvyr/processes.h"
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
 #include "platform/libvyr/statement_scanner.h"
