@@ -57,5 +57,10 @@ enum Value : int32_t {
 
   // Logins
   LoginRefused = -30082,
+
+  // SQLJ statement groups
+  NoMemoryForStatement = -83,
+  BadDynamicStatement = -142,
+  StopAfterNotNumeric = -324,
 };
 }  // namespace SqlCode
