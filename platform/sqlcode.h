@@ -62,5 +62,10 @@ enum Value : int32_t {
   NoMemoryForStatement = -83,
   BadDynamicStatement = -142,
   StopAfterNotNumeric = -324,
+
+  // Precompiler
+  UnknownOption = -4940,
+  BadOptionValue = -4941,
+  OptionsWarning = 20,
 };
 }  // namespace SqlCode
