@@ -13,7 +13,7 @@
 #include "platform/libvyr/precompiler.h"
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
-#include "platform/libvyr/statement_scanner.h"
+#include "platform/libvyr/sqlj_scanner.h"
 #include "platform/libvyr/system.h"
 #include "platform/libvyr/texts.h"
 #include "platform/sqlca.h"
