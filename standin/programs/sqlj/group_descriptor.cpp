@@ -19,9 +19,9 @@ struct TypeName {
 };
 
 constexpr TypeName kTypes[] = {
-    {"int", SqlType::Integer, 4},      {"smallint", SqlType::Smallint, 2},
-    {"bigint", SqlType::Bigint, 8},    {"double", SqlType::Float, 8},
-    {"char", SqlType::Char, 0},        {"varchar", SqlType::Varchar, 0},
+    {"int", SqlType::Integer, 4},   {"smallint", SqlType::Smallint, 2},
+    {"bigint", SqlType::Bigint, 8}, {"double", SqlType::Float, 8},
+    {"char", SqlType::Char, 0},     {"varchar", SqlType::Varchar, 0},
     {"blob", SqlType::Blob, 0},
 };
 
@@ -64,8 +64,8 @@ Outcome<StepVariable> parseStepVariable(std::string_view text) {
       variable.length = variable.output ? *room : static_cast<int16_t>(value.size());
       variable.bytes = variable.output ? std::string(*room, '\0') : std::string(value);
       if (SqlType::withoutIndicator(type.type) == SqlType::Varchar) {
-        variable.bytes = bytesOf(static_cast<uint16_t>(variable.output ? 0 : value.size())) +
-                         variable.bytes;
+        variable.bytes =
+            bytesOf(static_cast<uint16_t>(variable.output ? 0 : value.size())) + variable.bytes;
       }
       return variable;
     }
@@ -140,11 +140,11 @@ Outcome<GroupStep> parseStep(std::string_view line) {
 }
 
 GroupDescriptor::GroupDescriptor(const InstallRecord& record, const GroupStep& step)
-    : indicators_(step.variables.size()), lengths_(step.variables.size()),
+    : indicators_(step.variables.size()),
+      lengths_(step.variables.size()),
       hostVariables_(step.variables.size()) {
-  const int e = step.entry;
-  const int firstSlot = record.firstStatement(e);
-  const int slots = record.statementSlots(e);
+  const int firstSlot = record.firstStatement(step.entry);
+  const int slots = record.statementSlots(step.entry);
   const std::string kinds = join(record.statementKinds, firstSlot, slots, true);
   const bool dynamic = !kinds.empty() && kinds[0] == kStatementKindDynamic;
   bool doubled = false;
@@ -159,48 +159,61 @@ GroupDescriptor::GroupDescriptor(const InstallRecord& record, const GroupStep& s
   da.sqldabc = static_cast<int32_t>(sqldaSize(allocated));
   da.sqln = static_cast<int16_t>(allocated);
   da.sqld = static_cast<int16_t>(used);
+  for (size_t i = 0; i < step.variables.size(); ++i) addVariable(i, step.variables[i], used);
+  addControlEntries(record, step, kinds, dynamic);
+}
 
-  for (size_t i = 0; i < step.variables.size(); ++i) {
-    const StepVariable& variable = step.variables[i];
-    sqlvar& entry = da.sqlvar[i];
-    entry.sqltype = variable.type;
-    entry.sqllen = variable.length;
-    buffers_.push_back(std::make_unique<char[]>(variable.bytes.size() + 8));
-    std::memcpy(buffers_.back().get(), variable.bytes.data(), variable.bytes.size());
-    entry.sqldata = buffers_.back().get();
-    indicators_[i] = variable.null ? -1 : 0;
-    entry.sqlind = &indicators_[i];
-    if (isLob(variable.type)) {
-      auto& second = reinterpret_cast<sqlvar2&>(da.sqlvar[used + i]);
-      lengths_[i] = static_cast<uint32_t>(variable.bytes.size());
-      second.sqllonglen = static_cast<uint32_t>(variable.bytes.size());
-      second.sqldatalen = &lengths_[i];
-    }
+void GroupDescriptor::addVariable(size_t i, const StepVariable& variable, size_t used) {
+  sqlda& da = *get();
+  sqlvar& entry = da.sqlvar[i];
+  entry.sqltype = variable.type;
+  entry.sqllen = variable.length;
+  buffers_.push_back(std::make_unique<char[]>(variable.bytes.size() + 8));
+  std::memcpy(buffers_.back().get(), variable.bytes.data(), variable.bytes.size());
+  entry.sqldata = buffers_.back().get();
+  indicators_[i] = variable.null ? -1 : 0;
+  entry.sqlind = &indicators_[i];
+  if (isLob(variable.type)) {
+    auto& second = reinterpret_cast<sqlvar2&>(da.sqlvar[used + i]);
+    lengths_[i] = static_cast<uint32_t>(variable.bytes.size());
+    second.sqllonglen = static_cast<uint32_t>(variable.bytes.size());
+    second.sqldatalen = &lengths_[i];
   }
+}
 
+// A step that names its own call (a FETCH or CLOSE of a cursor) gives its own directions;
+// otherwise they are the usage codes of the entry's statements.
+void GroupDescriptor::addControlEntries(const InstallRecord& record, const GroupStep& step,
+                                        const std::string& kinds, bool dynamic) {
+  const int e = step.entry;
+  const int firstSlot = record.firstStatement(e);
+  const int slots = record.statementSlots(e);
+  size_t usageCount = 0;
+  for (int k = firstSlot; k < firstSlot + slots; ++k) {
+    if (static_cast<size_t>(k) < record.variableCounts.size())
+      usageCount += record.variableCounts[k];
+  }
+  std::string directions = join(record.usageCodes, record.firstUsage(e), usageCount, true);
+  std::string counts = join(record.variableCounts, firstSlot, slots, false);
+  if (step.callType >= 0) {
+    directions.clear();
+    for (const StepVariable& variable : step.variables) directions += variable.output ? '2' : '0';
+    counts = std::to_string(step.variables.size());
+  }
   const std::string& text = record.texts.contains(e) ? record.texts.at(e) : std::string();
-  const size_t usageCount = [&] {
-    size_t total = 0;
-    for (int k = 0; k < slots; ++k) {
-      if (static_cast<size_t>(firstSlot + k) < record.variableCounts.size()) {
-        total += record.variableCounts[firstSlot + k];
-      }
-    }
-    return total;
-  }();
   const bool block = record.roles[e] == EntryRole::Block;
   const size_t currentOf = toUpper(text).find(kCurrentOf);
 
-  sqlvar* next = &da.sqlvar[hostVariables_];
+  sqlvar* next = &get()->sqlvar[hostVariables_];
   if (dynamic) addText(*next++, "x" + step.cursor + "," + record.programId);
   addText(*next++, record.programId);
   addNumber(*next++, SqlType::Smallint, step.callType >= 0 ? step.callType : record.callTypes[e]);
   addNumber(*next++, SqlType::Smallint, record.sections[e]);
-  addText(*next++, join(record.usageCodes, record.firstUsage(e), usageCount, true));
+  addText(*next++, directions);
   addText(*next++, "");
   addNumber(*next++, SqlType::Integer, block ? record.statementCounts[e] : 0);
   addNumber(*next++, SqlType::Integer, block && toUpper(text).find(kStopAfter) != text.npos);
-  addText(*next++, join(record.variableCounts, firstSlot, slots, false));
+  addText(*next++, counts);
   addText(*next++, kinds);
   addText(*next++, record.procedures.contains(e) ? record.procedures.at(e) : "");
   addText(*next++, dynamic && currentOf != text.npos

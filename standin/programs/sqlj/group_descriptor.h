@@ -43,6 +43,9 @@ class GroupDescriptor {
   size_t hostVariables() const { return hostVariables_; }
 
  private:
+  void addVariable(size_t index, const StepVariable& variable, size_t used);
+  void addControlEntries(const InstallRecord& record, const GroupStep& step,
+                         const std::string& kinds, bool dynamic);
   void addText(sqlvar& entry, const std::string& text);
   void addNumber(sqlvar& entry, int16_t type, int32_t value);
 

@@ -11,7 +11,8 @@ namespace {
 std::vector<int> numbers(std::string_view text) {
   std::vector<int> values;
   if (text.empty()) return values;
-  for (std::string_view item : split(text, ',')) values.push_back(parseNumber<int>(item).value_or(0));
+  for (std::string_view item : split(text, ','))
+    values.push_back(parseNumber<int>(item).value_or(0));
   return values;
 }
 
@@ -22,9 +23,12 @@ Outcome<InstallRecord> readInstallRecord(const std::string& path) {
   if (!contents) return Status::fromErrno(path);
   InstallRecord record;
   const std::map<std::string_view, std::vector<int>*> lists = {
-      {"callTypes", &record.callTypes},         {"sections", &record.sections},
-      {"statementCounts", &record.statementCounts}, {"roles", &record.roles},
-      {"statementKinds", &record.statementKinds}, {"variableCounts", &record.variableCounts},
+      {"callTypes", &record.callTypes},
+      {"sections", &record.sections},
+      {"statementCounts", &record.statementCounts},
+      {"roles", &record.roles},
+      {"statementKinds", &record.statementKinds},
+      {"variableCounts", &record.variableCounts},
       {"usageCodes", &record.usageCodes}};
   for (std::string_view line : split(*contents, '\n')) {
     const size_t blank = line.find(' ');
