@@ -116,6 +116,19 @@ constexpr std::array kStates = {
 }  // namespace
 
 void fillSqlca(sqlca& ca, const Status& status) {
+  static const sqlca success = [] {
+    sqlca ok{};
+    padField(ok.sqlcaid, "SQLCA");
+    ok.sqlcabc = sizeof ok;
+    padField(ok.sqlerrp, "");
+    padField(ok.sqlwarn, "");
+    padField(ok.sqlstate, "00000");
+    return ok;
+  }();
+  if (status.ok() && status.tokens().empty()) {
+    ca = success;
+    return;
+  }
   ca = {};
   padField(ca.sqlcaid, "SQLCA");
   ca.sqlcabc = sizeof ca;

@@ -26,3 +26,7 @@ static_assert(offsetof(caProIf_data_t, appc.tpNameHex) == 1540);
 static_assert(offsetof(caProIf_data_t, appc.localLinkAddress) == 1552);
 static_assert(offsetof(caProIf_data_t, appc.localTpValue) == 1676);
 static_assert(offsetof(caProIf_data_t, appc.quietMode) == 1712);
+
+static_assert(sizeof(sqla_setdata_list) == 16);
+static_assert(sizeof(sqloptions) == 8);
+static_assert(sizeof(sqlopt) == 8);
