@@ -1,10 +1,10 @@
-// The call-level interface of the client library, as the hook uses it.
+// The call-level interface, and the two attributes of it that the hook sets.
 #pragma once
 
-#include <cstdint>
+#include <type_traits>
 
-// Placeholder until the client library declares its call-level interface.
-using SQLHENV = int32_t;
-using SQLHDBC = int32_t;
-using SQLHSTMT = int32_t;
-using Indicator = int32_t;
+#include "extensions/qgov/governor/records.h"
+#include "platform/libvyr/cli.h"
+#include "platform/libvyr/cli_attributes.h"
+
+static_assert(std::is_same_v<vyr::qgov::Indicator, SQLLEN>);

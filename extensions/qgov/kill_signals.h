@@ -5,14 +5,12 @@
 
 namespace vyr::qgov {
 
-
 // Installs the hook's handler for both signals, remembering those it replaces. The safe point
 // then runs `cancelCalls`.
 void setSignalHandlers(void (*cancelCalls)());
 // Puts the replaced handlers back. A signal that came after the last safe point still reaches the
 // host's handler.
 void resetSignalHandlers();
-
 
 // A safe point: when a kill signal came since the last one, runs `cancelCalls` and then the
 // handler that the host had installed for the signal. Returns whether a signal came.
