@@ -106,10 +106,7 @@ void reportStatus(SQLHENV env, SQLHDBC connection, QLParms& parms, Job& job) {
   }
   const int32_t sqlcode = sqlcodeOfStatus(status);
   if (sqlcode == 0) return;
-  const std::string number = std::to_string(job.jobNumber);
-  parms.ca.sqlcode = sqlcode;
-  parms.ca.sqlerrml =
-      static_cast<int16_t>(number.copy(parms.ca.sqlerrmc, sizeof parms.ca.sqlerrmc));
+  setJobSqlcode(parms, sqlcode, job.jobNumber);
 }
 
 }  // namespace
@@ -117,13 +114,8 @@ void reportStatus(SQLHENV env, SQLHDBC connection, QLParms& parms, Job& job) {
 int submitJob(SQLHENV env, SQLHDBC connection, QLParms& parms, const UserSettings& settings,
               ThreadContext& context) {
   MemoryBlock<Job> block;
-  if (const int rc = allocate(block, 1); rc != 0) {
-    parms.ca.sqlcode = SqlCode::NoPrivateMemory;
-    return rc;
-  }
+  if (const int rc = newJob(block, settings, parms); rc != 0) return rc;
   Job& job = block[0];
-  initJob(job);
-  setJobAttributes(job, settings, parms);
   fillJob(job, parms, settings);
   if (insertNewJob(env, connection, parms, job)) {
     armCancelOnSignal(context, job);

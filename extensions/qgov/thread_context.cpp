@@ -68,19 +68,19 @@ ThreadContext* removeFirstContext() {
 
 void cancelContext(ThreadContext& context) {
   if (context.insertedJob && context.connection) {
-    QLParms& parms = *context.parms;
     const int32_t jobNumber = context.insertedJob->jobNumber;
-    cancelJob(henv, context.connection, parms, jobNumber);
-    const std::string token = std::to_string(jobNumber);
-    parms.ca.sqlcode = SqlCode::JobCancelled;
-    parms.ca.sqlerrml =
-        static_cast<int16_t>(token.copy(parms.ca.sqlerrmc, sizeof parms.ca.sqlerrmc));
+    cancelJob(henv, context.connection, *context.parms, jobNumber);
+    setJobSqlcode(*context.parms, SqlCode::JobCancelled, jobNumber);
   }
+  closeSockets(context);
+  endConnection(context);
+}
+
+void closeSockets(ThreadContext& context) {
   for (int* socket : {&context.listenSocket, &context.dataSocket}) {
     if (*socket >= 0) close(*socket);
     *socket = -1;
   }
-  endConnection(context);
 }
 
 void endConnection(ThreadContext& context) {

@@ -127,24 +127,12 @@ bool setUpConnection(QLParms& parms, int socket) {
                    "tcpipSetSockOpt.SNDBUF");
 }
 
-void closeSockets(ThreadContext& context) {
-  for (int* socket : {&context.listenSocket, &context.dataSocket}) {
-    if (*socket >= 0) close(*socket);
-    *socket = -1;
-  }
-}
-
 }  // namespace
 
 int processGuiRequest(SQLHENV env, SQLHDBC connection, QLParms& parms, const UserSettings& settings,
                       ThreadContext& context) {
   MemoryBlock<Job> job;
-  if (const int rc = allocate(job, 1); rc != 0) {
-    parms.ca.sqlcode = SqlCode::NoPrivateMemory;
-    return rc;
-  }
-  initJob(job[0]);
-  setJobAttributes(job[0], settings, parms);
+  if (const int rc = newJob(job, settings, parms); rc != 0) return rc;
 
   int port = 0;
   const bool linked = listenOnLoopback(parms, context, port) && startChild(parms, port) &&

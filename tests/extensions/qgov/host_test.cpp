@@ -23,6 +23,14 @@ TEST_F(Host, RunsACheapQueryAsItIs) {
   EXPECT_THAT(result.output, HasSubstr("\nitem 7\n"));
 }
 
+TEST_F(Host, LeavesAQueryThatIsOnlyExplainedUngoverned) {
+  ChildSetup explainOnly{.environment = {"VYREXPLAINMODE=EXPLAIN"}};
+  const CommandResult result = run({"qghost", "-d", "T", "-m", "R", kCostlyQuery}, "", explainOnly);
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.output, HasSubstr("sqlcode: 0\ntokens: \ngoverned: 0\ncost: 0\n"));
+  EXPECT_THAT(database.jobs(), testing::ElementsAre());
+}
+
 TEST_F(Host, RunsACostlyQueryThatTheUserSubmitsAsAJob) {
   const CommandResult result = run({"qghost", "-d", "T", kCostlyQuery}, "s\n");
   EXPECT_EQ(result.status, 0) << result;
