@@ -122,5 +122,15 @@ enum Value : int32_t {
   GovernorNotSetUp = -29020,
   GovernorExists = -29021,
   CommunicationError = -30081,
+
+  // SQLJ statement groups
+  NoMemoryForStatement = -83,
+  BadDynamicStatement = -142,
+  StopAfterNotNumeric = -324,
+
+  // Precompiler
+  UnknownOption = -4940,
+  BadOptionValue = -4941,
+  OptionsWarning = 20,
 };
 }  // namespace SqlCode

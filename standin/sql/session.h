@@ -75,7 +75,8 @@ class Session {
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
   void closeCursors(bool all);
-  std::string packageKey() const;
+  const std::string& packageKey() const;
+  void forgetPackages();
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
@@ -87,6 +88,12 @@ class Session {
   std::map<std::string, Package> packages_;  // Checked against this program's token.
   std::map<std::pair<std::string, int>, SectionState> sections_;
   std::vector<Call> compound_;
+  // The program of the statement in progress, and what is known of it.
+  sqla_program_id seen_{};
+  std::string key_;
+  bool checked_ = false;
+  SectionState* lastSection_ = nullptr;
+  int lastNumber_ = 0;
 };
 
 }  // namespace vyr::standin
