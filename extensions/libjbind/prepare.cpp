@@ -73,7 +73,7 @@ class Prep {
     if (!convertFromJava(call_, options, optionText) && env_->ExceptionCheck()) return kFailed;
     if (!convertFromJava(call_, profileName, name)) return kFailed;
     LocalRef<jstring> sourceFile(
-        env_, static_cast<jstring>(env_->CallObjectMethod(profile, call_.classes.getSourceFile)));
+        env_, static_cast<jstring>(callObject(env_, profile, call_.classes.getSourceFile)));
     if (env_->ExceptionCheck() || !convertFromJava(call_, sourceFile.get(), source)) {
       return kFailed;
     }
@@ -125,10 +125,10 @@ class Prep {
     const jsqlClassInfo& c = call_.classes;
     for (int i = 0; i < p.entries; ++i) {
       p.callTypes[i] = p.sections[i] = p.statementCounts[i] = 0;
-      LocalRef entry(env_, env_->CallObjectMethod(profile, c.getEntryInfo, i));
+      LocalRef entry(env_, callObject(env_, profile, c.getEntryInfo, i));
       if (env_->ExceptionCheck() || !entry) return (void)(result = kFailed);
-      jsqlStmtInfo statement{entry.get(), i, 0, env_->CallIntMethod(entry.get(), c.getRole),
-                             env_->CallIntMethod(entry.get(), c.getLineNumber)};
+      jsqlStmtInfo statement{entry.get(), i, 0, callInt(env_, entry.get(), c.getRole),
+                             callInt(env_, entry.get(), c.getLineNumber)};
       blankSqlca(call_.ca);
       if (statement.role == c.rolePositioned) {
         p.statementCounts[i] = 1;
@@ -136,10 +136,10 @@ class Prep {
           p.statementKinds[p.statementSlot] = 3;
           p.variableCounts[p.statementSlot++] = 0;
         }
-        p.hostIndex += env_->CallIntMethod(entry.get(), c.getParamCount);
+        p.hostIndex += callInt(env_, entry.get(), c.getParamCount);
         continue;
       }
-      statement.executeType = env_->CallIntMethod(entry.get(), c.getExecuteType);
+      statement.executeType = callInt(env_, entry.get(), c.getExecuteType);
       jsqlHvarInfo variables;
       if (int rc = jsqlProcessHVAR(call_, statement, variables)) return (void)(result = rc);
       if (call_.ca.sqlcode < 0) {

@@ -8,6 +8,7 @@
 #include "common/tokens.h"
 #include "platform/libvyr/system.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
 namespace {
@@ -16,6 +17,11 @@ constexpr char kCodePage[] = "1208";
 constexpr char kServerSignature[] = "VYR07010";
 constexpr int32_t kOnePhaseCommit = 1;
 constexpr size_t kAliasWidth = 8;
+
+bool isCall(std::string_view text) {
+  const std::vector<Token> tokens = significant(text);
+  return !tokens.empty() && tokens[0].isWord("CALL");
+}
 
 std::string nameOf(const sqla_program_id& program) {
   return std::string(paddedText(program.creator)) + "." +
@@ -85,10 +91,7 @@ int Session::call(const Call& call) {
   if (!compound_.empty()) {
     const std::vector<Call> parts = std::move(compound_);
     compound_.clear();
-    for (const Call& part : parts) {
-      status = run(part, rows);
-      if (status.code() < 0) break;
-    }
+    status = runCompound(parts, rows);
   } else {
     status = run(call, rows);
   }
@@ -223,7 +226,9 @@ Status Session::describeInto(uint16_t list, const Statement& statement) {
 Status Session::prepareSection(int number) {
   SectionState& s = state(number);
   s = {};
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(text_);
+  const Outcome<std::string> text = resolveCurrentOf(text_);
+  if (!text) return text.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(*text);
   if (!statement) return statement.status();
   s.statement = std::move(*statement);
   return {};
@@ -309,6 +314,10 @@ Status Session::executeImmediate(int64_t& rows) {
 Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& rows) {
   SectionState& s = state(number);
   const Section* declared = section(number);
+  if (declared && isCall(declared->text)) {
+    const Outcome<std::vector<Value>> arguments = inputs(input);
+    return arguments ? callProcedure(*arguments, rows) : arguments.status();
+  }
   if (declared && !declared->dynamic && !s.statement) {
     Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
     if (!statement) return statement.status();

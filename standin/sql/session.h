@@ -75,6 +75,11 @@ class Session {
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
   void closeCursors(bool all);
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  Outcome<std::string> resolveCurrentOf(const std::string& text);
+  Outcome<std::string> currentRow(const std::string& cursor);
   std::string packageKey() const;
   Status connectTokens(Status status) const;
 
