@@ -315,7 +315,10 @@ class EntryCompile {
     jsqlThrowException(env_, code);
     return code;
   }
-  int failed() { return env_->ExceptionCheck() ? Failure::HostVariableScan : 0; }
+  // A text that cannot be converted ends the precompile, though nothing was thrown.
+  int failed() {
+    return env_->ExceptionCheck() ? Failure::HostVariableScan : Failure::FromJavaText;
+  }
   uint16_t number() const { return static_cast<uint16_t>(s_.index + kFirstEntryStatement); }
 
   NativeCall& call_;

@@ -22,6 +22,12 @@ bool begin(NativeCall& call) {
   return true;
 }
 
+int refuseNull(JNIEnv* env, const char* method) {
+  LocalRef exception(env, env->FindClass("java/lang/IllegalArgumentException"));
+  if (exception) env->ThrowNew(static_cast<jclass>(exception.get()), method);
+  return -1;
+}
+
 }  // namespace
 
 jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetTotalStmts(JNIEnv* env, jclass, jobject profile,
@@ -29,7 +35,9 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetTotalStmts(JNIEnv* env, jclas
   TraceScope trace(kJbindComponent, JbindFunction::GetTotalStmts, TraceScope::Level::Api);
   LocalFrame frame(env);
   NativeCall call{env, {}, {}, {}, {}};
-  if (!frame.pushed() || !profile || !begin(call)) return trace.leave(-1);
+  if (!frame.pushed()) return trace.leave(-1);
+  if (!profile) return trace.leave(refuseNull(env, "jsqlGetTotalStmts"));
+  if (!begin(call)) return trace.leave(-1);
 
   jint total = 0;
   for (jint i = 0; i < entryCount; ++i) {
@@ -84,6 +92,8 @@ jstring Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetProcName(JNIEnv* env, jcla
   TraceScope trace(kJbindComponent, JbindFunction::GetProcName, TraceScope::Level::Api);
   LocalFrame frame(env);
   NativeCall call{env, {}, {}, {}, {}};
-  if (!frame.pushed() || !profile || !result || !begin(call)) return nullptr;
+  if (!frame.pushed()) return nullptr;
+  if (!profile || !result) return refuseNull(env, "jsqlGetProcName"), nullptr;
+  if (!begin(call)) return nullptr;
   return static_cast<jstring>(frame.keep(procedureName(call, profile, index, result)));
 }
