@@ -32,19 +32,19 @@ class SqljRoadTest : public testing::Test {
     return run({"qrybench", "-d", "T", "-f", machine.write("query.sql", statements)});
   }
 
-  CommandResult install(const std::string& options, bool withBadEntry = false) {
+  // Runs a class of the test programs in a virtual machine that checks every JNI call.
+  CommandResult java(std::vector<std::string> arguments) {
     std::vector<std::string> line = {
-        JAVA_PROGRAM,
-        "-Xcheck:jni",
-        "-Djava.library.path=" + buildPath("lib"),
-        "-cp",
-        buildPath("java/vyrsqlj.jar") + ":" + buildPath("java/sqljroad.jar"),
-        "SqljRoad",
-        "T",
-        machine.path("record.txt"),
-        options};
-    if (withBadEntry) line.push_back("bad");
+        JAVA_PROGRAM, "-Xcheck:jni", "-Djava.library.path=" + buildPath("lib"), "-cp",
+        buildPath("java/vyrsqlj.jar") + ":" + buildPath("java/sqljroad.jar")};
+    line.insert(line.end(), arguments.begin(), arguments.end());
     return run(line, "", {.directory = machine.root()});
+  }
+
+  CommandResult install(const std::string& options, bool withBadEntry = false) {
+    std::vector<std::string> arguments = {"SqljRoad", "T", machine.path("record.txt"), options};
+    if (withBadEntry) arguments.push_back("bad");
+    return java(arguments);
   }
 
   CommandResult runSteps(std::string_view steps) {
@@ -107,6 +107,39 @@ TEST_F(SqljRoadTest, AnEntryThatDoesNotCompileLeavesNoBindFile) {
   const CommandResult badOption = install("NOSUCH 1");
   EXPECT_NE(badOption.status, 0);
   EXPECT_THAT(badOption.errors, HasSubstr("NOSUCH"));
+}
+
+TEST_F(SqljRoadTest, TheNativesAnswerSmallProfiles) {
+  const struct {
+    const char* name;
+    std::vector<const char*> expected;
+  } cases[] = {
+      // A query, a positioned delete and a block of three statements.
+      {"total", {"total 5"}},
+      {"notablock", {"thrown | VYJ0201E", "(reason 1)"}},
+      {"procname", {"name PROC1 0", "query null 0"}},
+      {"package", {"install 0", "package ACCT_S10"}},
+      {"errors", {"install -1", "package ACCT_S10"}},
+  };
+  for (const auto& c : cases) {
+    const CommandResult result = java({"SqljCases", "T", c.name});
+    EXPECT_EQ(result.status, 0) << c.name << result;
+    EXPECT_THAT(result.output + result.errors, Not(HasSubstr("WARNING"))) << c.name;
+    for (const char* expected : c.expected) {
+      EXPECT_THAT(result.output, HasSubstr(expected)) << c.name << result;
+    }
+    const std::string listing = machine.read("listing.txt");
+    if (std::string_view(c.name) == "package") {
+      EXPECT_THAT(listing,
+                  AllOf(HasSubstr("DATETIME"), HasSubstr("DYNAMICRULES"),
+                        HasSubstr("not used: BLOCKING"), HasSubstr("0 errors and 3 warnings")));
+      EXPECT_NE(machine.read("Acct_SJProfile10"), "");
+    }
+    if (std::string_view(c.name) == "errors") {
+      EXPECT_THAT(listing, AllOf(HasSubstr("VYR0089E"), HasSubstr("VYR0092E"),
+                                 HasSubstr("100 errors and 3 warnings")));
+    }
+  }
 }
 
 }  // namespace
