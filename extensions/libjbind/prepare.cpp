@@ -67,7 +67,7 @@ class Prep {
            allocate(p.statementKinds, s) == 0 && allocate(p.variableCounts, s) == 0;
   }
 
-  int init(jobject profile, jstring options, jstring profileName) {
+  int jsqlPrepInit(jobject profile, jstring options, jstring profileName) {
     jsqlProfileInfo& p = call_.profile;
     std::string optionText, name, source;
     if (!convertFromJava(call_, options, optionText) && env_->ExceptionCheck()) return kFailed;
@@ -289,7 +289,7 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlPrep(
       jsqlThrowException(env, Failure::NoMemory);
       return trace.leave(kFailed);
     }
-    if (prep.init(profile, options, profileName) != 0) return trace.leave(kFailed);
+    if (prep.jsqlPrepInit(profile, options, profileName) != 0) return trace.leave(kFailed);
     env->SetByteArrayRegion(programId, 0, extensions::kProgramIdSize,
                             reinterpret_cast<const jbyte*>(call.profile.programId));
     if (jsqlCreateSpecSect(call) != 0 || call.ca.sqlcode < 0) {

@@ -18,6 +18,18 @@ constexpr char kServerSignature[] = "VYR07010";
 constexpr int32_t kOnePhaseCommit = 1;
 constexpr size_t kAliasWidth = 8;
 
+// A descriptor with LOBs is doubled: the second half holds their lengths.
+HostVariable descriptorVariable(const sqlda& descriptor, int i) {
+  const sqlvar& v = descriptor.sqlvar[i];
+  const int base = SqlType::withoutIndicator(v.sqltype);
+  const bool lob = base == SqlType::Blob || base == SqlType::Clob || base == SqlType::Dbclob;
+  if (!lob || descriptor.sqldaid[kSqldaDoubledAt] != kSqldaDoubled) {
+    return {v.sqltype, static_cast<uint16_t>(v.sqllen), v.sqldata, v.sqlind, nullptr};
+  }
+  const auto& second = reinterpret_cast<const sqlvar2&>(descriptor.sqlvar[descriptor.sqln / 2 + i]);
+  return {v.sqltype, second.sqllonglen, v.sqldata, v.sqlind, second.sqldatalen};
+}
+
 bool isCall(std::string_view text) {
   const std::vector<Token> tokens = significant(text);
   return !tokens.empty() && tokens[0].isWord("CALL");
@@ -153,9 +165,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   if (list == kDescriptorList) {
     if (!descriptor_) return Status(SqlCode::BadArgument, {"sqlda"});
     for (int i = 0; i < descriptor_->sqld; ++i) {
-      const sqlvar& v = descriptor_->sqlvar[i];
-      Outcome<Value> value = readHostVariable(
-          {v.sqltype, static_cast<uint16_t>(v.sqllen), v.sqldata, v.sqlind, nullptr});
+      Outcome<Value> value = readHostVariable(descriptorVariable(*descriptor_, i));
       if (!value) return value.status();
       values.push_back(std::move(*value));
     }

@@ -38,7 +38,13 @@ class SqljRoadTest : public testing::Test {
         JAVA_PROGRAM, "-Xcheck:jni", "-Djava.library.path=" + buildPath("lib"), "-cp",
         buildPath("java/vyrsqlj.jar") + ":" + buildPath("java/sqljroad.jar")};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    return run(line, "", {.directory = machine.root()});
+    ChildSetup setup{.directory = machine.root()};
+#ifdef SANITIZER_RUNTIME
+    // The virtual machine handles SIGSEGV itself, and keeps what it allocates.
+    setup.environment = {"LD_PRELOAD=" SANITIZER_RUNTIME,
+                         "ASAN_OPTIONS=handle_segv=0:detect_leaks=0:allow_user_segv_handler=1"};
+#endif
+    return run(line, "", setup);
   }
 
   CommandResult install(const std::string& options, bool withBadEntry = false) {
