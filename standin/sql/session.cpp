@@ -30,6 +30,10 @@ HostVariable descriptorVariable(const sqlda& descriptor, int i) {
   return {v.sqltype, second.sqllonglen, v.sqldata, v.sqlind, second.sqldatalen};
 }
 
+// A list with LOBs has twice the entries that it uses; what is never set is their second half,
+// whose lengths came with the variables.
+bool isSecondHalf(const HostVariable& variable) { return variable.type == 0 && !variable.data; }
+
 bool isCall(std::string_view text) {
   const std::vector<Token> tokens = significant(text);
   return !tokens.empty() && tokens[0].isWord("CALL");
@@ -162,6 +166,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   const auto found = lists_.find({packageKey(), list});
   if (found == lists_.end()) return Status(SqlCode::BadArgument, {"list"});
   for (const HostVariable& variable : found->second.variables) {
+    if (isSecondHalf(variable)) continue;
     Outcome<Value> value = readHostVariable(variable);
     if (!value) return value.status();
     values.push_back(std::move(*value));
@@ -197,6 +202,7 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   if (found == lists_.end()) return {SqlCode::BadArgument, {"list"}};
   const std::vector<HostVariable>& variables = found->second.variables;
   for (size_t i = 0; i < variables.size() && i < statement.columns().size(); ++i) {
+    if (isSecondHalf(variables[i])) continue;
     Status status = writeHostVariable(statement.value(static_cast<int>(i)), variables[i]);
     if (status.code() < 0) return status;
     keep(std::move(status));

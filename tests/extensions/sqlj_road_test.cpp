@@ -20,8 +20,9 @@ class SqljRoadTest : public testing::Test {
     mustRun({"vyrstart"});
     query(
         "CREATE TABLE PARTS (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20), "
-        "QTY INTEGER CHECK (QTY >= 0), PRICE DECIMAL(7,2));\n"
-        "INSERT INTO PARTS VALUES (1, 'bolt', 5, 0.10), (2, 'nut', 50, 0.05);\n"
+        "QTY INTEGER CHECK (QTY >= 0), PRICE DECIMAL(7,2), PICTURE BLOB(1048576));\n"
+        "INSERT INTO PARTS (ID, NAME, QTY, PRICE) VALUES (1, 'bolt', 5, 0.10), (2, 'nut', 50, "
+        "0.05);\n"
         "CREATE TABLE SYSQOR.PROCEDURES (NAME VARCHAR(128) NOT NULL PRIMARY KEY, "
         "BODY VARCHAR(4000));\n"
         "INSERT INTO SYSQOR.PROCEDURES VALUES "
@@ -88,17 +89,20 @@ TEST_F(SqljRoadTest, AProfileGoesFromItsEntriesToChangedRows) {
       "3 int:100 int:2\n"
       "4 int:4 varchar:screw int:1 int:1000 int:2\n"
       "4 int:5 varchar:again int:1 int:-5000 int:2\n"
-      "5 out:varchar:20 out:double int:4\n");
-  EXPECT_THAT(ran.output,
-              AllOf(HasSubstr("0: sqlcode 0"), HasSubstr("  0 = 1\n  1 = bolt"),
-                    HasSubstr("2: sqlcode 0"), HasSubstr("3: sqlcode 0"), HasSubstr("4: sqlcode 0"),
-                    HasSubstr("4: sqlcode -545"), HasSubstr("  0 = screw\n  1 = 1.25")))
+      "5 out:varchar:20 out:double int:4\n"
+      "6 blob:PNG-bytes int:1\n");
+  EXPECT_THAT(ran.output, AllOf(HasSubstr("0: sqlcode 0"), HasSubstr("  0 = 1\n  1 = bolt"),
+                                HasSubstr("2: sqlcode 0"), HasSubstr("3: sqlcode 0"),
+                                HasSubstr("4: sqlcode 0"), HasSubstr("4: sqlcode -545"),
+                                HasSubstr("  0 = screw\n  1 = 1.25"), HasSubstr("6: sqlcode 0")))
       << ran;
 
   // The first block's insert and update stand; the failing one left nothing behind.
-  const CommandResult rows = query("SELECT ID, NAME, QTY FROM PARTS ORDER BY ID;\n");
-  EXPECT_THAT(rows.output, AllOf(HasSubstr("bolt"), HasSubstr(" 99"), HasSubstr(" 1150"),
-                                 HasSubstr("washer"), HasSubstr("screw"), Not(HasSubstr("again"))))
+  const CommandResult rows =
+      query("SELECT ID, NAME, QTY, LENGTH(PICTURE) FROM PARTS ORDER BY ID;\n");
+  EXPECT_THAT(rows.output,
+              AllOf(HasSubstr("bolt"), HasSubstr(" 99            9"), HasSubstr(" 1150"),
+                    HasSubstr("washer"), HasSubstr("screw"), Not(HasSubstr("again"))))
       << rows;
 }
 
@@ -107,7 +111,7 @@ TEST_F(SqljRoadTest, AnEntryThatDoesNotCompileLeavesNoBindFile) {
   EXPECT_NE(installed.status, 0) << installed;
   EXPECT_THAT(installed.output, HasSubstr("install -1"));
   EXPECT_THAT(machine.read("listing.txt"),
-              AllOf(HasSubstr("    6      30   VYR"), HasSubstr("1 errors and 0 warnings")));
+              AllOf(HasSubstr("    7      30   VYR"), HasSubstr("1 errors and 0 warnings")));
   EXPECT_EQ(machine.read("Parts_SJProfile0"), "");
 
   const CommandResult badOption = install("NOSUCH 1");

@@ -40,6 +40,11 @@ public class SqljRoad {
       "SELECT NAME, PRICE INTO ?, ? FROM PARTS WHERE ID = ?", EntryInfo.STATEMENT,
       EntryInfo.EXECUTE, 25, new TypeInfo("name", Types.VARCHAR),
       new TypeInfo("price", Types.DECIMAL), new TypeInfo("id", Types.INTEGER));
+  static final int PRODUCT_BLOB = -98;
+  static final EntryInfo PICTURE = new EntryInfo(
+      "UPDATE PARTS SET PICTURE = ? WHERE ID = ?", EntryInfo.STATEMENT,
+      EntryInfo.EXECUTE_UPDATE, 27, new TypeInfo("picture", PRODUCT_BLOB),
+      new TypeInfo("id", Types.INTEGER));
   static final EntryInfo BAD = new EntryInfo(
       "UPDATE NOSUCH SET X = ? WHERE", EntryInfo.STATEMENT, EntryInfo.EXECUTE_UPDATE, 30,
       new TypeInfo("x", Types.INTEGER));
@@ -47,8 +52,8 @@ public class SqljRoad {
   public static void main(String[] args) throws Exception {
     boolean withBad = args.length > 3;
     EntryInfo[] entries = withBad
-        ? new EntryInfo[] {INSERT, QUERY, POSITIONED, CALL, BLOCK, SELECT_INTO, BAD}
-        : new EntryInfo[] {INSERT, QUERY, POSITIONED, CALL, BLOCK, SELECT_INTO};
+        ? new EntryInfo[] {INSERT, QUERY, POSITIONED, CALL, BLOCK, SELECT_INTO, PICTURE, BAD}
+        : new EntryInfo[] {INSERT, QUERY, POSITIONED, CALL, BLOCK, SELECT_INTO, PICTURE};
     ProfileData profile = new ProfileData("Parts.sqlj", entries);
     VYRSQLJInstaller installer = new VYRSQLJInstaller();
     installer.setUpdateColumns(QUERY, "QTY");
