@@ -77,6 +77,11 @@ class Session {
   void closeCursors(bool all);
   const std::string& packageKey() const;
   void forgetPackages();
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  Outcome<std::string> resolveCurrentOf(const std::string& text);
+  Outcome<std::string> currentRow(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
