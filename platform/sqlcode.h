@@ -105,5 +105,11 @@ enum Value : int32_t {
   DatabaseInUse = -1035,
   IllegalCharacter = -7,
 
+  // Service tools
+  BindWarnings = 25,
+  SevereError = -902,
+  FunctionExists = -454,
+  SpecificNameExists = -456,
+
 };
 }  // namespace SqlCode
