@@ -30,6 +30,7 @@ class Session {
   void start(const sqla_program_id* program, sqlca* ca);
   void stop();
   sqlca* ca() const { return ca_; }
+  Connection* connection() const { return connection_.get(); }
 
   // Reports into the statement's sqlca; `rows` goes to its third diagnostic integer.
   int report(const Status& status, int64_t rows = -1);
