@@ -393,8 +393,9 @@ Status Session::connect(const Call& call) {
 }
 
 Status Session::bind(const std::string& path, const sqlopt* options,
-                     std::vector<std::string>& messages) {
-  if (!connection_) return {SqlCode::NoConnection};
+                     std::vector<std::string>& messages, Connection* other) {
+  Connection* connection = connection_ ? connection_.get() : other;
+  if (!connection) return {SqlCode::NoConnection};
   const std::optional<std::string> text = readFile(path);
   if (!text) {
     messages.push_back("the bind file cannot be read: " + std::string(std::strerror(errno)));
@@ -413,7 +414,7 @@ Status Session::bind(const std::string& path, const sqlopt* options,
   closeCursors(true);
   sections_.clear();
   packages_.clear();
-  return bindPackage(*connection_, *file, grantee, messages);
+  return bindPackage(*connection, *file, grantee, messages);
 }
 
 }  // namespace vyr::standin
