@@ -20,7 +20,7 @@ const ServerGroup kServerGroups[] = {
     {0x004, {"VYR/CLUSTER"}, {{'3', 0x008}, {'4', 0x200}}},
     {0x010, {"VYR/DESKTOP"}, {{'3', 0x020}}},
     {0x040,
-     {"VYR/UNIX", "VYR/WIN", "VYR/POSIX", "VYR/SVR4", "VYR/BSD", "VYR/PC", "VYR/WS", "VYR/SERVER",
+     {"VYR/UNIX", "VYR/WIN", "VYR/POSIX", "VYR/SVR4", "VYR/LINUX", "VYR/PC", "VYR/WS", "VYR/SERVER",
       "VYR/ENTERPRISE", "VYR/PERSONAL"},
      {{'2', 0x080}, {'5', 0x400}}},
     {0x100, {"VYR/SATELLITE"}, {}},

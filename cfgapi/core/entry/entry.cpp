@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"
+#include "cfgapi/core/bind/bind_tables.h"
 #include "cfgapi/core/instances/registry_lookup.h"
 #include "common/memory_block.h"
 
@@ -68,6 +69,15 @@ int open(cfgIntCB** handle, cfgInitData* data, char** message, char** explanatio
 }
 
 void close(cfgIntCB** handle, cfgIntCB* cb) {
+  // A bind that was not ended leaves nothing behind either.
+  releaseBindOptions(cb->getBindStruct());
+  long environment = 0, connection = 0;
+  cb->getConnectHandles(&environment, &connection);
+  if (cb->getBindInProgress()) {
+    SQLDisconnect(reinterpret_cast<SQLHDBC>(connection));
+    SQLFreeConnect(reinterpret_cast<SQLHDBC>(connection));
+    SQLFreeEnv(reinterpret_cast<SQLHENV>(environment));
+  }
   if (cb->getMessageBuffer()) sqlofmblkEx(cb->getMessageBuffer());
   if (cb->getMessageExpln()) sqlofmblkEx(cb->getMessageExpln());
   sqlca ignored{};

@@ -9,6 +9,8 @@
 namespace vyr {
 namespace {
 
+constexpr int32_t kTestStarted = 2;
+
 using Handler = int (*)(cfgIntCB& cb, void* request, sqlca* ca);
 
 template <typename Record, int (*Call)(cfgIntCB*, Record*, sqlca*)>
@@ -23,6 +25,44 @@ int buildTree(cfgIntCB& cb, void* request, sqlca* ca) {
 int refreshTree(cfgIntCB& cb, void*, sqlca* ca) {
   cfgDBList discarded{};
   return cfgBldInstDBTree(&cb, 1, &discarded, ca);
+}
+
+int testConnection(cfgIntCB& cb, cfgDBConnect& test, uint32_t mode, sqlca* ca) {
+  test.mode = mode;
+  if (!test.database) {
+    cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), ca, Result::Internal, "cfgicfa",
+                    1, std::to_string(Reason::MissingArgument).c_str());
+    return Result::Internal;
+  }
+  return test.database->connect(&cb, &test, ca, cb.getMessageBuffer());
+}
+
+int connect(cfgIntCB& cb, void* request, sqlca* ca) {
+  return testConnection(cb, *static_cast<cfgDBConnect*>(request), CFG_CONNECT_PROMPT, ca);
+}
+
+int changePassword(cfgIntCB& cb, void* request, sqlca* ca) {
+  return testConnection(cb, *static_cast<cfgDBConnect*>(request), CFG_CONNECT_CHANGE_PASSWORD, ca);
+}
+
+// Each cell is tested on a copy; only its sqlcode and flag go back into the cell.
+int testConnectionList(cfgIntCB& cb, void* request, sqlca* ca) {
+  for (auto* cell = static_cast<cfgDBConnectCell*>(request); cell; cell = cell->next) {
+    cfgDBConnect test = cell->test;
+    test.result.sqlcode = Result::Internal;
+    test.result.resultFlag = kTestStarted;
+    if (test.database) {
+      test.mode = CFG_CONNECT_SILENT;
+      test.database->connect(&cb, &test, ca, cb.getMessageBuffer());
+    }
+    cell->test.result.sqlcode = test.result.sqlcode;
+    cell->test.result.resultFlag = test.result.resultFlag;
+  }
+  return Result::Ok;
+}
+
+int bind(cfgIntCB& cb, void* request, sqlca* ca) {
+  return cfgBind(&cb, static_cast<cfgBindInfo*>(request), ca, cb.getMessageBuffer());
 }
 
 int getAppcValues(cfgIntCB& cb, void* request, sqlca* ca) {
@@ -74,6 +114,8 @@ constexpr ServedCode kServedCodes[] = {
     {CFG_REQ_CATALOG_NODE, plain<cfgCatalogNodeData, cfgCatalogNode>},
     {CFG_REQ_UNCATALOG_DB, plain<cfgUncatDB, cfgUncatalogDB>},
     {CFG_REQ_UNCATALOG_NODE, plain<cfgUncatNode, cfgUncatalogNode>},
+    {CFG_REQ_CONNECT, connect},
+    {CFG_REQ_BIND, bind},
     {CFG_REQ_GET_DBM_CONFIG, plain<cfgGetClientParms, cfgGetDBMConfig>},
     {CFG_REQ_UPD_DBM_CONFIG, plain<cfgUpdClientParms, cfgUpdDBMConfig>},
     {CFG_REQ_GET_DEFAULT_NAME, plain<cfgDefaultName, cfgGetDefaultName>},
@@ -85,11 +127,13 @@ constexpr ServedCode kServedCodes[] = {
     {CFG_REQ_GET_APPC_VALUES, getAppcValues},
     {CFG_REQ_SAVE_APPC_VALUES, saveAppcValues},
     {CFG_REQ_SAVE_LOCAL_APPC, saveLocalAppc},
+    {CFG_REQ_CHANGE_PASSWORD, changePassword},
     {CFG_REQ_GET_DCS_ENTRY, plain<cfgDCSData, cfgGetDCSEntry>},
     {CFG_REQ_UPD_DCS_ENTRY, plain<cfgDCSData, cfgUpdDCSEntry>},
     {CFG_REQ_REFRESH_INST_DB_TREE, refreshTree},
     {CFG_REQ_GET_SDN_LIST, getSdnList},
     {CFG_REQ_GET_LOCAL_DB_LIST, getLocalDbList},
+    {CFG_REQ_TEST_CONNECT_LIST, testConnectionList},
     {CFG_REQ_UPDATE_DB, plain<cfgUpdDB, cfgUpdateDB>},
 };
 
