@@ -1,5 +1,6 @@
 // A small configuration front end. It loads libcfgapi, opens a handle, catalogues a database on
-// a TCP/IP server, lists the tree of the current instance, and shows how a refusal reads.
+// a TCP/IP server, lists the tree of the current instance, tests the connection to each of its
+// databases, and shows how a refusal reads.
 //
 // usage: cfgfrontend [ALIAS HOST SERVICE-OR-PORT]
 #include <dlfcn.h>
@@ -13,6 +14,8 @@ namespace {
 
 using Entry = decltype(&cfgicfa);
 
+void show(const char* text);
+
 struct Session {
   Entry call;
   cfgIntCB* handle = nullptr;
@@ -24,9 +27,16 @@ struct Session {
   }
   void report(const char* what, long result) const {
     std::printf("%s: %ld\n", what, result);
-    if (result != 0 && message) std::printf("%s", message);
+    if (result != 0) show(message);
   }
 };
+
+// A text as the library hands it over, on lines of its own.
+void show(const char* text) {
+  if (!text || !*text) return;
+  std::printf("%s", text);
+  if (text[std::strlen(text) - 1] != '\n') std::printf("\n");
+}
 
 void copy(char* field, size_t size, const char* text) { std::snprintf(field, size, "%s", text); }
 
@@ -49,7 +59,18 @@ long catalogue(Session& session, const char* alias, const char* host, const char
   return session.request(CFG_REQ_CATALOG_DB, &request);
 }
 
-void listTree(Session& session) {
+// Tests the connection to a database of the tree, with the user of this process.
+void testConnection(Session& session, cfgDatabase* database) {
+  cfgDBConnect test{};
+  test.database = database;
+  const long result = session.request(CFG_REQ_CONNECT, &test);
+  std::printf("connection %s: %ld", database->getAlias(), result);
+  if (result == 0) std::printf(" %s as %s", test.userId, test.userId + kServerDescriptionSize);
+  std::printf("\n");
+  if (result != 0) show(session.message);
+}
+
+void listTree(Session& session, bool connect) {
   cfgDBList tree{};
   const long result = session.request(CFG_REQ_BUILD_INST_DB_TREE, &tree);
   session.report("tree", result);
@@ -59,6 +80,12 @@ void listTree(Session& session) {
     const cfgDatabaseList* databases = node->getDBList();
     for (auto* d = databases ? databases->getFirstDatabase() : nullptr; d; d = d->next()) {
       std::printf("  database %s alias %s\n", d->getName(), d->getAlias());
+    }
+  }
+  for (const cfgNode* node = connect ? tree.firstNode : nullptr; node; node = node->next()) {
+    const cfgDatabaseList* databases = node->getDBList();
+    for (auto* d = databases ? databases->getFirstDatabase() : nullptr; d; d = d->next()) {
+      testConnection(session, d);
     }
   }
 }
@@ -80,13 +107,13 @@ int main(int argc, char** argv) {
   std::printf("protocols 0x%x\n", facts.availableProtocols);
 
   if (argc == 4) session.report("catalogue", catalogue(session, argv[1], argv[2], argv[3]));
-  listTree(session);
+  listTree(session, true);
 
   // A code that the library does not serve: the refusal carries both texts.
   cfgListType unused{};
   result = session.request(5, &unused);
   session.report("refusal", result);
-  if (session.explanation) std::printf("%s", session.explanation);
+  show(session.explanation);
 
   session.report("close", session.request(CFG_REQ_CLOSE, nullptr));
   return 0;

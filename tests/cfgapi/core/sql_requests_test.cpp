@@ -89,6 +89,18 @@ TEST_F(SqlRequests, TestsConnectionsAndDescribesTheServer) {
   }
 }
 
+TEST_F(SqlRequests, TheExampleFrontEndRunsThroughItsRequests) {
+  const CommandResult example =
+      run({buildPath("examples/cfgfrontend"), "REMOTE1", "nohost.invalid", "50000"});
+  EXPECT_EQ(example.status, 0) << example;
+  EXPECT_THAT(example.output, HasSubstr("catalogue: 0\n"));
+  EXPECT_THAT(example.output, HasSubstr("  database REMOTE1 alias REMOTE1\n"));
+  EXPECT_THAT(example.output, HasSubstr("connection SALES: 0 VYR/LINUX 7.1.0 as "));
+  EXPECT_THAT(example.output, HasSubstr("connection REMOTE1: -3998\n[VYR][CLI]"));
+  EXPECT_THAT(example.output, HasSubstr("refusal: -3000\nCFA3000E"));
+  EXPECT_THAT(example.output, HasSubstr("What to do:"));
+}
+
 TEST_F(SqlRequests, BindsTheUtilityPackagesStepByStep) {
   ASSERT_NE(database, nullptr);
   EXPECT_EQ(bind(CFG_BIND_LIST, 4), Result::Internal);  // No bind connection yet.
