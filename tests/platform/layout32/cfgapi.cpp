@@ -1,7 +1,8 @@
 // The records of the configuration library that cross a queue or hold the product's layout.
+#include "cfgapi/cfgapi.h"
+
 #include <cstddef>
 
-#include "cfgapi/cfgapi.h"
 #include "cfgapi/core/remote_records.h"
 
 static_assert(sizeof(cfgsSPMParms) == 276);
