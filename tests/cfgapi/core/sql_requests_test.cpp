@@ -55,6 +55,8 @@ class SqlRequests : public testing::Test {
 
 TEST_F(SqlRequests, TestsConnectionsAndDescribesTheServer) {
   ASSERT_NE(database, nullptr);
+  const std::string traceFile = "home/inst1/sqllib/vyrdump/vyrtrace.live";
+  machine.write(traceFile, "");  // Tracing is on while the file is there.
   cfgDBConnect prompt = test("", "");
   ASSERT_EQ(handle.request(CFG_REQ_CONNECT, &prompt), 0) << handle.text();
   EXPECT_STREQ(prompt.userId, "VYR/LINUX 7.1.0");
@@ -83,9 +85,12 @@ TEST_F(SqlRequests, TestsConnectionsAndDescribesTheServer) {
   EXPECT_EQ(handle.request(CFG_REQ_CHANGE_PASSWORD, &wrong), Result::CliError);
   EXPECT_THAT(handle.text(), HasSubstr("[VYR][CLI]"));
 
-  const std::string trace = machine.diagnosticLog();
-  for (const char* secret : {"secret", "nothing", "new;UID"}) {
-    EXPECT_THAT(trace, testing::Not(HasSubstr(secret)));
+  const std::string trace = machine.read(traceFile);
+  EXPECT_THAT(trace, HasSubstr("DSN=SALES;UID=tester;"));
+  for (const std::string& log : {trace, machine.diagnosticLog()}) {
+    for (const char* secret : {"secret", "nothing", "new;UID"}) {
+      EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
+    }
   }
 }
 
