@@ -68,6 +68,18 @@ int sqlfxsys(uint16_t count, const sqlfupd* entries, sqlca* ca) {
   FAIL_WITH_SQLCA(sqlfxsys, count, entries, ca)
 }
 int sqlesins(const char* name, sqlca* ca) { FAIL_WITH_SQLCA(sqlesins, name, ca) }
+int sqlencls_dx(uint16_t scan, sqlca* ca) { FAIL_WITH_SQLCA(sqlencls_dx, scan, ca) }
+int sqledgne_dx(uint16_t scan, const sqle_database_entry** entry, sqlca* ca) {
+  FAIL_WITH_SQLCA(sqledgne_dx, scan, entry, ca)
+}
+int sqledcls_dx(uint16_t scan, sqlca* ca) { FAIL_WITH_SQLCA(sqledcls_dx, scan, ca) }
+int sqledosd_api(const char* path, uint16_t* scan, uint16_t* count, sqlca* ca) {
+  FAIL_WITH_SQLCA(sqledosd_api, path, scan, count, ca)
+}
+int sqledgne_api(uint16_t scan, const sqle_database_entry** entry, sqlca* ca) {
+  FAIL_WITH_SQLCA(sqledgne_api, scan, entry, ca)
+}
+int sqledcls_api(uint16_t scan, sqlca* ca) { FAIL_WITH_SQLCA(sqledcls_api, scan, ca) }
 
 int sqlogmblk(int pool, size_t size, int options, void** block) {
   if (Faults::strikes(__func__)) return OsError::NoMemory;
@@ -276,6 +288,48 @@ TEST(Faults, EveryFailingCallIsReportedAndLosesNoEarlierEntry) {
         }
       }
       if (!victim) break;
+    }
+  }
+}
+
+// A request that only reads must not answer 0 when one of its calls failed.
+TEST(Faults, EveryFailingReadIsReported) {
+  struct Read {
+    const char* name;
+    std::function<long(Handle&)> request;
+  };
+  const Read reads[] = {
+      {"tree",
+       [](Handle& h) {
+         cfgDBList tree{};
+         return h.request(CFG_REQ_BUILD_INST_DB_TREE, &tree);
+       }},
+      {"local database list",
+       [](Handle& h) {
+         cfgLocalDBListData local{nullptr, nullptr, nullptr};
+         return h.request(CFG_REQ_GET_LOCAL_DB_LIST, &local);
+       }},
+      {"administration nodes",
+       [](Handle& h) {
+         cfgAdminNodes nodes{};
+         return h.request(CFG_REQ_GET_ADMIN_NODES, &nodes);
+       }},
+  };
+  for (const Read& read : reads) {
+    for (int call = 1;; ++call) {
+      const ScratchMachine machine;
+      mustRun({"vyrstart"});
+      mustRun({"vyr", "create", "db", "LOCAL1"});
+      Handle handle;
+      setUp(handle);
+      std::optional<Faults> faults(std::in_place, call);
+      const long result = read.request(handle);
+      const char* victim = faults->victim();
+      faults.reset();
+      machine.select();
+      mustRun({"vyrstop"});
+      if (!victim) break;
+      EXPECT_NE(result, 0) << read.name << ", call " << call << " (" << victim << ")";
     }
   }
 }

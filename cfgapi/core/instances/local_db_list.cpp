@@ -58,8 +58,12 @@ int cfgReadDBDir(char* path, cfgDatabaseList** list, sqlca* ca) {
     database->setAuthentication(entry->authentication);
     database->setPrincipalName(std::string(paddedText(entry->principalName)).c_str());
   }
+  // The close reports into an sqlca of its own; a failure of it still reaches the caller.
   sqlca own{};
-  if (scan.close(&own) != 0) return op.passOn(Result::ClientError);
+  if (scan.close(&own) != 0) {
+    *ca = own;
+    return op.passOn(Result::ClientError);
+  }
   *list = databases.release();
   return op.succeed();
 }
