@@ -67,8 +67,9 @@ class HeldDatabases {
   // Unless dismissed, every held database is catalogued again with its own authentication and
   // goes back to the node. Their DCS entries are not restored.
   ~HeldDatabases() {
+    if (!restore_) return;  // The node may be gone.
     cfgDatabaseList* target = node_.getDBList();
-    if (!restore_ || !target) return;
+    if (!target) return;
     // The held entries come first, then those that the cascade did not reach: the order of
     // before, in which each entry's kept `next` is right again.
     std::vector<cfgDatabase*> order;

@@ -30,10 +30,6 @@ class Handle {
       instance.setRemote("srv1", 0, 0, 0, 0, &workstation, nullptr, nullptr, nullptr, nullptr,
                          nullptr, nullptr, nullptr, nullptr);
     }
-    ~Remote() {
-      instance.setRemote("", 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr);
-    }
     cfgWorkstation workstation;
     cfgInstance instance;
   };

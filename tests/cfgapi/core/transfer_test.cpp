@@ -153,7 +153,7 @@ TEST_F(Queues, FrameWholeRecordsAndReadThemBackIntoCells) {
   EXPECT_EQ(std::string(ca.sqlerrmc, 2), "49");
 
   std::vector<uint32_t> wrongLength = {174, 2};
-  wrongLength.resize(44);
+  wrongLength.resize(45);  // 4 bytes of length, then the 174 that it counts.
   sqlowque(&out, wrongLength.data(), kQueueWriteOption);
   EXPECT_EQ(cfgReadFromQue(QueueRecord::Appc, 1, &in, cells.data(), &ca), Result::Internal);
   EXPECT_EQ(std::string(ca.sqlerrmc, 2), "38");
