@@ -109,8 +109,8 @@ struct cfgUncatDB {
   uint32_t uncatalogNode;  // 1: also the node, when this was its only database.
 };
 
-// The APPC values of the requests and of the protocol operations.
-struct cfgAPPCData {
+// The APPC values of a partner and of this machine, as a database catalogue request carries them.
+struct cfgAPPCValues {
   uint8_t selector;
   uint8_t linkType;
   char symDestName[9];
@@ -136,7 +136,11 @@ struct cfgAPPCData {
   char localCpName[9];
   char localLuNetId[9];
   char localLuName[9];
-  uint16_t security;
+};
+
+// The APPC values of the requests and of the protocol operations.
+struct cfgAPPCData : cfgAPPCValues {
+  uint16_t security;  // Of the partner's conversations: 0 none, 1 same, 2 program.
 };
 
 // The data record of a database catalogue request.
@@ -155,7 +159,8 @@ struct cfgDBData {
   char dcsTarget[19];
   char dcsParms[513];
   char dcsArLib[33];
-  cfgAPPCData appcValues;  // Its `security` is the APPC security type of the entry.
+  cfgAPPCValues appcValues;
+  uint16_t appcSecurity;
   uint16_t authentication;
   int32_t platform;
   char systemName[22];

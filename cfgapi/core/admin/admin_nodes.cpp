@@ -18,7 +18,8 @@ using namespace vyr;
 namespace {
 
 constexpr char kAdminPort[] = "523";
-constexpr char kCommentSeparator[] = ":";
+// Between the system and the instance in the comment of a generated administration node.
+constexpr char CFG_DB_SEPARATOR[] = ":";
 constexpr int kLastCounter = 99;
 constexpr unsigned short kClientNodeType = 2;
 
@@ -154,7 +155,7 @@ int localPlatform() {
 }  // namespace
 
 int cfgGetAdminNodes(cfgIntCB* cb, cfgAdminNodes* request, sqlca* ca) {
-  Operation op(Function::GetAdminNodes, "cfggadnm", ca);
+  Operation op(Function::GetAdminNodes, CFG_SQLCA_CFGGADNM, ca);
   request->firstNode = nullptr;
   const Undo dropOnFailure([&] {
     if (op.result() != Result::Ok) cb->deleteAdminNodeList();
@@ -195,7 +196,7 @@ int cfgGetAdminNodes(cfgIntCB* cb, cfgAdminNodes* request, sqlca* ca) {
 }
 
 int cfgRefreshAdminNodeList(cfgIntCB* cb, cfgAdminNodes* request, sqlca* ca) {
-  Operation op(Function::RefreshAdminNodeList, "cfggadnm", ca);
+  Operation op(Function::RefreshAdminNodeList, CFG_SQLCA_CFGGADNM, ca);
   if (request) request->firstNode = nullptr;
   const Undo dropOnFailure([&] {
     if (op.result() != Result::Ok) cb->deleteAdminNodeList();
@@ -284,7 +285,7 @@ int adminRecord(cfgIntCB* cb, cfgCatalogAdminNodeData& request, OwnedRecord& mad
 }  // namespace
 
 int cfgCatalogAdminNode(cfgIntCB* cb, cfgCatalogAdminNodeData* request, sqlca* ca) {
-  Operation op(Function::CatalogAdminNode, "cfgcadmn", ca);
+  Operation op(Function::CatalogAdminNode, CFG_SQLCA_CFGCADMN, ca);
   if (!request) return op.fail(Result::Internal, Reason::MissingArgument);
   bool madeList = false;
   if (!cb->getAdminNodeList()) {
@@ -311,7 +312,7 @@ int cfgCatalogAdminNode(cfgIntCB* cb, cfgCatalogAdminNodeData* request, sqlca* c
   makeNodeNameValid(name);
   const std::string comment = named
                                   ? std::string(fieldText(request->comment))
-                                  : std::string(fieldText(request->wkstnName)) + kCommentSeparator +
+                                  : std::string(fieldText(request->wkstnName)) + CFG_DB_SEPARATOR +
                                         std::string(fieldText(request->instName));
   node = cb->getAdminNodeList()->add();
   if (!node) return op.fail(Result::NoMemory);
@@ -332,7 +333,7 @@ int cfgCatalogAdminNode(cfgIntCB* cb, cfgCatalogAdminNodeData* request, sqlca* c
 }
 
 int cfgUnCatAdminNode(cfgIntCB* cb, cfgUnCatAdminNodeData* request, sqlca* ca) {
-  Operation op(Function::UnCatAdminNode, "cfgucan", ca);
+  Operation op(Function::UnCatAdminNode, CFG_SQLCA_CFGUCAN, ca);
   cfgNodeList* list = cb->getAdminNodeList();
   if (!list) return op.fail(Result::Internal, Reason::MissingArgument);
   if (!request || !request->node) return op.fail(Result::Internal, Reason::MissingArgument);
@@ -344,7 +345,7 @@ int cfgUnCatAdminNode(cfgIntCB* cb, cfgUnCatAdminNodeData* request, sqlca* ca) {
 
 int cfgIsAdminNodeCataloged(cfgIntCB*, cfgNode** node, void* address, unsigned int* found,
                             unsigned char protocol, sqlca* ca) {
-  Operation op(Function::IsAdminNodeCataloged, "cfgancat", ca);
+  Operation op(Function::IsAdminNodeCataloged, CFG_SQLCA_CFGANCAT, ca);
   if (!node || !address || !found) return op.fail(Result::Internal, Reason::MissingArgument);
   *found = 0;
   const auto matches = [&](const cfgNode& n) {

@@ -14,7 +14,10 @@ using namespace vyr;
 
 namespace {
 
-constexpr char kMessageFile[] = "/VYRIBND.MSG";
+// The file into which a bind writes its messages, in the install directory.
+constexpr char CFG_BIND_MSGFILE_NAME[] = "VYRIBND.MSG";
+constexpr char CFG_CLI_DSN[] = "DSN";
+constexpr char CFG_SPACE_STRING[] = " ";
 constexpr char kBindFolder[] = "/BND";
 constexpr char kRepaint[] = "REPAINT";
 constexpr char kRepaintValue[] = "2";
@@ -36,7 +39,8 @@ int cliFailure(SQLRETURN rc, SQLHENV environment, SQLHDBC connection, char* text
   SQLError(environment, connection, nullptr, state, &native, reinterpret_cast<SQLCHAR*>(text),
            static_cast<SQLSMALLINT>(std::min(capacity, INT16_MAX)), &length);
   if (native == kNoNativeError) native = 0;
-  cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), op.ca(), native, "cfgbind", 0);
+  cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), op.ca(), native, CFG_SQLCA_CFGBIND,
+                  0);
   return op.passOn(Result::CliError);
 }
 
@@ -50,7 +54,7 @@ int connect(cfgIntCB* cb, cfgBindInfo& request, char* text, Operation& op) {
   char alias[9] = {};
   if (const int rc = request.database->getAlias(alias)) return op.fail(Result::Internal, rc);
   std::string connection =
-      connectionKeyword("DSN", alias) + connectionKeyword(kRepaint, kRepaintValue);
+      connectionKeyword(CFG_CLI_DSN, alias) + connectionKeyword(kRepaint, kRepaintValue);
   connection.pop_back();
 
   SQLHENV environment = nullptr;
@@ -177,7 +181,7 @@ int bindFile(cfgIntCB* cb, cfgBindInfo& request, sqlca* ca, Operation& op) {
   }
   const std::string install = installPath();
   if (install.empty()) return op.fail(Result::Internal, Reason::InstallPathUnreadable);
-  const std::string messages = install + kMessageFile;
+  const std::string messages = install + "/" + CFG_BIND_MSGFILE_NAME;
   sqlabndx(request.bindFile, messages.c_str(), cb->getBindStruct(), ca);
   const int32_t sqlcode = ca->sqlcode;
   if (const int rc = takeMessages(cb, messages, op)) return rc;
@@ -196,7 +200,7 @@ int listBindFiles(cfgIntCB* cb, cfgBindInfo& request, sqlca* ca, Operation& op) 
   if (const BindFileTable* table = bindFileTable(request.listKind)) {
     for (const BindFileRow* row = *table; row->name[0] != '\0'; ++row) {
       if (row->serverTypes & static_cast<int32_t>(request.serverTypes)) {
-        list += std::string(" ") + row->name;
+        list += std::string(CFG_SPACE_STRING) + row->name;
       }
     }
   } else if (request.listKind == kListDirectoryOnly) {
@@ -208,7 +212,7 @@ int listBindFiles(cfgIntCB* cb, cfgBindInfo& request, sqlca* ca, Operation& op) 
   }
   if (request.listKind != kListInterfaceFiles) return op.succeed();
 
-  list += ' ';
+  list += CFG_SPACE_STRING;
   copyText(request.bindFileList, sizeof request.bindFileList, list);
   long environment = 0, connection = 0;
   cb->getConnectHandles(&environment, &connection);
@@ -266,14 +270,14 @@ int endBind(cfgIntCB* cb, char* text, Operation& op) {
   }
   const std::string install = installPath();
   if (install.empty()) return op.fail(Result::Internal, Reason::InstallPathUnreadable);
-  sqlodelete((install + kMessageFile).c_str());
+  sqlodelete((install + "/" + CFG_BIND_MSGFILE_NAME).c_str());
   return op.succeed();
 }
 
 }  // namespace
 
 int cfgBind(cfgIntCB* cb, cfgBindInfo* request, sqlca* ca, char* cliText) {
-  Operation op(Function::Bind, "cfgbind", ca);
+  Operation op(Function::Bind, CFG_SQLCA_CFGBIND, ca);
   if (!request || !request->database) return op.fail(Result::Internal, Reason::MissingArgument);
   op.trace().data(1, request->action, request->listKind);
   switch (request->action) {

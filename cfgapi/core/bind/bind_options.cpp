@@ -63,7 +63,7 @@ uintptr_t valueOf(const Candidate& c) {
 
 int cfgSetBindOptions(cfgIntCB*, sqlopt* block, cfgBindOptions* options, unsigned long count,
                       unsigned int dcs, sqlca* ca) {
-  Operation op(Function::SetBindOptions, "cfgsbopt", ca);
+  Operation op(Function::SetBindOptions, CFG_SQLCA_CFGSBOPT, ca);
   if (count < 1) return op.succeed();
   if (!block || !options || block->header.used + count > block->header.allocated) {
     return op.fail(Result::Internal, Reason::BadRequest);

@@ -17,7 +17,7 @@ constexpr size_t kShortNameLength = 8;
 }  // namespace
 
 int cfgGetDefaultName(cfgIntCB* cb, cfgDefaultName* request, sqlca* ca) {
-  Operation op(Function::GetDefaultName, "cfggdnam", ca);
+  Operation op(Function::GetDefaultName, CFG_SQLCA_CFGGDNAM, ca);
   char path[kInstallPathSize] = {};
   switch (request->kind) {
     case InstallPath:

@@ -112,7 +112,7 @@ bool filled(const char* text) { return text[0] != '\0'; }
 int cfgGetNnames(cfgIntCB* cb, int* size, caProIf_dbm_cfg_t** chain, sqlca* ca) {
   static const Collection collection{
       Function::GetNnames,
-      "cfggnnme",
+      CFG_SQLCA_CFGGNNME,
       nullptr,
       {ConfigToken::nname},
       [](caProIf_dbm_cfg_t& cell, ConfigToken) -> void* { return cell.nname; },
@@ -123,7 +123,7 @@ int cfgGetNnames(cfgIntCB* cb, int* size, caProIf_dbm_cfg_t** chain, sqlca* ca) 
 int cfgGetFS_Obj_Soc(cfgIntCB* cb, int* size, caProIf_dbm_cfg_t** chain, sqlca* ca) {
   static const Collection collection{
       Function::GetFS_Obj_Soc,
-      "cfggipx",
+      CFG_SQLCA_CFGGIPX,
       "Get instance name failed: rc = ",
       {ConfigToken::nwfsname, ConfigToken::nwobjname, ConfigToken::nwsocket},
       [](caProIf_dbm_cfg_t& cell, ConfigToken token) -> void* {
@@ -140,7 +140,7 @@ int cfgGetFS_Obj_Soc(cfgIntCB* cb, int* size, caProIf_dbm_cfg_t** chain, sqlca* 
 int cfgGetTPNames(cfgIntCB* cb, int* size, caProIf_dbm_cfg_t** chain, sqlca* ca) {
   static const Collection collection{
       Function::GetTPNames,
-      "cfggtpn",
+      CFG_SQLCA_CFGGTPN,
       "Get instance failed: rc = ",
       {ConfigToken::tpname},
       [](caProIf_dbm_cfg_t& cell, ConfigToken) -> void* { return cell.tpName; },

@@ -70,7 +70,8 @@ class Test {
                reinterpret_cast<SQLCHAR*>(cb_->getMessageBuffer()),
                static_cast<SQLSMALLINT>(std::min(cb_->getMsgBufLen(), INT16_MAX)), &length);
       if (native == kNoNativeError) native = 0;
-      cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), ca_, native, "cfgdbcon", 0);
+      cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), ca_, native, CFG_SQLCA_CFGDBCON,
+                      0);
       result = op_.passOn(Result::CliError);
     } else {
       result = op_.fail(Result::Internal, reason);
@@ -157,7 +158,7 @@ int Test::readServer() {
 }  // namespace
 
 int cfgDatabase::connect(cfgIntCB* cb, cfgDBConnect* request, sqlca* ca, char*) {
-  Operation op(Function::DatabaseConnect, "cfgdbcon", ca);
+  Operation op(Function::DatabaseConnect, CFG_SQLCA_CFGDBCON, ca);
   if (!request) return op.fail(Result::Internal, Reason::MissingArgument);
   if (cb->getMsgBufLen() <= kTestBufferSize - 1) {
     sqlofmblkEx(cb->getMessageBuffer());

@@ -264,7 +264,7 @@ int Catalogue::makeRemoteRecords() {
     }
     case Protocol::Cpic:
       if (!(appc = new (std::nothrow) cfgAPPC)) return op_.fail(Result::NoMemory);
-      appc->set(static_cast<const char*>(data_.protocolData), data_.appcValues.security);
+      appc->set(static_cast<const char*>(data_.protocolData), data_.appcSecurity);
       break;
     case Protocol::Ipxspx: {
       const auto& source = *static_cast<cfgIpxspxData*>(data_.protocolData);
@@ -400,7 +400,7 @@ int Catalogue::appcDestination() {
   values.selector = 0;
   const int got = cfgGetAPPCValues(cb_, &values, ca_);
   if (got == Result::AppcIncomplete) {
-    cfgAPPCData& local = data_.appcValues;
+    cfgAPPCValues& local = data_.appcValues;
     local.defaultLu = values.defaultLu;
     local.localFlag = values.localFlag;
     copyBetween(local.localXidBlock, values.localXidBlock);
@@ -697,7 +697,7 @@ int Catalogue::finish(int result) {
 }  // namespace
 
 int cfgCatalogDB(cfgIntCB* cb, struct cfgCatalogDB* request, sqlca* ca) {
-  Operation op(Function::CatalogDB, "cfgcdb", ca);
+  Operation op(Function::CatalogDB, CFG_SQLCA_CFGCDB, ca);
   if (!request || !request->data) return op.fail(Result::Internal, Reason::MissingArgument);
   Catalogue catalogue(cb, *request, op);
   const int result = catalogue.run();

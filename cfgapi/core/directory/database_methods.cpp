@@ -17,7 +17,7 @@ sqle_dcs_record dcsKey(const char* localName) {
 }  // namespace
 
 int cfgDatabase::catalog(cfgIntCB*, unsigned short authentication, sqlca* ca) {
-  Operation op(Function::DatabaseCatalog, "cfgcatd", ca);
+  Operation op(Function::DatabaseCatalog, CFG_SQLCA_CFGCATD, ca);
   if (cataloged_ == 1) return op.fail(Result::Internal, Reason::DatabaseCataloged);
   std::string nodeName;
   const bool local =
@@ -39,7 +39,7 @@ int cfgDatabase::catalog(cfgIntCB*, unsigned short authentication, sqlca* ca) {
 }
 
 int cfgDatabase::uncatalog(cfgIntCB*, sqlca* ca) {
-  Operation op(Function::DatabaseUncatalog, "cfgucatd", ca);
+  Operation op(Function::DatabaseUncatalog, CFG_SQLCA_CFGUCATD, ca);
   if (cataloged_ != 1) return op.fail(Result::Internal, Reason::DatabaseNotCataloged);
   sqleuncd_api(directoryName(alias_).c_str(), ca);
   int result = Result::Ok;
@@ -53,7 +53,7 @@ int cfgDatabase::uncatalog(cfgIntCB*, sqlca* ca) {
 }
 
 int cfgCatalogDCS(cfgIntCB*, const char* localName, cfgDCS* dcs, sqlca* ca) {
-  Operation op(Function::CatalogDCS, "cfgcdcs", ca);
+  Operation op(Function::CatalogDCS, CFG_SQLCA_CFGCDCS, ca);
   if (!dcs) return op.fail(Result::Internal, Reason::MissingArgument);
   sqle_dcs_record record = dcsKey(localName);
   if (const int rc = dcs->get(record.targetName, record.arLibrary, record.parameters)) {

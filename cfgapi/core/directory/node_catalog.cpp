@@ -251,7 +251,7 @@ cfgNodeList* nodeListOf(cfgInstance& instance) {
 }  // namespace
 
 int cfgCatalogNode(cfgIntCB* cb, cfgCatalogNodeData* request, sqlca* ca) {
-  Operation op(Function::CatalogNode, "cfgcnode", ca);
+  Operation op(Function::CatalogNode, CFG_SQLCA_CFGCNODE, ca);
   cfgInstance* current = nullptr;
   if (const int rc = findCurrentInstance(*cb, op, &current)) return rc;
   if (!request || (!request->instance && !request->node)) {

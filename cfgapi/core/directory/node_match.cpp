@@ -143,7 +143,7 @@ int checkService(cfgIntCB* cb, cfgTCPIP& record, Wanted& wanted, Operation& op) 
 
 int cfgIsNodeCataloged(cfgIntCB* cb, cfgNode** node, void* record, unsigned int* found,
                        unsigned char protocol, char* name, sqlca* ca) {
-  Operation op(Function::IsNodeCataloged, "cfgncat", ca);
+  Operation op(Function::IsNodeCataloged, CFG_SQLCA_CFGNCAT, ca);
   if (!node || !record || !found || !name) {
     return op.fail(Result::Internal, Reason::MissingArgument);
   }

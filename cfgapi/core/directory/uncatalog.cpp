@@ -9,7 +9,7 @@
 using namespace vyr;
 
 int cfgUncatalogDB(cfgIntCB* cb, cfgUncatDB* request, sqlca* ca) {
-  Operation op(Function::UncatalogDB, "cfgucdb", ca);
+  Operation op(Function::UncatalogDB, CFG_SQLCA_CFGUCDB, ca);
   cfgInstance* current = nullptr;
   const Undo reportFirstNode([&] {
     if (request) request->firstNode = firstNodeOf(current);
@@ -103,7 +103,7 @@ class HeldDatabases {
 }  // namespace
 
 int cfgUncatalogNode(cfgIntCB* cb, cfgUncatNode* request, sqlca* ca) {
-  Operation op(Function::UncatalogNode, "cfgucnd", ca);
+  Operation op(Function::UncatalogNode, CFG_SQLCA_CFGUCND, ca);
   cfgInstance* current = nullptr;
   if (const int rc = findCurrentInstance(*cb, op, &current)) return rc;
   cfgNodeList* nodes = current->getNodeList();

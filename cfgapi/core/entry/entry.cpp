@@ -125,7 +125,8 @@ long cfgicfa(long code, cfgIntCB** handle, void*, void* request, char** message,
   sqlca ca{};
   int result = Result::Ok;
   {
-    Operation op(Function::Entry, "cfgicfa", &ca, CallerKind::Local, TraceScope::Level::Api);
+    Operation op(Function::Entry, CFG_SQLCA_CFGICFA, &ca, CallerKind::Local,
+                 TraceScope::Level::Api);
     op.trace().data(1, code);
     if (code == CFG_REQ_OPEN) {
       result = open(handle, static_cast<cfgInitData*>(request), message, explanation, &ca, op);

@@ -30,8 +30,8 @@ int refreshTree(cfgIntCB& cb, void*, sqlca* ca) {
 int testConnection(cfgIntCB& cb, cfgDBConnect& test, uint32_t mode, sqlca* ca) {
   test.mode = mode;
   if (!test.database) {
-    cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), ca, Result::Internal, "cfgicfa",
-                    1, std::to_string(Reason::MissingArgument).c_str());
+    cfgPrepareSqlca(nullptr, static_cast<int>(CallerKind::Local), ca, Result::Internal,
+                    CFG_SQLCA_CFGICFA, 1, std::to_string(Reason::MissingArgument).c_str());
     return Result::Internal;
   }
   return test.database->connect(&cb, &test, ca, cb.getMessageBuffer());

@@ -256,7 +256,7 @@ int addDatabases(cfgIntCB* cb, cfgNodeList& nodes, BuildState& state, Operation&
 }  // namespace
 
 int cfgBldInstDBTree(cfgIntCB* cb, unsigned int mode, cfgDBList* request, sqlca* ca) {
-  Operation op(Function::BldInstDBTree, "cfgbitre", ca);
+  Operation op(Function::BldInstDBTree, CFG_SQLCA_CFGBITRE, ca);
   cfgInstanceList* instances = cb->getInstanceList();
   if (!instances) return op.fail(Result::Internal, Reason::MissingArgument);
   char name[kInstanceNameSize] = {};

@@ -11,7 +11,7 @@ constexpr char kAdminServerVariable[] = "VYRADMINSERVER";
 }
 
 int cfgGetLocalInstances(cfgIntCB* cb, cfgInstanceList* list, sqlca* ca) {
-  Operation op(Function::GetLocalInstances, "cfgglins", ca);
+  Operation op(Function::GetLocalInstances, CFG_SQLCA_CFGGLINS, ca);
   char adminServer[kInstanceNameSize] = {};
   const int lookup = sqloLookupVariableEx(kAdminServerVariable, adminServer, sizeof adminServer,
                                           nullptr, kAnyPartition, kAllRegistryLevels);
@@ -51,7 +51,7 @@ int cfgGetLocalInstances(cfgIntCB* cb, cfgInstanceList* list, sqlca* ca) {
 }
 
 int cfgGetInstanceList(cfgIntCB* cb, cfgInstList* request, sqlca* ca) {
-  Operation op(Function::GetInstanceList, "cfggilst", ca);
+  Operation op(Function::GetInstanceList, CFG_SQLCA_CFGGILST, ca);
   request->firstInstance = request->currentInstance = nullptr;
   cfgInstanceList* instances = cb->getInstanceList();
   if (!instances) return op.fail(Result::Internal, Reason::NoInstanceList);
@@ -67,7 +67,7 @@ int cfgGetInstanceList(cfgIntCB* cb, cfgInstList* request, sqlca* ca) {
 }
 
 int cfgGetCurrentInstance(cfgIntCB* cb, cfgCurrentInstance* request, sqlca* ca) {
-  Operation op(Function::GetCurrentInstance, "cfggcins", ca);
+  Operation op(Function::GetCurrentInstance, CFG_SQLCA_CFGGCINS, ca);
   request->instance = nullptr;
   cfgInstanceList* instances = cb->getInstanceList();
   if (!instances) return op.fail(Result::Internal, Reason::NoInstanceList);
@@ -81,7 +81,7 @@ int cfgGetCurrentInstance(cfgIntCB* cb, cfgCurrentInstance* request, sqlca* ca) 
 }
 
 int cfgDeleteList(cfgIntCB* cb, cfgListType* request, sqlca* ca) {
-  Operation op(Function::DeleteList, "cfgdlist", ca);
+  Operation op(Function::DeleteList, CFG_SQLCA_CFGDLIST, ca);
   switch (request->listType) {
     case CFG_PROFILE_TREE: cb->deleteProfileTree(); break;
     case CFG_DISCOVER_TREE: cb->deleteDiscoverTree(); break;
@@ -91,7 +91,7 @@ int cfgDeleteList(cfgIntCB* cb, cfgListType* request, sqlca* ca) {
 }
 
 int cfgRemoveWkstnEntry(cfgIntCB* cb, cfgRemoveWkstnEntryData* request, sqlca* ca) {
-  Operation op(Function::RemoveWkstnEntry, "cfgrwent", ca);
+  Operation op(Function::RemoveWkstnEntry, CFG_SQLCA_CFGRWENT, ca);
   request->firstWorkstation = nullptr;
   request->firstAdminNode = nullptr;
   if (request->listType != CFG_PROFILE_TREE && request->listType != CFG_DISCOVER_TREE) {

@@ -7,7 +7,7 @@
 
 namespace vyr {
 
-inline constexpr char kSystemNameVariable[] = "VYRSYSTEM";
+inline constexpr char CFG_SYSTEM_NAME[] = "VYRSYSTEM";
 inline constexpr char kAdminServerVariable[] = "VYRADMINSERVER";
 inline constexpr size_t kSystemNameSize = 22;
 
@@ -17,7 +17,7 @@ int lookUpVariable(const char* variable, char* buffer, size_t capacity, const ch
                    int otherReason, Operation& op);
 
 inline int lookUpSystemName(char (&buffer)[kSystemNameSize], Operation& op) {
-  return lookUpVariable(kSystemNameVariable, buffer, kSystemNameSize,
+  return lookUpVariable(CFG_SYSTEM_NAME, buffer, kSystemNameSize,
                         "Lookup system name failed: rc = ", Reason::SystemNameLookupFailed, op);
 }
 

@@ -91,7 +91,7 @@ void putPartnerValues(caProIf_appc_t& appc, const cfgAPPCData& values) {
 }  // namespace
 
 int cfgGetAPPCValues(cfgIntCB* cb, cfgAPPCData* values, sqlca* ca) {
-  Operation op(Function::GetAPPCValues, "cfggapcc", ca);
+  Operation op(Function::GetAPPCValues, CFG_SQLCA_CFGGAPCC, ca);
   if (!values) return op.fail(Result::Internal, Reason::BadValue);
   caProIf_data_t data{};
   data.selector = values->selector;
@@ -137,7 +137,7 @@ int cfgVerifyAPPCValues(cfgIntCB*, int kind, cfgAPPCData* values) {
 }
 
 int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlca* ca) {
-  Operation op(Function::SaveAppcValues, "cfggsymd", ca);
+  Operation op(Function::SaveAppcValues, CFG_SQLCA_CFGGSYMD, ca);
   if (!values || !symDestName) return op.fail(Result::Internal, Reason::BadValue);
   caProIf_data_t data{};
   prepareRecord(*cb, data, ProtocolSelector::Appc);
@@ -165,7 +165,7 @@ int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlc
 }
 
 int cfgSaveLocalAppc(cfgIntCB* cb, cfgLocalAppcData* request, sqlca* ca) {
-  Operation op(Function::SaveLocalAppc, "cfgaploc", ca);
+  Operation op(Function::SaveLocalAppc, CFG_SQLCA_CFGAPLOC, ca);
   if (!request || !request->appcData) return op.fail(Result::Internal, Reason::BadValue);
   // Values from a profile file come through the profile reader, which this build lacks.
   if (!empty(request->profileName)) return op.fail(Result::BadProfile);
@@ -193,7 +193,7 @@ int cfgSaveLocalAppc(cfgIntCB* cb, cfgLocalAppcData* request, sqlca* ca) {
 }
 
 int cfgSaveLocalNetbios(cfgIntCB* cb, cfgLocalNetbiosData* request, sqlca* ca) {
-  Operation op(Function::SaveLocalNetbios, "cfgnbloc", ca);
+  Operation op(Function::SaveLocalNetbios, CFG_SQLCA_CFGNBLOC, ca);
   if (!request || !request->nname) return op.fail(Result::Internal, Reason::BadValue);
   if (!empty(request->profileName)) return op.fail(Result::BadProfile);
   cfgInstance* instance = cb->findthisinstance();

@@ -22,7 +22,7 @@ int netbiosCycle(cfgIntCB* cb, caProIf_data_t* data, Operation& op,
 }  // namespace
 
 int cfgNetbiosQuery(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
-  Operation op(Function::NetbiosQuery, "cfgnetbq", ca);
+  Operation op(Function::NetbiosQuery, CFG_SQLCA_CFGNETBQ, ca);
   return netbiosCycle(cb, data, op, caProIfQuery, [&](int rc) {
     if (rc == 0) return 0;
     if (rc == NetbiosResult::NotInstalled) return op.passOn(Result::NetbiosUnavailable);
@@ -32,7 +32,7 @@ int cfgNetbiosQuery(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
 }
 
 int cfgNetbiosGen(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
-  Operation op(Function::NetbiosGen, "cfgnetbg", ca);
+  Operation op(Function::NetbiosGen, CFG_SQLCA_CFGNETBG, ca);
   return netbiosCycle(cb, data, op, caProIfGen, [&](int rc) {
     if (rc == 0) return 0;
     if (rc == NetbiosResult::NoAdapter) return op.passOn(Result::NetbiosNameRefused);
@@ -42,7 +42,7 @@ int cfgNetbiosGen(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
 }
 
 int cfgNetbiosVerify(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
-  Operation op(Function::NetbiosVerify, "cfgnetbv", ca);
+  Operation op(Function::NetbiosVerify, CFG_SQLCA_CFGNETBV, ca);
   return netbiosCycle(cb, data, op, caProIfVerify, [&](int rc) {
     if (rc == 0) return 0;
     if (rc == NetbiosResult::NameInUse) return op.passOn(Result::NetbiosNameInUse);
@@ -53,7 +53,7 @@ int cfgNetbiosVerify(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
 }
 
 int cfgGenerateNname(cfgIntCB* cb, char* nname, sqlca* ca) {
-  Operation op(Function::GenerateNname, "cfggennm", ca);
+  Operation op(Function::GenerateNname, CFG_SQLCA_CFGGENNM, ca);
   caProIf_data_t data{};
   prepareRecord(*cb, data, ProtocolSelector::Netbios);
   ProtocolCycle cycle(data);

@@ -26,7 +26,7 @@ constexpr Probe kProbes[] = {
 }  // namespace
 
 int cfgQueryProtocol(cfgIntCB* cb, unsigned long* bits, sqlca* ca) {
-  Operation op(Function::QueryProtocol, "cfgqprot", ca);
+  Operation op(Function::QueryProtocol, CFG_SQLCA_CFGQPROT, ca);
   for (const Probe& probe : kProbes) {
     caProIf_data_t data{};
     prepareRecord(*cb, data, probe.protocol);

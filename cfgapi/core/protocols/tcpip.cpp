@@ -21,7 +21,7 @@ constexpr size_t kPortTextSize = 15;
 
 int cfgGetPortNumber(cfgIntCB* cb, const char* serviceName, char* port, cfgTCPIPHostData* host,
                      sqlca* ca) {
-  Operation op(Function::GetPortNumber, "cfggport", ca);
+  Operation op(Function::GetPortNumber, CFG_SQLCA_CFGGPORT, ca);
   caProIf_data_t data{};
   prepareRecord(*cb, data, ProtocolSelector::Tcpip, false);
   copyField(data.tcpip.serviceName, textOf(serviceName));
@@ -45,7 +45,7 @@ int cfgGetPortNumber(cfgIntCB* cb, const char* serviceName, char* port, cfgTCPIP
 }
 
 int cfgGetIpAddress(cfgIntCB* cb, const char* hostName, char* address, sqlca* ca) {
-  Operation op(Function::GetIpAddress, "cfggipad", ca);
+  Operation op(Function::GetIpAddress, CFG_SQLCA_CFGGIPAD, ca);
   caProIf_data_t data{};
   prepareRecord(*cb, data, ProtocolSelector::Tcpip, false);
   copyField(data.tcpip.hostName, textOf(hostName));
@@ -63,7 +63,7 @@ int cfgGetIpAddress(cfgIntCB* cb, const char* hostName, char* address, sqlca* ca
 }
 
 int cfgAddServNamePort(cfgIntCB* cb, const char* serviceName, const char* port, sqlca* ca) {
-  Operation op(Function::AddServNamePort, "cfgaddt", ca);
+  Operation op(Function::AddServNamePort, CFG_SQLCA_CFGADDT, ca);
   caProIf_data_t data{};
   prepareRecord(*cb, data, ProtocolSelector::Tcpip);
   copyField(data.tcpip.serviceName, textOf(serviceName));
@@ -80,7 +80,7 @@ int cfgAddServNamePort(cfgIntCB* cb, const char* serviceName, const char* port, 
 }
 
 int cfgTCPIPVerify(cfgIntCB* cb, caProIf_data_t* data, sqlca* ca) {
-  Operation op(Function::TCPIPVerify, "cfgtcpv", ca);
+  Operation op(Function::TCPIPVerify, CFG_SQLCA_CFGTCPV, ca);
   if (!data) return op.fail(Result::Internal, Reason::BadValue);
   prepareRecord(*cb, *data, ProtocolSelector::Tcpip);
   ProtocolCycle cycle(*data);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cfgapi/core/reporting/functions.h"
+#include "cfgapi/core/reporting/operation_ids.h"
 #include "cfgapi/core/reporting/reporting.h"
 #include "cfgapi/core/results.h"
 #include "common/trace.h"

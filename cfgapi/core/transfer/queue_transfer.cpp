@@ -58,7 +58,7 @@ int allocateOrFail(MemoryBlock<char>& block, size_t size, int probe, Operation& 
 
 int cfgWriteToQue(sqlo_que_desc* queue, unsigned long recordType, int count, int instanceCount,
                   void* records, sqlca* ca) {
-  Operation op(Function::WriteToQue, "cfgwrtq", ca, CallerKind::Remote);
+  Operation op(Function::WriteToQue, CFG_SQLCA_CFGWRTQ, ca, CallerKind::Remote);
   MemoryBlock<char> header, data;
   if (const int rc = allocateOrFail(header, sizeof(HeaderMessage), 5, op)) return rc;
   if (const int rc = allocateOrFail(data, kMessageBlockSize, 6, op)) return rc;
@@ -117,7 +117,7 @@ void fill(caProIf_dbm_cfg_t& cell, unsigned long type, const char* record) {
 
 int cfgReadFromQue(unsigned long recordType, int messages, sqlo_que_desc* queue,
                    caProIf_dbm_cfg_t* cells, sqlca* ca) {
-  Operation op(Function::ReadFromQue, "cfgrque", ca, CallerKind::Remote);
+  Operation op(Function::ReadFromQue, CFG_SQLCA_CFGRQUE, ca, CallerKind::Remote);
   MemoryBlock<char> block;
   if (const int rc = allocateOrFail(block, kMessageBlockSize, 5, op)) return rc;
   size_t length = 0;
