@@ -157,6 +157,13 @@ TEST_F(Protocols, ServeTheAppcRequests) {
   }
   EXPECT_TRUE(listed);
 
+  cfgLocalAppcData local{&values, {}};
+  std::strcpy(local.profileName, "ignored: the request clears it");
+  EXPECT_EQ(handle->request(CFG_REQ_SAVE_LOCAL_APPC, &local), 0) << handle->text();
+  cfgAPPCData incomplete{};
+  local.appcData = &incomplete;
+  EXPECT_EQ(handle->request(CFG_REQ_SAVE_LOCAL_APPC, &local), Result::AppcIncomplete);
+
   cfgVerifyAPPCValues(nullptr, 16, &values);
   values.localLuName[0] = '\0';
   EXPECT_EQ(cfgVerifyAPPCValues(nullptr, 16, &values), Result::AppcIncomplete);

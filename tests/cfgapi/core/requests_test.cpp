@@ -105,6 +105,10 @@ TEST_F(Requests, RefusalsCarryTheirReasonAndBothTexts) {
   cfgIntCB* none = nullptr;
   EXPECT_EQ(cfgicfa(CFG_REQ_BUILD_INST_DB_TREE, &none, nullptr, &record, nullptr, nullptr),
             Result::Internal);
+  cfgWorkstation stranger;
+  cfgRemoveWkstnEntryData remove{CFG_PROFILE_TREE, &stranger, nullptr, nullptr};
+  EXPECT_EQ(handle.request(CFG_REQ_REMOVE_WKSTN_ENTRY, &remove), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("(reason -4000)"));
   record.listType = 3;
   EXPECT_EQ(handle.request(CFG_REQ_DELETE_LIST, &record), Result::Internal);
   record.listType = CFG_DISCOVER_TREE;
@@ -159,6 +163,23 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   sqlegdge_api(&dcs, &ca);
   EXPECT_EQ(ca.sqlcode, 0);
   EXPECT_STREQ(dcs.targetName, "HOSTDB");
+
+  // The change-password destination of the DCS entry: read, changed in the record, read back.
+  cfgDBData data;
+  std::memset(static_cast<void*>(&data), 0, sizeof data);
+  std::strcpy(data.dbName, localName.c_str());
+  data.dcsFlag = 1;
+  struct cfgCatalogDB catalog {};
+  catalog.data = &data;
+  cfgDCSData entry{&catalog, {}, {}};
+  ASSERT_EQ(handle.request(CFG_REQ_GET_DCS_ENTRY, &entry), 0) << handle.text();
+  EXPECT_STREQ(entry.chgPwdSdn, "");
+  std::strcpy(entry.chgPwdSdn, "SDNPW");
+  ASSERT_EQ(handle.request(CFG_REQ_UPD_DCS_ENTRY, &entry), 0);
+  EXPECT_STREQ(data.dcsParms, ",,,,,,,CHGPWD_SDN=SDNPW");
+  entry.catalog = nullptr;
+  EXPECT_EQ(handle.request(CFG_REQ_GET_DCS_ENTRY, &entry), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("(reason 1)"));
 
   // Uncatalogued from the tree as built from the directories, the DCS entry goes too.
   cfgDatabase* fromTree = nullptr;
