@@ -140,6 +140,18 @@ TEST_F(Requests, CataloguesATcpipNodeUnderAFreeNameThatAnotherProcessSees) {
   EXPECT_EQ(nodeNamed(tree(), "HOST#A01"), nullptr);
 }
 
+TEST_F(Requests, AFailedCatalogueRemovesOnlyItsOwnNode) {
+  ASSERT_EQ(catalogTcpipNode("host-b", "", "50030", "KEEPME"), 0) << handle.text();
+  cfgNode* kept = nodeNamed(tree(), "KEEPME");
+  ASSERT_NE(kept, nullptr);
+  // Refused for its address before its name is looked at.
+  EXPECT_LT(catalogTcpipNode("", "", "50031", "KEEPME"), 0);
+  cfgCurrentInstance current{};
+  ASSERT_EQ(handle.request(CFG_REQ_GET_CURRENT_INSTANCE, &current), 0);
+  EXPECT_EQ(current.instance->getNodeList()->getFirstNode(), kept);
+  EXPECT_EQ(kept->next(), nullptr);
+}
+
 TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) {
   ASSERT_EQ(catalogDatabase("SALES", "dbhost"), 0) << handle.text();
   ASSERT_EQ(catalogDatabase("STOCK", "dbhost"), 0) << handle.text();
@@ -188,6 +200,17 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   ASSERT_EQ(fromTree->isDCS(), 1u);
   cfgUncatDB uncatalog{fromTree, nullptr, 1};
   ASSERT_EQ(handle.request(CFG_REQ_UNCATALOG_DB, &uncatalog), 0) << handle.text();
+  sqlegdge_api(&dcs, &ca);
+  EXPECT_EQ(ca.sqlcode, SqlCode::UnknownDcsEntry);
+
+  // The entry that a catalogue hands back knows its DCS entry, so that uncataloguing it at once
+  // removes that entry too.
+  cfgDatabase* fresh = nullptr;
+  ASSERT_EQ(catalogDatabase("HOSTDB2", "dbhost", 1, &fresh), 0) << handle.text();
+  ASSERT_EQ(fresh->isDCS(), 1u);
+  std::strcpy(dcs.localName, fresh->getName());
+  cfgUncatDB right{fresh, nullptr, 0};
+  ASSERT_EQ(handle.request(CFG_REQ_UNCATALOG_DB, &right), 0) << handle.text();
   sqlegdge_api(&dcs, &ca);
   EXPECT_EQ(ca.sqlcode, SqlCode::UnknownDcsEntry);
 
