@@ -437,8 +437,9 @@ Status Session::connect(const Call& call) {
 }
 
 Status Session::bind(const std::string& path, const sqlopt* options,
-                     std::vector<std::string>& messages) {
-  if (!connection_) return {SqlCode::NoConnection};
+                     std::vector<std::string>& messages, Connection* other) {
+  Connection* connection = connection_ ? connection_.get() : other;
+  if (!connection) return {SqlCode::NoConnection};
   const std::optional<std::string> text = readFile(path);
   if (!text) {
     messages.push_back("the bind file cannot be read: " + std::string(std::strerror(errno)));
@@ -456,7 +457,7 @@ Status Session::bind(const std::string& path, const sqlopt* options,
   }
   closeCursors(true);
   forgetPackages();
-  return bindPackage(*connection_, *file, grantee, messages);
+  return bindPackage(*connection, *file, grantee, messages);
 }
 
 }  // namespace vyr::standin

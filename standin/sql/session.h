@@ -43,8 +43,10 @@ class Session {
 
   int call(const Call& call);
 
-  // Binds a bind file into the connected database.
-  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages);
+  // Binds a bind file into the connected database, or into `other` when the run time has no
+  // connection of its own.
+  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages,
+              Connection* other = nullptr);
 
  private:
   struct List {
