@@ -68,6 +68,10 @@ void VYRIControl::readResources() {
     opened = resources.Open(candidate.c_str(), "r");
   }
   if (!opened) SetMessage(ErrorCode::NoTextFiles);
+  LoadResources(resources);
+}
+
+void VYRIControl::LoadResources(VYRIIO& resources) {
   while (!resources.IsEOF()) {
     std::string key = resources.GetToken('"');
     if (resources.IsEOF()) break;

@@ -38,6 +38,10 @@ class VYRIControl : public VYRIDefinition {
   TypeMessageCode Meta(TypeMetaCode code);
   void CleanupSystem();
 
+  // Reads the entries of a resource file into the string table: a key, then its text between
+  // double quotes. A key that is not upper case ends the process.
+  void LoadResources(VYRIIO& file);
+
   const char* PrepareSummary();
   const char* PrepareStatus();
 
