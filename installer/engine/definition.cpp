@@ -55,6 +55,10 @@ int VYRIDefinition::locatePanel(TypePanelID panel) {
   if (id > 0 && static_cast<size_t>(id) < rows.size()) {
     VYRITrace::Log("Oops!  Panel initialization error...");
     VYRITrace::Integer("panelID", id);
+    const char* before = rows[id - 1].label;
+    const char* at = rows[id].label;
+    VYRITrace::String("panelProperty[i-1]", before ? before : "");
+    VYRITrace::String("panelProperty[i]", at ? at : "");
   }
   VYRIMessage().SetMessage(ErrorCode::BadPanelRow, {id});
   return 0;
