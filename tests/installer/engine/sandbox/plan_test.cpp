@@ -141,6 +141,19 @@ TEST_F(PlanTest, AnIgnoredFailureLetsTheRunGoOn) {
   EXPECT_THAT(log, testing::ContainsRegex("Create the instance +done"));
 }
 
+TEST_F(PlanTest, TheRollBackRemovesOnlyWhatTheRunCreated) {
+  mustRun({"groupadd", "-g", "4321", "vyrown7"});
+  std::filesystem::create_directory("/etc/oshadow");  // the password cannot be set
+  const std::string shadowBefore = file("/etc/shadow");
+  const CommandResult result = plan({"--instance", "vyrown7", "vyrown7", "pw", "vyrsvc7", "50127"});
+  ASSERT_EQ(result.status, 3) << result;
+  EXPECT_EQ(getpwnam("vyrown7"), nullptr) << "the new user is removed again";
+  const group* kept = getgrnam("vyrown7");
+  ASSERT_NE(kept, nullptr) << "the group was there before";
+  EXPECT_EQ(kept->gr_gid, 4321u);
+  EXPECT_EQ(file("/etc/shadow"), shadowBefore);
+}
+
 TEST_F(PlanTest, AnotherInstallerHoldingTheLockKeepsItsFiles) {
   ASSERT_TRUE(replaceFile("/tmp/.menuset.lck", ""));
   ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", "PROD = BASIC_CLIENT\n"));

@@ -1,10 +1,14 @@
 // Checking what a user typed for a new account. The query programs are not in reach here, so
 // every name counts as new.
 #include <gmock/gmock.h>
+#include <pwd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "installer/engine/security.h"
+#include "tests/support/command.h"
+#include "tests/support/scratch_machine.h"
 
 namespace vyr {
 namespace {
@@ -64,6 +68,48 @@ TEST(VerifyUser, AMissingGroupIdTakesTheNextFreeOne) {
   EXPECT_GT(std::atoi(second.GetGID()), std::atoi(first.GetGID()));
   VYRISecurity strict;
   EXPECT_FALSE(strict.VerifyUser("three", "", 0, "g3", "", 1, "", "pw", "pw"));
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// An installer's working directory, with the query programs in ../bin.
+class ExistingAccounts : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(media.path("install"));
+    std::filesystem::create_symlink(test::buildPath("bin"), media.path("bin"));
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(media.path("install"));
+  }
+  void TearDown() override { std::filesystem::current_path(previous); }
+
+  test::TemporaryDirectory media;
+  std::filesystem::path previous;
+};
+
+TEST_F(ExistingAccounts, AnExistingUserIsComparedWithWhatWasTyped) {
+  const passwd* root = getpwuid(0);
+  ASSERT_NE(root, nullptr);
+  VYRISecurity account;
+  account.Register(root->pw_name);
+  EXPECT_FALSE(account.IsNewUser());
+  EXPECT_STREQ(account.GetUID(), "0");
+  EXPECT_STREQ(account.GetHomeDirectory(), root->pw_dir);
+  EXPECT_FALSE(account.IsNewGroup());
+  EXPECT_STREQ(account.GetGID(), "0");
+
+  EXPECT_TRUE(account.VerifyUser(root->pw_name, "", 1, "", "", 1, "", "typed", "typed"));
+  EXPECT_STREQ(account.GetVerifyMessage(), "L_IGNORE_PASSWORD");
+  EXPECT_FALSE(account.VerifyUser(root->pw_name, "", 1, "", "", 1, "/elsewhere", "", ""));
+  EXPECT_STREQ(account.GetVerifyMessage(), "VYI1654E");
+  EXPECT_FALSE(account.VerifyUser(root->pw_name, "12345", 1, "", "", 1, "", "", ""));
+  EXPECT_STREQ(account.GetVerifyMessage(), "VYI1651E");
+  EXPECT_FALSE(account.IsNewUID("0"));
+  EXPECT_TRUE(account.IsNewGID("4000000000"));
 }
 
 }  // namespace
