@@ -370,7 +370,7 @@ int VYRISecurity::CreatePassword() {
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
   if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt)) return 0;
   crypt_data work{};
-  const char* encrypted = crypt_r(password_.c_str(), salt, &work);
+  const char* encrypted = crypt_rn(password_.c_str(), salt, &work, sizeof work);
   if (!encrypted || encrypted[0] == '*') return 0;
   if (lckpwdf() != 0) return 0;
   int result = 1;

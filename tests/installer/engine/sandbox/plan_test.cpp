@@ -78,7 +78,7 @@ TEST_F(PlanTest, CreatesTheGroupTheUserWithItsPasswordAndTheServiceEntry) {
   const std::string hash = shadowHash("vyrown1");
   ASSERT_FALSE(hash.empty());
   crypt_data work{};
-  EXPECT_STREQ(crypt_r("Sesame 1'$", hash.c_str(), &work), hash.c_str());
+  EXPECT_STREQ(crypt_rn("Sesame 1'$", hash.c_str(), &work, sizeof work), hash.c_str());
   EXPECT_EQ(file("/etc/oshadow").find("vyrown1:" + hash), std::string::npos)
       << "the backup is the shadow file from before the change";
   struct stat shadow {

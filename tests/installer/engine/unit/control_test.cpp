@@ -17,6 +17,7 @@ class Boot : public testing::Test {
     unsetenv("NLSPATH");
   }
   void TearDown() override {
+    VYRIProtocol::Shutdown();
     unsetenv("VYRIRCX");
     unsetenv("VYRICAT");
   }
