@@ -15,8 +15,8 @@
 #include "common/text.h"
 #include "common/trace.h"
 #include "extensions/qgov/kill_signals.h"
+#include "extensions/qgov/link/command_loop.h"
 #include "extensions/qgov/link/communication_error.h"
-#include "extensions/qgov/link/link_session.h"
 #include "extensions/qgov/link/peer.h"
 #include "extensions/qgov/trace_ids.h"
 #include "platform/libvyr.h"
@@ -139,8 +139,8 @@ int processGuiRequest(SQLHENV env, SQLHDBC connection, QLParms& parms, const Use
   const bool linked = listenOnLoopback(parms, context, port) && startChild(parms, port) &&
                       acceptChild(parms, context) && setUpConnection(parms, context.dataSocket);
   if (linked) {
-    LinkSession session{env, connection, parms, settings, context, job[0]};
-    serveCommands(session);
+    LinkState state{env, connection, parms, settings, context, job[0]};
+    serveCommands(state);
   }
   if (context.insertedJob == &job[0]) context.insertedJob = nullptr;
   closeSockets(context);
