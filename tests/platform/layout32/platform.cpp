@@ -76,3 +76,7 @@ static_assert(offsetof(caProIf_data_t, appc.sessionMode) == 1688);
 static_assert(offsetof(caProIf_data_t, appc.sessionLimit) == 1697);
 static_assert(offsetof(caProIf_data_t, appc.maxRuSize) == 1703);
 static_assert(offsetof(caProIf_data_t, appc.quietMode) == 1712);
+
+static_assert(sizeof(sqla_setdata_list) == 16);
+static_assert(sizeof(sqloptions) == 8);
+static_assert(sizeof(sqlopt) == 8);
