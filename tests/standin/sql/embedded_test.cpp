@@ -217,6 +217,7 @@ TEST_F(BoundTest, HostVariablesCarryNullsThroughTheirIndicators) {
 
 TEST_F(BoundTest, ChangesOfNoRowAndErrorsOfOpenAreReported) {
   EXPECT_EQ(immediate("UPDATE numbers SET n = 0 WHERE n = 99"), SqlCode::NoRow);
+  EXPECT_EQ(immediate("INSERT INTO numbers VALUES (5, 'elevenchars')"), SqlCode::ValueTooLong);
   EXPECT_EQ(immediate("DELETE FROM numbers WHERE n = 99"), SqlCode::NoRow);
   EXPECT_EQ(immediate("SELECT * FROM numbers"), SqlCode::QueryNotAllowed);
   EXPECT_EQ(immediate("SELECT * FROM \"nosuch\""), SqlCode::UndefinedName);
