@@ -238,6 +238,13 @@ TEST_F(BoundTest, ChangesOfNoRowAndErrorsOfOpenAreReported) {
   descriptor->sqlvar[0].sqldata = reinterpret_cast<char*>(&small);
   ASSERT_EQ(call(CallType::Open, 1), 0);
   EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), SqlCode::Overflow);
+  EXPECT_EQ(call(CallType::Close, 1), 0);
+
+  // SQLite finds this overflow in the first step, which OPEN takes.
+  text = "SELECT abs(-9223372036854775807 - 1) FROM numbers";
+  ASSERT_EQ(call(CallType::Prepare, 1, 0, kDescriptorList), 0);
+  EXPECT_EQ(call(CallType::Open, 1), SqlCode::Overflow);
+  EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), SqlCode::Overflow);
   free(descriptor);
 }
 
