@@ -5,12 +5,15 @@
 #pragma once
 
 #include "platform/libvyr/cli.h"
+#include "platform/libvyr/cli_attributes.h"
+#include "platform/libvyr/cli_utility.h"
 #include "platform/libvyr/configuration.h"
 #include "platform/libvyr/database_manager.h"
 #include "platform/libvyr/diagnostics.h"
 #include "platform/libvyr/directories.h"
 #include "platform/libvyr/embedded_sql.h"
 #include "platform/libvyr/files.h"
+#include "platform/libvyr/governor_trap.h"
 #include "platform/libvyr/instance.h"
 #include "platform/libvyr/precompiler.h"
 #include "platform/libvyr/processes.h"
@@ -20,6 +23,7 @@
 #include "platform/libvyr/statement_scanner.h"
 #include "platform/libvyr/stream_files.h"
 #include "platform/libvyr/system.h"
+#include "platform/libvyr/tablespaces.h"
 #include "platform/libvyr/texts.h"
 #include "platform/sqlca.h"
 #include "platform/sqlcode.h"

@@ -132,5 +132,11 @@ enum Value : int32_t {
   UnknownOption = -4940,
   BadOptionValue = -4941,
   OptionsWarning = 20,
+
+  // Service tools
+  BindWarnings = 25,
+  SevereError = -902,
+  FunctionExists = -454,
+  SpecificNameExists = -456,
 };
 }  // namespace SqlCode

@@ -6,6 +6,7 @@
 
 #include "common/memory_block.h"
 #include "common/tokens.h"
+#include "common/trace.h"
 #include "extensions/common/blank_sqlca.h"
 #include "extensions/jrtshim/control_entries.h"
 #include "platform/libvyr/embedded_sql.h"
@@ -20,6 +21,8 @@ constexpr uint16_t kNoList = 0;
 constexpr uint16_t kCallerList = 1;
 constexpr uint16_t kFirstList = 2;
 constexpr uint16_t kDynamicSection = 1;
+constexpr uint8_t kJrtshimComponent = 98;
+constexpr uint16_t kRunGroup = 1;
 
 constexpr bool isLob(int type) {
   const int base = SqlType::withoutIndicator(type);
@@ -291,7 +294,9 @@ void runStatementGroup(sqlda* given, sqlca& ca) {
     }
   }
 
-  extensions::putProgramIdInMachineOrder(id.bytes);
+  if (extensions::putProgramIdInMachineOrder(id.bytes).letter == '\0') {
+    TraceScope(kJrtshimComponent, kRunGroup).data(1, "identifier of no known layout");
+  }
   sqla_program_id program;
   static_assert(sizeof program == sizeof id.bytes);
   std::memcpy(&program, id.bytes, sizeof program);

@@ -6,6 +6,7 @@
 #include "common/file.h"
 #include "common/text.h"
 #include "platform/libvyr/system.h"
+#include "standin/libvyr/cli_connection.h"
 #include "standin/libvyr/reporting.h"
 #include "standin/sql/session.h"
 
@@ -93,7 +94,8 @@ int sqlastop(void*) {
 int sqlabndx(const char* path, const char* messageFile, const sqlopt* options, sqlca* ca) {
   if (!ca) return OsError::BadArgument;
   std::vector<std::string> messages;
-  const Status status = path ? session().bind(path, options, messages) : badArgument("path");
+  const Status status =
+      path ? session().bind(path, options, messages, cliConnection()) : badArgument("path");
   writeMessages(messageFile, path ? path : "", messages, status);
   return report(ca, status);
 }

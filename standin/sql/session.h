@@ -30,6 +30,7 @@ class Session {
   void start(const sqla_program_id* program, sqlca* ca);
   void stop();
   sqlca* ca() const { return ca_; }
+  Connection* connection() const { return connection_.get(); }
 
   // Reports into the statement's sqlca; `rows` goes to its third diagnostic integer.
   int report(const Status& status, int64_t rows = -1);
@@ -42,8 +43,10 @@ class Session {
 
   int call(const Call& call);
 
-  // Binds a bind file into the connected database.
-  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages);
+  // Binds a bind file into the connected database, or into `other` when the run time has no
+  // connection of its own.
+  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages,
+              Connection* other = nullptr);
 
  private:
   struct List {
@@ -77,6 +80,11 @@ class Session {
   void closeCursors(bool all);
   const std::string& packageKey() const;
   void forgetPackages();
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  Outcome<std::string> resolveCurrentOf(const std::string& text);
+  Outcome<std::string> currentRow(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;

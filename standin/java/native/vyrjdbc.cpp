@@ -40,7 +40,12 @@ int jdbcType(const SqlShape& shape) {
 
 std::string describeLine(char kind, const SqlShape& shape, const std::string& name) {
   const bool decimal = shape.type == SqlType::Decimal;
-  const uint32_t precision = decimal ? (shape.length & 0xFF) : shape.length;
+  uint32_t precision = decimal ? (shape.length & 0xFF) : shape.length;
+  // A number's precision is its digits.
+  if (shape.type == SqlType::Smallint) precision = 5;
+  if (shape.type == SqlType::Integer) precision = 10;
+  if (shape.type == SqlType::Bigint) precision = 19;
+  if (shape.type == SqlType::Float) precision = shape.length == 4 ? 7 : 15;
   const uint32_t scale = decimal ? (shape.length >> 8) & 0xFF : 0;
   return formatText("%c\t%d\t%u\t%u\t%d\t%s\n", kind, jdbcType(shape), precision, scale, shape.type,
                     name.c_str());
