@@ -206,9 +206,10 @@ void echo_value(Row& row, const sqlvar& v, int width) {
       } else {
         std::memcpy(&d, data, sizeof d);
       }
+      // "%.*e": a float takes its own width, which the column's width is made to fit.
       char text[64];
-      const int n = std::snprintf(text, sizeof text, "%*.*e", width, length(v) == 4 ? 6 : 14, d);
-      return pad(row, std::string_view(text, std::max(n, 0)), width, false);
+      const int n = std::snprintf(text, sizeof text, "%.*e", length(v) == 4 ? 6 : 14, d);
+      return pad(row, std::string_view(text, std::max(n, 0)), 0, false);
     }
     case SqlType::Decimal: {
       char text[kMaxPrecision + 3];

@@ -59,6 +59,26 @@ TEST_F(QrybenchTest, TypesPrintInTheirColumnsAndFailuresAsMessages) {
                                    HasSubstr("Number of rows retrieved is:        0")));
 }
 
+TEST_F(QrybenchTest, EveryColumnTypeHasItsWidthAndNullMark) {
+  const CommandResult result = bench(
+      "CREATE TABLE ty (s SMALLINT, b BIGINT, r REAL, a_very_long_column_name1 DOUBLE, dt DATE, "
+      "tm TIME, ts TIMESTAMP, c CHAR(2));\n"
+      "INSERT INTO ty VALUES (1, 9000000000, 1.5, -2.25, '2024-01-02', '10.11.12', "
+      "'2024-01-02-10.11.12.000001', 'ab'), (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);\n"
+      "SELECT * FROM ty;\n");
+  EXPECT_THAT(
+      result.output,
+      AllOf(
+          HasSubstr("\nS       B                     R             A_VERY_LONG_COLUMN_NAME1        "
+                    "DT          TM        TS                          C   \n"),
+          HasSubstr(
+              "\n     1            9000000000  1.500000e+00  -2.25000000000000e+00  2024-01-02  "
+              "10.11.12  2024-01-02-10.11.12.000001  ab  \n"),
+          HasSubstr("\n     -                     -             -                               -  "
+                    "-      "
+                    "     -         -                           -   \n")));
+}
+
 TEST_F(QrybenchTest, BadLoginsAndDatabasesGiveMessagesWithoutThePassword) {
   CommandResult result =
       run({"qrybench", "-d", "NOSUCH", "-f", machine.write("e.sql", "VALUES 1;")});
