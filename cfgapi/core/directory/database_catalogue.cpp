@@ -7,6 +7,7 @@
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/database_entry.h"
+#include "cfgapi/core/model/record_copy.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "common/text.h"
@@ -26,26 +27,6 @@ constexpr unsigned short kAuthenticationFromServer = 255;
 constexpr char kStarFileServer[] = "*";
 
 bool inRange(std::string_view text, size_t limit) { return !text.empty() && text.size() <= limit; }
-
-// Copies of a node's protocol records, so that a template can outlive the node.
-void* copyRecordOf(const cfgNode& node) {
-  switch (node.getProtocol()) {
-    case Protocol::Netbios:
-      return node.getNETBIOS() ? new (std::nothrow) cfgNETBIOS(*node.getNETBIOS()) : nullptr;
-    case Protocol::Tcpip:
-      return node.getTCPIP() ? new (std::nothrow) cfgTCPIP(*node.getTCPIP()) : nullptr;
-    case Protocol::Appc:
-    case Protocol::Cpic:
-      return node.getAPPC() ? new (std::nothrow) cfgAPPC(*node.getAPPC()) : nullptr;
-    case Protocol::Ipxspx:
-      return node.getIPXSPX() ? new (std::nothrow) cfgIPXSPX(*node.getIPXSPX()) : nullptr;
-    case Protocol::Local:
-      return node.getLOCAL() ? new (std::nothrow) cfgLOCAL(*node.getLOCAL()) : nullptr;
-    case Protocol::NamedPipe:
-      return node.getNPIPE() ? new (std::nothrow) cfgNPIPE(*node.getNPIPE()) : nullptr;
-    default: return nullptr;
-  }
-}
 
 void moveDatabaseList(cfgDatabaseList* list, cfgNode& to) {
   to.setDBList(list);
@@ -529,7 +510,7 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
 int Catalogue::replaceChangedNode(cfgNode* found) {
   cfgNode replacement;
   replacement.set(found->getName(), data_.nodeComment, found->getProtocol(), 0, 0, 0,
-                  data_.platform, copyRecordOf(*found));
+                  data_.platform, copyProtocolRecord(*found));
   replacement.setCFAInfo(data_.systemName, data_.instanceName);
   cfgDatabaseList* kept = found->getDBList();
   found->setDBList(nullptr);
