@@ -5,6 +5,7 @@
 
 #include "common/field.h"
 #include "common/text.h"
+#include "platform/libvyr/registry.h"
 #include "platform/sqlda.h"
 #include "standin/libvyr/cli_connection.h"
 #include "standin/machine/messages.h"
@@ -156,7 +157,13 @@ ConnectionString parseConnectionString(std::string_view text) {
 SQLRETURN open(ConnectionHandle& handle, const ConnectionString& target) {
   if (handle.connection)
     return handle.diagnostics.note({SqlCode::ObjectExists, {"connection", "CONNECTION"}});
-  Outcome<std::unique_ptr<Connection>> connection = Connection::open(target.dsn, target.login);
+  // Without a data source, the connection is to the default database that the registry names.
+  std::string alias = target.dsn;
+  const char* fallback = nullptr;
+  if (alias.empty() && sqloscanenv2(RegistryId::DefaultDatabase, &fallback) == 0 && fallback) {
+    alias = fallback;
+  }
+  Outcome<std::unique_ptr<Connection>> connection = Connection::open(alias, target.login);
   if (!connection) return handle.diagnostics.note(connection.status());
   handle.connection = std::move(*connection);
   lastConnection = handle.connection.get();

@@ -13,6 +13,7 @@
 #include "platform/libvyr/directories.h"
 #include "standin/machine/directories.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/system_catalog.h"
 
 namespace vyr::standin {
 namespace {
@@ -67,6 +68,7 @@ Status createDatabase(const Instance& instance, std::string_view name) {
     if (sqlite3_exec(*db, kSchema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       status = sqliteStatus(*db);
     }
+    if (status.ok()) status = createSystemCatalog(*db, file);
     sqlite3_close(*db);
   }
   if (status.ok()) {

@@ -30,6 +30,7 @@ class Session {
   void start(const sqla_program_id* program, sqlca* ca);
   void stop();
   sqlca* ca() const { return ca_; }
+  Connection* connection() const { return connection_.get(); }
 
   // Reports into the statement's sqlca; `rows` goes to its third diagnostic integer.
   int report(const Status& status, int64_t rows = -1);
@@ -77,7 +78,13 @@ class Session {
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
   void closeCursors(bool all);
-  std::string packageKey() const;
+  const std::string& packageKey() const;
+  void forgetPackages();
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  Outcome<std::string> resolveCurrentOf(const std::string& text);
+  Outcome<std::string> currentRow(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
@@ -89,6 +96,12 @@ class Session {
   std::map<std::string, Package> packages_;  // Checked against this program's token.
   std::map<std::pair<std::string, int>, SectionState> sections_;
   std::vector<Call> compound_;
+  // The program of the statement in progress, and what is known of it.
+  sqla_program_id seen_{};
+  std::string key_;
+  bool checked_ = false;
+  SectionState* lastSection_ = nullptr;
+  int lastNumber_ = 0;
 };
 
 }  // namespace vyr::standin

@@ -308,7 +308,7 @@ void Translator::word(size_t& i) {
       return;
     }
   }
-  out_ += toUpper(t.text);
+  for (const char c : t.text) out_ += toUpper(c);
   noteClause(t, query);
 }
 
@@ -396,6 +396,7 @@ Outcome<Translation> Translator::endOfUnit() {
 
 Outcome<Translation> Translator::run() {
   if (Status status = check(); !status.ok()) return status;
+  out_.reserve(tokens_.empty() ? 0 : tokens_.back().text.data() - tokens_.front().text.data() + 64);
   result_.kind = kindOf();
   if (result_.kind == StatementKind::Commit || result_.kind == StatementKind::Rollback) {
     return endOfUnit();

@@ -75,7 +75,7 @@ Status writeInteger(const Value& value, void* data) {
 }
 
 // Text into `room` bytes; a longer text is cut, and says so.
-Status writeText(const std::string& text, char* target, size_t room, int16_t* indicator) {
+Status writeText(std::string_view text, char* target, size_t room, int16_t* indicator) {
   std::memcpy(target, text.data(), std::min(text.size(), room));
   if (text.size() <= room) return {};
   if (indicator) *indicator = static_cast<int16_t>(std::min<size_t>(text.size(), INT16_MAX));
@@ -86,6 +86,22 @@ std::string decimalText(const Value& value, int scale) {
   if (const auto* d = std::get_if<double>(&value)) return formatText("%.*f", scale, *d);
   return std::string(trim(textOf(value)));
 }
+
+// The value as text, without a copy when it is one.
+struct TextView {
+  std::string owned;
+  std::string_view text;
+  explicit TextView(const Value& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      text = *s;
+    } else if (const auto* b = std::get_if<Bytes>(&value)) {
+      text = b->data;
+    } else {
+      owned = textOf(value);
+      text = owned;
+    }
+  }
+};
 
 }  // namespace
 
@@ -193,7 +209,8 @@ Status writeHostVariable(const Value& value, const HostVariable& v) {
     }
     case SqlType::CString: {
       if (v.length == 0) return {SqlCode::BadValue, {"length"}};
-      const std::string text = textOf(value);
+      const TextView view(value);
+      const std::string_view text = view.text;
       const Status status = writeText(text, data, v.length - 1, v.indicator);
       data[std::min<size_t>(text.size(), v.length - 1)] = '\0';
       return status;
@@ -206,20 +223,23 @@ Status writeHostVariable(const Value& value, const HostVariable& v) {
     case SqlType::Date:
     case SqlType::Time:
     case SqlType::Timestamp: {
-      const std::string text = textOf(value);
+      const TextView view(value);
+      const std::string_view text = view.text;
       const Status status = writeText(text, data, v.length, v.indicator);
       if (text.size() < v.length) data[text.size()] = '\0';
       return status;
     }
     case SqlType::Varchar:
     case SqlType::LongVarchar: {
-      const std::string text = textOf(value);
+      const TextView view(value);
+      const std::string_view text = view.text;
       store<uint16_t>(data, static_cast<uint16_t>(std::min<size_t>(text.size(), v.length)));
       return writeText(text, data + 2, v.length, v.indicator);
     }
     case SqlType::Blob:
     case SqlType::Clob: {
-      const std::string bytes = textOf(value);
+      const TextView view(value);
+      const std::string_view bytes = view.text;
       const auto length = static_cast<uint32_t>(std::min<size_t>(bytes.size(), v.length));
       if (v.lengthBuffer) {
         *v.lengthBuffer = length;

@@ -24,13 +24,13 @@ int32_t scanState = ScanState::Plain;
 // skipped, and in file mode the white space behind the line too, so that the end shows at once.
 bool readLine(std::string& line) {
   int c = 0;
-  while ((c = std::fgetc(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
+  while ((c = getc_unlocked(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
   }
   if (c == EOF) return false;
   line.assign(1, static_cast<char>(c));
-  while ((c = std::fgetc(instream)) != EOF && c != '\n') line += static_cast<char>(c);
+  while ((c = getc_unlocked(instream)) != EOF && c != '\n') line += static_cast<char>(c);
   if (fileinput) {
-    while ((c = std::fgetc(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
+    while ((c = getc_unlocked(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
     }
     if (c != EOF) std::ungetc(c, instream);
   }
@@ -40,7 +40,7 @@ bool readLine(std::string& line) {
 
 bool atEnd() {
   if (!fileinput) return false;
-  const int c = std::fgetc(instream);
+  const int c = getc_unlocked(instream);
   if (c == EOF) return true;
   std::ungetc(c, instream);
   return false;
@@ -142,7 +142,10 @@ bool addText(const std::string& line, std::string& text, stmt_info& current) {
   const std::string part = line.substr(0, ends ? found.end : found.comment);
   text += part;
   if (!ends) text += "  ";
-  if (fileinput) echo("%s ", part.c_str());
+  if (fileinput) {
+    echoText(part);
+    echoText(" ");
+  }
   if (!ends) return false;
   const std::string rest = line.substr(found.end + 1);
   int32_t restState = ScanState::Plain;
@@ -166,7 +169,7 @@ int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags) 
     bool complete = false;
     bool gathered = false;
     scanState = ScanState::Plain;
-    echo("\n---------------------------------------------\n");
+    echoText("\n---------------------------------------------\n");
     while (!complete) {
       if (input_ln.empty()) {
         if (!fileinput) {
@@ -222,7 +225,7 @@ int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags) 
     }
     if (inputDone && input_ln.empty()) flags.eof = 1;
     if (fileinput) {
-      echo("\n");
+      echoText("\n");
     } else if (gathered) {
       echo("\nStatement # %d :\n", current.stmt_no);
       echo("%s\n", text.c_str());

@@ -1,10 +1,13 @@
 // The execution loop: each unit runs, is timed and reported, and the summary follows the run.
 #include <sys/time.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <string>
+#include <utility>
 
 #include "platform/libvyr.h"
 #include "tools/qrybench/output.h"
@@ -15,6 +18,15 @@ namespace vyr::qrybench {
 namespace {
 
 constexpr int16_t kFirstDescriptorSize = 255;
+
+// A time as "%-*.3f" shows it, the way printf rounds it, without printf's cost.
+std::string seconds(double value, int width) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+  std::string shown(text, end);
+  if (static_cast<int>(shown.size()) < width) shown.append(width - shown.size(), ' ');
+  return shown;
+}
 
 struct Timer {
   timeval start{};
@@ -157,11 +169,17 @@ void summary_table(FILE* stream, const stmt_info* head, const stmt_info* last) {
   std::fputs("\n  Statement #      Elapsed Time (s)\n", stream);
   double sum = 0;
   for (const stmt_info* r = head; r && r != last; r = r->next) {
-    std::fprintf(stream, "     %3d                %-15.3f\n", r->stmt_no, r->total);
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, r->stmt_no).ptr;
+    std::string line = "     ";
+    if (end - number < 3) line.append(3 - (end - number), ' ');
+    line.append(number, end);
+    line += "                " + seconds(r->total, 15) + "\n";
+    fwrite_unlocked(line.data(), 1, line.size(), stream);
     sum += r->total;
   }
   std::fputs("\n", stream);
-  std::fprintf(stream, "TOTAL ELAPSED TIME: %-15.3f seconds\n", sum);
+  std::fprintf(stream, "TOTAL ELAPSED TIME: %s seconds\n", seconds(sum, 15).c_str());
 }
 
 }  // namespace
@@ -221,14 +239,19 @@ void dyn_process(const comm_line_opt& given, stmt_info& head) {
       current->total += unit.first ? 0 : get_elapsed_time(unit.timer);
     auto_commit(options);
     if (mode == TIMING_LONG) current->total += get_elapsed_time(unit.timer);
-    if (mode != TIMING_NONE)
-      echo("\nElapsed Time is:%10c %-10.3f seconds  \n", ' ', current->total);
+    if (mode != TIMING_NONE) {
+      echoText("\nElapsed Time is:           ");
+      echoText(seconds(current->total, 10));
+      echoText(" seconds  \n");
+    }
     std::fflush(outstream);
     auto* next = new (std::nothrow) stmt_info;
     if (!next) {
       std::fputs("error allocating memory. Exiting\n", stderr);
       std::exit(-1);
     }
+    // The summary needs only the number and the time of a finished unit.
+    std::string().swap(current->text);
     next->stmt_no = current->stmt_no + 1;
     next->rows_fetch = current->rows_fetch;
     next->rows_out = current->rows_out;
@@ -243,6 +266,8 @@ void dyn_process(const comm_line_opt& given, stmt_info& head) {
     if (options.two_outputs) summary_table(outstream2, &head, current);
   }
   std::fputs("\n\n", outstream);
+  for (stmt_info* r = head.next; r;) delete std::exchange(r, r->next);
+  head.next = nullptr;
   if (outstream != stdout) std::fclose(outstream);
   if (instream != stdin) std::fclose(instream);
 }

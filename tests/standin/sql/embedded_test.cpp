@@ -248,7 +248,7 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
   struct Expected {
     int16_t type;
     int16_t length;
-    const char* name;
+    std::string name;
   };
   const auto describe = [&](const std::string& query) {
     text = query;
@@ -259,7 +259,7 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
     std::vector<Expected> found;
     for (int i = 0; i < descriptor->sqld; ++i) {
       const sqlvar& v = descriptor->sqlvar[i];
-      found.push_back({v.sqltype, v.sqllen, strndup(v.sqlname.data, v.sqlname.length)});
+      found.push_back({v.sqltype, v.sqllen, std::string(v.sqlname.data, v.sqlname.length)});
     }
     free(descriptor);
     return found;
@@ -270,7 +270,7 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
     for (size_t i = 0; i < found.size(); ++i) {
       EXPECT_EQ(found[i].type, expected[i].type) << expected[i].name;
       EXPECT_EQ(found[i].length, expected[i].length) << expected[i].name;
-      EXPECT_STREQ(found[i].name, expected[i].name);
+      EXPECT_EQ(found[i].name, expected[i].name);
     }
   };
   matches(describe("SELECT * FROM typed"), {{500, 2, "S"},
