@@ -175,7 +175,7 @@ bool takenIntoTree(char type) {
 int nodeForDatabase(cfgIntCB* cb, const sqle_database_entry& entry, cfgNodeList& nodes,
                     BuildState& state, Operation& op, cfgNode** node) {
   const bool local = entry.type == DatabaseType::Indirect;
-  const std::string key = local ? std::string(kLocalNodeKey) : std::string(entry.nodeName, 8);
+  const std::string key = local ? std::string(kLocalNodeKey) : cutField(entry.nodeName);
   if ((*node = state.findNode(key))) return 0;
   if (!(*node = nodes.add())) return op.fail(Result::NoMemory);
   char name[9] = {};
