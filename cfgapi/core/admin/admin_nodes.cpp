@@ -276,6 +276,10 @@ int adminRecord(cfgIntCB* cb, cfgCatalogAdminNodeData& request, OwnedRecord& mad
 int cfgCatalogAdminNode(cfgIntCB* cb, cfgCatalogAdminNodeData* request, sqlca* ca) {
   Operation op(Function::CatalogAdminNode, CFG_SQLCA_CFGCADMN, ca);
   if (!request) return op.fail(Result::Internal, Reason::MissingArgument);
+  terminateField(request->wkstnName);
+  terminateField(request->instName);
+  terminateField(request->nodeName);
+  terminateField(request->comment);
   bool madeList = false;
   if (!cb->getAdminNodeList()) {
     auto* list = new (std::nothrow) cfgNodeList;

@@ -675,11 +675,24 @@ int Catalogue::finish(int result) {
   return result;
 }
 
+// The texts of a caller's data record end within their fields. Those whose length is checked
+// are refused instead when they fill their field.
+void terminateFields(cfgDBData& data) {
+  terminateField(data.comment);
+  terminateField(data.path);
+  terminateField(data.systemName);
+  terminateField(data.instanceName);
+  terminateField(data.dcsComment);
+  terminateField(data.nodeComment);
+  terminateField(data.principalName);
+}
+
 }  // namespace
 
 int cfgCatalogDB(cfgIntCB* cb, struct cfgCatalogDB* request, sqlca* ca) {
   Operation op(Function::CatalogDB, CFG_SQLCA_CFGCDB, ca);
   if (!request || !request->data) return op.fail(Result::Internal, Reason::MissingArgument);
+  terminateFields(*request->data);
   Catalogue catalogue(cb, *request, op);
   const int result = catalogue.run();
   return op.passOn(catalogue.finish(result));

@@ -23,7 +23,7 @@ class Requests : public testing::Test {
     cfgCatalogNodeData request{};
     request.instance = &remote.instance;
     request.protocol = Protocol::Tcpip;
-    std::strcpy(request.nodeName, name);
+    copyField(request.nodeName, name);
     const long rc = handle.request(CFG_REQ_CATALOG_NODE, &request);
     lastNodeName = request.nodeName;
     lastNode = request.node;
@@ -33,17 +33,18 @@ class Requests : public testing::Test {
   long catalogDatabase(const char* alias, const char* host, uint32_t dcs = 0,
                        cfgDatabase** made = nullptr) {
     cfgTcpipData address{};
-    std::strcpy(address.hostName, host);
-    std::strcpy(address.port, "50000");
+    copyField(address.hostName, host);
+    copyField(address.port, "50000");
     cfgDBData data;
     std::memset(static_cast<void*>(&data), 0, sizeof data);
-    std::strcpy(data.dbName, alias);
-    std::strcpy(data.alias, alias);
-    std::strcpy(data.systemName, host);
-    std::strcpy(data.instanceName, "srv1");
+    // A name that fills its field goes without its NUL.
+    std::memcpy(data.dbName, alias, std::min(std::strlen(alias) + 1, sizeof data.dbName));
+    std::memcpy(data.alias, alias, std::min(std::strlen(alias) + 1, sizeof data.alias));
+    copyField(data.systemName, host);
+    copyField(data.instanceName, "srv1");
     data.protocolData = &address;
     data.dcsFlag = dcs;
-    std::strcpy(data.dcsTarget, "HOSTDB");
+    copyField(data.dcsTarget, "HOSTDB");
     struct cfgCatalogDB request {};
     request.protocol = Protocol::Tcpip;
     request.data = &data;
@@ -170,7 +171,7 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
 
   sqle_dcs_record dcs{};
   dcs.id = kDcsRecordId;
-  std::strcpy(dcs.localName, localName.c_str());
+  copyField(dcs.localName, localName.c_str());
   sqlca ca{};
   sqlegdge_api(&dcs, &ca);
   EXPECT_EQ(ca.sqlcode, 0);
@@ -179,14 +180,14 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   // The change-password destination of the DCS entry: read, changed in the record, read back.
   cfgDBData data;
   std::memset(static_cast<void*>(&data), 0, sizeof data);
-  std::strcpy(data.dbName, localName.c_str());
+  copyField(data.dbName, localName.c_str());
   data.dcsFlag = 1;
   struct cfgCatalogDB catalog {};
   catalog.data = &data;
   cfgDCSData entry{&catalog, {}, {}};
   ASSERT_EQ(handle.request(CFG_REQ_GET_DCS_ENTRY, &entry), 0) << handle.text();
   EXPECT_STREQ(entry.chgPwdSdn, "");
-  std::strcpy(entry.chgPwdSdn, "SDNPW");
+  copyField(entry.chgPwdSdn, "SDNPW");
   ASSERT_EQ(handle.request(CFG_REQ_UPD_DCS_ENTRY, &entry), 0);
   EXPECT_STREQ(data.dcsParms, ",,,,,,,CHGPWD_SDN=SDNPW");
   entry.catalog = nullptr;
@@ -208,7 +209,7 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   cfgDatabase* fresh = nullptr;
   ASSERT_EQ(catalogDatabase("HOSTDB2", "dbhost", 1, &fresh), 0) << handle.text();
   ASSERT_EQ(fresh->isDCS(), 1u);
-  std::strcpy(dcs.localName, fresh->getName());
+  copyField(dcs.localName, fresh->getName());
   cfgUncatDB right{fresh, nullptr, 0};
   ASSERT_EQ(handle.request(CFG_REQ_UNCATALOG_DB, &right), 0) << handle.text();
   sqlegdge_api(&dcs, &ca);

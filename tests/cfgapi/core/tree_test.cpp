@@ -9,10 +9,10 @@ namespace {
 
 void catalogNode(const char* name, const char* host, const char* service) {
   sqle_node_record node{kNodeRecordId, 0, {}, {}, Protocol::Tcpip};
-  std::strcpy(node.name, name);
+  copyField(node.name, name);
   sqle_tcpip_address address{};
-  std::strcpy(address.hostName, host);
-  std::strcpy(address.serviceName, service);
+  copyField(address.hostName, host);
+  copyField(address.serviceName, service);
   sqle_system_record system{};
   sqlca ca{};
   sqlex_catalog_node_dx(&node, &address, NodeKind::Ordinary, &system, &ca);
