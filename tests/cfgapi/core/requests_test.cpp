@@ -238,6 +238,13 @@ TEST_F(Requests, UpdatesTheConfigurationThroughTheChangeList) {
   update.values.diaglevel = 9;  // Out of range: refused, and kept for the next write.
   EXPECT_LT(handle.request(CFG_REQ_UPD_DBM_CONFIG, &update), 0);
   EXPECT_THAT(handle.text(), Not(HasSubstr("CFA")));
+
+  // The next update sends what both changed, the refused parameter with its new value.
+  update.values.diaglevel = 1;
+  update.values.dircache = update.values.dircache ? 0 : 1;
+  ASSERT_EQ(handle.request(CFG_REQ_UPD_DBM_CONFIG, &update), 0) << handle.text();
+  const std::string configuration = mustRun({"vyr", "get", "dbm", "cfg"});
+  EXPECT_THAT(configuration, HasSubstr("(DIAGLEVEL) = 1\n"));
 }
 
 TEST_F(Requests, ServeTheInstancesAndTheAdministrationServer) {
