@@ -103,6 +103,36 @@ TEST_F(Requests, RefusalsCarryTheirReasonAndBothTexts) {
     EXPECT_THAT(handle.text(), HasSubstr(std::string("(reason ") + refusal.reason + ")"));
     EXPECT_THAT(std::string(handle.explanation), HasSubstr("What to do:"));
   }
+  // Records whose pointers are null: refused with reason 1, and nothing changes.
+  tree();
+  cfgUncatDB uncatalogDb{};
+  cfgUncatNode uncatalogNode{};
+  cfgUnCatAdminNodeData uncatalogAdmin{};
+  cfgRemoveWkstnEntryData removeWorkstation{CFG_PROFILE_TREE, nullptr, nullptr, nullptr};
+  cfgDCSData dcs{};
+  struct cfgCatalogDB catalog {};
+  cfgUpdDB updateDb{};
+  cfgCatalogNodeData catalogNode{};
+  cfgDBConnect connect{};
+  cfgBindInfo bindInfo{};
+  const std::pair<long, void*> empties[] = {{CFG_REQ_UNCATALOG_DB, &uncatalogDb},
+                                            {CFG_REQ_UNCATALOG_NODE, &uncatalogNode},
+                                            {CFG_REQ_UNCAT_ADMIN_NODE, &uncatalogAdmin},
+                                            {CFG_REQ_REMOVE_WKSTN_ENTRY, &removeWorkstation},
+                                            {CFG_REQ_GET_DCS_ENTRY, &dcs},
+                                            {CFG_REQ_UPD_DCS_ENTRY, &dcs},
+                                            {CFG_REQ_CATALOG_DB, &catalog},
+                                            {CFG_REQ_UPDATE_DB, &updateDb},
+                                            {CFG_REQ_CATALOG_NODE, &catalogNode},
+                                            {CFG_REQ_CONNECT, &connect},
+                                            {CFG_REQ_CHANGE_PASSWORD, &connect},
+                                            {CFG_REQ_BIND, &bindInfo}};
+  for (const auto& [code, empty] : empties) {
+    EXPECT_EQ(handle.request(code, empty), Result::Internal) << code;
+    EXPECT_THAT(handle.text(), HasSubstr("(reason 1)")) << code;
+    EXPECT_THAT(std::string(handle.explanation), HasSubstr("Cause:")) << code;
+  }
+
   cfgIntCB* none = nullptr;
   EXPECT_EQ(cfgicfa(CFG_REQ_BUILD_INST_DB_TREE, &none, nullptr, &record, nullptr, nullptr),
             Result::Internal);
