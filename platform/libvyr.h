@@ -10,6 +10,7 @@
 #include "platform/libvyr/diagnostics.h"
 #include "platform/libvyr/directories.h"
 #include "platform/libvyr/embedded_sql.h"
+#include "platform/libvyr/engine_requests.h"
 #include "platform/libvyr/files.h"
 #include "platform/libvyr/governor_trap.h"
 #include "platform/libvyr/instance.h"

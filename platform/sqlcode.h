@@ -110,6 +110,7 @@ enum Value : int32_t {
   SevereError = -902,
   FunctionExists = -454,
   SpecificNameExists = -456,
+  CheckPending = -668,
 
 };
 }  // namespace SqlCode

@@ -57,6 +57,7 @@ class Session {
     bool fresh = false;  // The cursor's current row is not yet fetched.
     bool hasRow = false;
     Status openError;
+    std::string positionedOn;  // The cursor of a positioned update.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -75,12 +76,14 @@ class Session {
   Status executeImmediate(int64_t& rows);
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
+  Outcome<Value> currentRowid(const std::string& cursor);
   void closeCursors(bool all);
-  std::string packageKey() const;
+  const std::string& packageKey() const;  // Of the program, worked out once.
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
   const sqla_program_id* program_ = nullptr;
+  std::string key_;
   sqlca* ca_ = nullptr;
   std::string text_;
   sqlda* descriptor_ = nullptr;
