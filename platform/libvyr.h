@@ -16,6 +16,7 @@
 #include "platform/libvyr/instance.h"
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
+#include "platform/libvyr/service_calls.h"
 #include "platform/libvyr/statement_scanner.h"
 #include "platform/libvyr/stream_files.h"
 #include "platform/libvyr/system.h"

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "standin/sql/connection.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/routine_catalog.h"
 #include "standin/sql/service_mode.h"
 #include "standin/sql/system_catalog.h"
 #include "standin/sql/tokenizer.h"
@@ -278,6 +279,9 @@ Outcome<CursorForms> rewriteCursorForms(sqlite3* db, std::string_view text,
 }
 
 Outcome<bool> runServiceStatement(Connection& connection, std::string_view text) {
+  if (Outcome<bool> created = createRoutine(connection, text); !created || *created) {
+    return created;
+  }
   const Tokens tokens = significant(text);
   if (tokens.size() > 3 && tokens[0].isWord("SET") && tokens[1].isWord("INTEGRITY") &&
       tokens[2].isWord("FOR")) {

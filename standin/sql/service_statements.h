@@ -30,7 +30,8 @@ struct CursorForms {
 Outcome<CursorForms> rewriteCursorForms(sqlite3* db, std::string_view text,
                                         const NamingContext& naming);
 
-// Runs a SET INTEGRITY or ALTER TABLE ... GENERATED statement; false for any other statement.
+// Runs a SET INTEGRITY, ALTER TABLE ... GENERATED, CREATE PROCEDURE or CREATE FUNCTION
+// statement, or creates the view of the sequences; false for any other statement.
 Outcome<bool> runServiceStatement(Connection& connection, std::string_view text);
 
 }  // namespace vyr::standin

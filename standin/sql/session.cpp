@@ -8,6 +8,7 @@
 #include "common/tokens.h"
 #include "platform/libvyr/system.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/locators.h"
 #include "standin/sql/service_statements.h"
 
 namespace vyr::standin {
@@ -377,6 +378,7 @@ void Session::closeCursors(bool all) {
 
 Status Session::endUnitOfWork(bool commit) {
   if (!connection_) return {};
+  freeLocators();
   closeCursors(!commit);
   if (commit) {
     // A held cursor keeps reading; SQLite lets the unit of work end around it.

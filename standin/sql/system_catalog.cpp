@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/routine_catalog.h"
 #include "standin/sql/tokenizer.h"
 #include "standin/sql/translation.h"
 
@@ -47,10 +48,12 @@ std::string containers(const std::string& file) {
 
 }  // namespace
 
-Status createSystemCatalog(sqlite3* db, const std::string& file) {
+Status createSystemCatalog(sqlite3* db, const std::string& file, bool oldLevel) {
   const std::string sql = kTables + containers(file);
-  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Status()
-                                                                               : sqliteStatus(db);
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return sqliteStatus(db);
+  }
+  return createRoutineCatalog(db, oldLevel);
 }
 
 bool tablespaceExists(sqlite3* db, uint32_t tablespace) {

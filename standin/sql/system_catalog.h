@@ -24,8 +24,9 @@ inline constexpr char kGeneratedColumnQuery[] =
     "SELECT TEXT FROM \"SYSQOR.SYSGENCOLUMNS\" WHERE TABSCHEMA = ?1 AND TABNAME = ?2"
     " AND COLNAME = ?3";
 
-// Makes the catalog of a new database, whose file is `file`.
-Status createSystemCatalog(sqlite3* db, const std::string& file);
+// Makes the catalog of a new database, whose file is `file`. At the old level it has every
+// defect that an earlier fix level left in it.
+Status createSystemCatalog(sqlite3* db, const std::string& file, bool oldLevel = false);
 
 bool tablespaceExists(sqlite3* db, uint32_t tablespace);
 bool tableExists(sqlite3* db, const std::string& schema, const std::string& name);

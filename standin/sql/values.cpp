@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "platform/sqlda.h"
+#include "standin/sql/locators.h"
 
 namespace vyr::standin {
 namespace {
@@ -153,6 +154,11 @@ Outcome<Value> readHostVariable(const HostVariable& v) {
       const char* bytes = v.lengthBuffer ? data : data + 4;
       return Value(Bytes{std::string(bytes, std::min(length, v.length))});
     }
+    case SqlType::BlobLocator: {
+      const Bytes* located = locatedValue(load<uint32_t>(data));
+      if (!located) return Status(SqlCode::BadValue, {"locator"});
+      return Value(*located);
+    }
     default: return Status(SqlCode::BadValue, {std::to_string(v.type)});
   }
 }
@@ -228,6 +234,7 @@ Status writeHostVariable(const Value& value, const HostVariable& v) {
       store<uint32_t>(data, length);
       return writeText(bytes, data + 4, v.length, v.indicator);
     }
+    case SqlType::BlobLocator: store<uint32_t>(data, makeLocator(Bytes{textOf(value)})); return {};
     default: return {SqlCode::BadValue, {std::to_string(v.type)}};
   }
 }
