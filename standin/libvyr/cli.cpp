@@ -5,7 +5,9 @@
 
 #include "common/field.h"
 #include "common/text.h"
+#include "platform/libvyr/system.h"
 #include "platform/sqlda.h"
+#include "standin/libvyr/reporting.h"
 #include "standin/machine/messages.h"
 #include "standin/sql/cli_handles.h"
 #include "standin/sql/errors.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr char kDbmsName[] = "VYR/LINUX";
 constexpr char kDbmsVersion[] = "07.01.0000";
 constexpr char kMessagePrefix[] = "[VYR][CLI] ";
+constexpr char kCliBindFiles[] = "vyrcli01.bnd vyrcli02.bnd";
 
 // The handles of each kind that are allocated, so that a wrong or freed one is refused.
 template <typename T>
@@ -409,6 +412,28 @@ SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, 
   if (!diagnostics) return SQL_INVALID_HANDLE;
   if (record != 1) return SQL_NO_DATA;
   return tell(*diagnostics, state, nativeError, text, capacity, length);
+}
+
+SQLRETURN CLI_utlGetBindFiles(SQLHDBC connection, char* list, int room, sqlopt** options,
+                              uint32_t optionCount) {
+  ConnectionHandle* c = handleOf<ConnectionHandle>(connection);
+  if (!c) return SQL_INVALID_HANDLE;
+  if (!list || !options || room <= 0) return c->diagnostics.note(badArgument("list"));
+  const size_t length = strnlen(list, static_cast<size_t>(room));
+  std::string names = length > 0 && list[length - 1] == ' ' ? "" : " ";
+  names += kCliBindFiles;
+  if (length + names.size() >= static_cast<size_t>(room)) {
+    return c->diagnostics.note(badArgument("list"));
+  }
+  void* block = nullptr;
+  const size_t size =
+      sizeof(sqloptheader) + std::max<uint32_t>(optionCount, 1) * sizeof(sqloptions);
+  if (sqlogmblk(0, size, 0, &block) != 0) return c->diagnostics.note({SqlCode::NoMemory});
+  std::memset(block, 0, size);
+  *options = static_cast<sqlopt*>(block);
+  (*options)->header.allocated = std::max<uint32_t>(optionCount, 1);
+  std::memcpy(list + length, names.c_str(), names.size() + 1);
+  return c->diagnostics.note({});
 }
 
 SQLRETURN SQLGetSQLCA(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, sqlca* ca) {

@@ -26,17 +26,25 @@ std::string nameOf(const sqla_program_id& program) {
 
 }  // namespace
 
-Session& Session::get() {
-  static Session session;
-  return session;
-}
+namespace {
+Session theSession;  // The process's own; made before main, so that no call pays for a guard.
+}  // namespace
+
+Session& Session::get() { return theSession; }
 
 void Session::start(const sqla_program_id* program, sqlca* ca) {
-  if (program != program_ || !program) key_ = program ? nameOf(*program) : "";
-  program_ = program;
+  // A program's identifier is static data: the same address with the same token is the same.
+  if (program != program_ || !program ||
+      std::memcmp(program->consistencyToken, seen_.consistencyToken,
+                  sizeof seen_.consistencyToken) != 0) {
+    program_ = program;
+    if (program) seen_ = *program;
+    key_ = program ? nameOf(*program) : "";
+    checked_ = false;
+    lastSection_ = nullptr;
+  }
   ca_ = ca;
   compound_.clear();
-  report({});
 }
 
 void Session::stop() { compound_.clear(); }
@@ -50,6 +58,13 @@ int Session::report(const Status& status, int64_t rows) {
 }
 
 const std::string& Session::packageKey() const { return key_; }
+
+void Session::forgetPackages() {
+  sections_.clear();
+  packages_.clear();
+  checked_ = false;
+  lastSection_ = nullptr;
+}
 
 Status Session::allocate(uint16_t list, uint16_t count, uint16_t statement) {
   List& entry = lists_[{packageKey(), list}];
@@ -110,7 +125,8 @@ Status Session::run(const Call& call, int64_t& rows) {
 
 Status Session::checkPackage() {
   if (!program_) return {SqlCode::BadArgument, {"program"}};
-  const std::string key = packageKey();
+  if (checked_) return {};
+  const std::string& key = packageKey();
   const std::string token(fieldText(program_->consistencyToken).substr(0, 8));
   if (const auto known = packages_.find(key);
       known != packages_.end() && known->second.token == token)
@@ -123,6 +139,7 @@ Status Session::checkPackage() {
   }
   if (package->token != token) return {SqlCode::TimestampConflict, {key, token, package->token}};
   packages_[key] = std::move(*package);
+  checked_ = true;
   return {};
 }
 
@@ -133,7 +150,12 @@ const Section* Session::section(int number) const {
   return found == package->second.sections.end() ? nullptr : &found->second;
 }
 
-Session::SectionState& Session::state(int number) { return sections_[{packageKey(), number}]; }
+Session::SectionState& Session::state(int number) {
+  if (lastSection_ && lastNumber_ == number) return *lastSection_;
+  lastSection_ = &sections_[{packageKey(), number}];
+  lastNumber_ = number;
+  return *lastSection_;
+}
 
 Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   std::vector<Value> values;
@@ -159,26 +181,26 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   return values;
 }
 
-// The current row into an output list or the descriptor.
+// The current row into an output list or the descriptor. A warning of one value does not stop
+// the others; an error does.
 Status Session::outputs(uint16_t list, Statement& statement) {
   Status result;
-  const auto keep = [&](Status status) {
-    if (status.code() < 0) return false;
-    if (!status.ok()) result = std::move(status);
-    return true;
+  const auto put = [&](int column, const HostVariable& variable) {
+    Status status = statement.write(column, variable);
+    if (status.ok()) return true;
+    const bool error = status.code() < 0;
+    result = std::move(status);
+    return !error;
   };
+  const int columns = static_cast<int>(statement.columns().size());
   if (list == kDescriptorList) {
     if (!descriptor_) return {SqlCode::BadArgument, {"sqlda"}};
-    const int count =
-        std::min<int>(descriptor_->sqld, static_cast<int>(statement.columns().size()));
+    const int count = std::min<int>(descriptor_->sqld, columns);
     for (int i = 0; i < count; ++i) {
       const sqlvar& v = descriptor_->sqlvar[i];
       uint32_t length = static_cast<uint16_t>(v.sqllen);
       if (SqlType::withoutIndicator(v.sqltype) == SqlType::Float) length = v.sqllen == 4 ? 4 : 8;
-      Status status =
-          writeHostVariable(statement.value(i), {v.sqltype, length, v.sqldata, v.sqlind, nullptr});
-      if (status.code() < 0) return status;
-      keep(std::move(status));
+      if (!put(i, {v.sqltype, length, v.sqldata, v.sqlind, nullptr})) break;
     }
     return result;
   }
@@ -186,10 +208,8 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   const auto found = lists_.find({packageKey(), list});
   if (found == lists_.end()) return {SqlCode::BadArgument, {"list"}};
   const std::vector<HostVariable>& variables = found->second.variables;
-  for (size_t i = 0; i < variables.size() && i < statement.columns().size(); ++i) {
-    Status status = writeHostVariable(statement.value(static_cast<int>(i)), variables[i]);
-    if (status.code() < 0) return status;
-    keep(std::move(status));
+  for (int i = 0; i < static_cast<int>(variables.size()) && i < columns; ++i) {
+    if (!put(i, variables[i])) break;
   }
   return result;
 }
@@ -401,8 +421,7 @@ Status Session::connect(const Call& call) {
     if (!connection_) return {};
     closeCursors(true);
     Status status = connection_->commit();
-    sections_.clear();
-    packages_.clear();
+    forgetPackages();
     connection_.reset();
     return status;
   }
@@ -419,8 +438,7 @@ Status Session::connect(const Call& call) {
   if (call.section == ConnectForm::ToUserUsing) login = Login{text(1), text(2), ""};
   if (connection_ && connection_->changed()) return {SqlCode::UnitOfWorkOpen};
   closeCursors(true);
-  sections_.clear();
-  packages_.clear();
+  forgetPackages();
   connection_.reset();
   Outcome<std::unique_ptr<Connection>> opened = Connection::open(alias, login);
   if (!opened) return opened.status();
@@ -447,8 +465,7 @@ Status Session::bind(const std::string& path, const sqlopt* options,
     grantee.assign(value + sizeof length, length);
   }
   closeCursors(true);
-  sections_.clear();
-  packages_.clear();
+  forgetPackages();
   return bindPackage(*connection_, *file, grantee, messages);
 }
 

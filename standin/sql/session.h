@@ -78,12 +78,12 @@ class Session {
   Status runStatement(Statement& statement, int64_t& rows);
   Outcome<Value> currentRowid(const std::string& cursor);
   void closeCursors(bool all);
-  const std::string& packageKey() const;  // Of the program, worked out once.
+  const std::string& packageKey() const;
+  void forgetPackages();
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
   const sqla_program_id* program_ = nullptr;
-  std::string key_;
   sqlca* ca_ = nullptr;
   std::string text_;
   sqlda* descriptor_ = nullptr;
@@ -91,6 +91,12 @@ class Session {
   std::map<std::string, Package> packages_;  // Checked against this program's token.
   std::map<std::pair<std::string, int>, SectionState> sections_;
   std::vector<Call> compound_;
+  // The program of the statement in progress, and what is known of it.
+  sqla_program_id seen_{};
+  std::string key_;
+  bool checked_ = false;
+  SectionState* lastSection_ = nullptr;
+  int lastNumber_ = 0;
 };
 
 }  // namespace vyr::standin

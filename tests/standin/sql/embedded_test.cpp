@@ -217,6 +217,7 @@ TEST_F(BoundTest, HostVariablesCarryNullsThroughTheirIndicators) {
 
 TEST_F(BoundTest, ChangesOfNoRowAndErrorsOfOpenAreReported) {
   EXPECT_EQ(immediate("UPDATE numbers SET n = 0 WHERE n = 99"), SqlCode::NoRow);
+  EXPECT_EQ(immediate("INSERT INTO numbers VALUES (5, 'elevenchars')"), SqlCode::ValueTooLong);
   EXPECT_EQ(immediate("DELETE FROM numbers WHERE n = 99"), SqlCode::NoRow);
   EXPECT_EQ(immediate("SELECT * FROM numbers"), SqlCode::QueryNotAllowed);
   EXPECT_EQ(immediate("SELECT * FROM \"nosuch\""), SqlCode::UndefinedName);
@@ -237,6 +238,13 @@ TEST_F(BoundTest, ChangesOfNoRowAndErrorsOfOpenAreReported) {
   descriptor->sqlvar[0].sqldata = reinterpret_cast<char*>(&small);
   ASSERT_EQ(call(CallType::Open, 1), 0);
   EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), SqlCode::Overflow);
+  EXPECT_EQ(call(CallType::Close, 1), 0);
+
+  // SQLite finds this overflow in the first step, which OPEN takes.
+  text = "SELECT abs(-9223372036854775807 - 1) FROM numbers";
+  ASSERT_EQ(call(CallType::Prepare, 1, 0, kDescriptorList), 0);
+  EXPECT_EQ(call(CallType::Open, 1), SqlCode::Overflow);
+  EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), SqlCode::Overflow);
   free(descriptor);
 }
 
@@ -248,7 +256,7 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
   struct Expected {
     int16_t type;
     int16_t length;
-    const char* name;
+    std::string name;
   };
   const auto describe = [&](const std::string& query) {
     text = query;
@@ -259,7 +267,7 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
     std::vector<Expected> found;
     for (int i = 0; i < descriptor->sqld; ++i) {
       const sqlvar& v = descriptor->sqlvar[i];
-      found.push_back({v.sqltype, v.sqllen, strndup(v.sqlname.data, v.sqlname.length)});
+      found.push_back({v.sqltype, v.sqllen, std::string(v.sqlname.data, v.sqlname.length)});
     }
     free(descriptor);
     return found;
@@ -270,7 +278,7 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
     for (size_t i = 0; i < found.size(); ++i) {
       EXPECT_EQ(found[i].type, expected[i].type) << expected[i].name;
       EXPECT_EQ(found[i].length, expected[i].length) << expected[i].name;
-      EXPECT_STREQ(found[i].name, expected[i].name);
+      EXPECT_EQ(found[i].name, expected[i].name);
     }
   };
   matches(describe("SELECT * FROM typed"), {{500, 2, "S"},
