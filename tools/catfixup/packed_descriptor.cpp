@@ -75,6 +75,10 @@ VersionName fix_version_name(std::vector<uint8_t>& descriptor) {
 
 ReadResult read_descriptor(uint32_t length, const PieceReader& piece) {
   ReadResult result;
+  if (length > kMaxDescriptor) {
+    result.failure = ReadFailure::Short;
+    return result;
+  }
   result.descriptor.resize(length);
   uint64_t read = 0;
   for (int64_t position = 1; read < length; position += kPieceSize) {

@@ -55,8 +55,11 @@ VersionName fix_version_name(std::vector<uint8_t>& descriptor);
 // from 1, and returns its bytes, or nothing on failure. An empty piece ends the reading. Returns
 // the descriptor, or nothing when a piece failed, the pieces ended early, or its first word is
 // not its length.
+// A length beyond kMaxDescriptor is damaged, not allocated: the catalog's own word for it cannot
+// be trusted that far.
 using PieceReader = std::function<std::optional<std::string_view>(int32_t position)>;
 inline constexpr int32_t kPieceSize = 5000;
+inline constexpr uint32_t kMaxDescriptor = 64 << 20;
 
 enum class ReadFailure { Piece, Short, WrongLength };
 struct ReadResult {

@@ -120,6 +120,8 @@ TEST(PackedDescriptor, IsReadInPiecesThatAnEmptyOneEnds) {
   result = read_descriptor(100, [&](int32_t) { return std::optional(std::string_view(whole)); });
   EXPECT_EQ(result.failure, ReadFailure::WrongLength);
   EXPECT_EQ(result.firstWord, 12000U);
+  result = read_descriptor(kMaxDescriptor + 1, pieces);
+  EXPECT_EQ(result.failure, ReadFailure::Short);
   result = read_descriptor(100, [](int32_t) { return std::optional<std::string_view>(); });
   EXPECT_EQ(result.failure, ReadFailure::Piece);
 }
