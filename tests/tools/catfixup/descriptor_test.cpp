@@ -29,7 +29,7 @@ class Descriptor {
                     uint32_t nameOffset = 0, int8_t nameLength = 0) {
     put(offset + kPartAOffset, partA).put(offset + kPartBOffset, partB);
     put(offset + kIndexFlagOffset, flag).put(offset + kLogicalNameOffset, nameOffset);
-    if (nameOffset) put(offset + nameOffset, nameLength);
+    if (nameOffset && offset + nameOffset < bytes.size()) put(offset + nameOffset, nameLength);
     return *this;
   }
 
