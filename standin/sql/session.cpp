@@ -8,6 +8,8 @@
 #include "common/tokens.h"
 #include "platform/libvyr/system.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/locators.h"
+#include "standin/sql/service_statements.h"
 #include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
@@ -251,12 +253,25 @@ Status Session::describeInto(uint16_t list, const Statement& statement) {
 Status Session::prepareSection(int number) {
   SectionState& s = state(number);
   s = {};
-  const Outcome<std::string> text = resolveCurrentOf(text_);
-  if (!text) return text.status();
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(*text);
+  const Outcome<CursorForms> forms =
+      rewriteCursorForms(connection_->db(), text_, connection_->naming());
+  if (!forms) return forms.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
   s.statement = std::move(*statement);
+  s.positionedOn = forms->positionedOn;
   return {};
+}
+
+// The ROWID of the row on which a cursor for update stands: its last column.
+Outcome<Value> Session::currentRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (!declared || declared->cursor != cursor) continue;
+    if (!s.open || !s.hasRow || s.fresh || s.statement->columns().empty()) break;
+    return s.statement->value(static_cast<int>(s.statement->columns().size()) - 1);
+  }
+  return Status(SqlCode::CursorNotOpen, {cursor});
 }
 
 Status Session::open(int number, uint16_t input) {
@@ -324,8 +339,19 @@ Status Session::runStatement(Statement& statement, int64_t& rows) {
 }
 
 Status Session::executeImmediate(int64_t& rows) {
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(text_);
+  if (const Outcome<bool> ran = runServiceStatement(*connection_, text_); !ran || *ran) {
+    return ran.status();
+  }
+  const Outcome<CursorForms> forms =
+      rewriteCursorForms(connection_->db(), text_, connection_->naming());
+  if (!forms) return forms.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
+  if (!forms->positionedOn.empty()) {
+    Outcome<Value> rowid = currentRowid(forms->positionedOn);
+    if (!rowid) return rowid.status();
+    if (Status status = (*statement)->bind({std::move(*rowid)}); !status.ok()) return status;
+  }
   switch ((*statement)->kind()) {
     case StatementKind::Commit: return endUnitOfWork(true);
     case StatementKind::Rollback: return endUnitOfWork(false);
@@ -349,8 +375,14 @@ Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& ro
     s.statement = std::move(*statement);
   }
   if (!s.statement) return {SqlCode::NotPrepared, {std::to_string(number)}};
-  const Outcome<std::vector<Value>> values = inputs(input);
+  if (Status status = connection_->begin(); !status.ok()) return status;
+  Outcome<std::vector<Value>> values = inputs(input);
   if (!values) return values.status();
+  if (!s.positionedOn.empty()) {
+    Outcome<Value> rowid = currentRowid(s.positionedOn);
+    if (!rowid) return rowid.status();
+    values->push_back(std::move(*rowid));
+  }
   if (Status status = s.statement->bind(*values); !status.ok()) return status;
   switch (s.statement->kind()) {
     case StatementKind::Commit: return endUnitOfWork(true);
@@ -389,6 +421,7 @@ void Session::closeCursors(bool all) {
 
 Status Session::endUnitOfWork(bool commit) {
   if (!connection_) return {};
+  freeLocators();
   closeCursors(!commit);
   if (commit) {
     // A held cursor keeps reading; SQLite lets the unit of work end around it.

@@ -59,6 +59,7 @@ class Session {
     bool fresh = false;  // The cursor's current row is not yet fetched.
     bool hasRow = false;
     Status openError;
+    std::string positionedOn;  // The cursor of a positioned update.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -77,14 +78,13 @@ class Session {
   Status executeImmediate(int64_t& rows);
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
+  Outcome<Value> currentRowid(const std::string& cursor);
   void closeCursors(bool all);
   const std::string& packageKey() const;
   void forgetPackages();
   // In routines.cpp.
   Status runCompound(const std::vector<Call>& parts, int64_t& rows);
   Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
-  Outcome<std::string> resolveCurrentOf(const std::string& text);
-  Outcome<std::string> currentRow(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
