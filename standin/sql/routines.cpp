@@ -1,5 +1,5 @@
 // What the SQLJ run time asks of a session beyond single statements: compound statements that
-// change all or nothing, procedure calls, and positioned changes at a cursor's current row.
+// change all or nothing, and procedure calls.
 #include <sqlite3.h>
 
 #include "common/text.h"
@@ -14,18 +14,6 @@ constexpr char kProcedureQuery[] = "SELECT BODY FROM SYSQOR.PROCEDURES WHERE NAM
 constexpr char kSavepoint[] = "SAVEPOINT VYR_COMPOUND";
 constexpr char kUndoParts[] = "ROLLBACK TO VYR_COMPOUND";
 constexpr char kKeepParts[] = "RELEASE VYR_COMPOUND";
-
-// A value as an SQL literal.
-std::string literal(const Value& value) {
-  if (std::holds_alternative<std::monostate>(value)) return "NULL";
-  if (std::holds_alternative<std::string>(value)) return quoteString(std::get<std::string>(value));
-  if (std::holds_alternative<Bytes>(value)) {
-    std::string hex = "X'";
-    for (unsigned char c : std::get<Bytes>(value).data) hex += formatText("%02X", c);
-    return hex + "'";
-  }
-  return textOf(value);
-}
 
 }  // namespace
 

@@ -253,8 +253,14 @@ Status Session::describeInto(uint16_t list, const Statement& statement) {
 Status Session::prepareSection(int number) {
   SectionState& s = state(number);
   s = {};
+  return prepareInto(s, text_);
+}
+
+// Bound and prepared statements alike: a cursor for update also reads its rows' ROWIDs, and a
+// positioned change finds its row by it.
+Status Session::prepareInto(SectionState& s, const std::string& text) {
   const Outcome<CursorForms> forms =
-      rewriteCursorForms(connection_->db(), text_, connection_->naming());
+      rewriteCursorForms(connection_->db(), text, connection_->naming());
   if (!forms) return forms.status();
   Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
@@ -281,9 +287,7 @@ Status Session::open(int number, uint16_t input) {
   SectionState& s = state(number);
   if (s.open) return {SqlCode::CursorOpen, {declared->cursor}};
   if (!declared->dynamic && !s.statement) {
-    Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
-    if (!statement) return s.openError = statement.status();
-    s.statement = std::move(*statement);
+    if (Status status = prepareInto(s, declared->text); !status.ok()) return s.openError = status;
   }
   if (!s.statement) return {SqlCode::NotPrepared, {declared->cursor}};
   const Outcome<std::vector<Value>> values = inputs(input);
@@ -370,9 +374,7 @@ Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& ro
     return arguments ? callProcedure(*arguments, rows) : arguments.status();
   }
   if (declared && !declared->dynamic && !s.statement) {
-    Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
-    if (!statement) return statement.status();
-    s.statement = std::move(*statement);
+    if (Status status = prepareInto(s, declared->text); !status.ok()) return status;
   }
   if (!s.statement) return {SqlCode::NotPrepared, {std::to_string(number)}};
   if (Status status = connection_->begin(); !status.ok()) return status;

@@ -72,6 +72,7 @@ class Session {
   Status outputs(uint16_t list, Statement& statement);
   Status describeInto(uint16_t list, const Statement& statement);
   Status prepareSection(int number);
+  Status prepareInto(SectionState& s, const std::string& text);
   Status open(int number, uint16_t input);
   Status fetch(int number, uint16_t output);
   Status close(int number);
