@@ -87,6 +87,9 @@ TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {
   if (!found) {
     const Kind kind = kindOf(GetStyle(panel));
     const TypePanelID parent = GetParent(panel);
+    auto ofParent = [&](int parentKey) {
+      return parent == TypePanelID::None ? 0 : GetEventMapping(parent, parentKey);
+    };
     const bool control = kind != Kind::Window && kind != Kind::None;
     if (kind == Kind::Window && key == Key::WindowOpened) {
       code = Message::Draw;
@@ -99,12 +102,12 @@ TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {
     } else if (control && (key == Key::FormFeed || key == Key::function(5))) {
       code = Message::Repaint;
     } else if (control && key == Key::function(1)) {
-      code = GetEventMapping(parent, Key::Help);
+      code = ofParent(Key::Help);
     } else if (control && (key == Key::function(3) || key == Key::function(10))) {
-      code = GetEventMapping(parent, Key::Exit);
+      code = ofParent(Key::Exit);
       if (code == 0) code = Message::CloseWindow;
     } else if (control && (key == Key::function(4) || key == Key::function(8))) {
-      code = GetEventMapping(parent, Key::Next);
+      code = ofParent(Key::Next);
     } else if (kind == Kind::CheckBox && (key == Key::Newline || key == Key::Space)) {
       code = Screen::ToggleCheck;
     } else if (kind == Kind::Radio && (key == Key::Newline || key == Key::Space)) {

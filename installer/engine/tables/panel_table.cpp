@@ -86,6 +86,7 @@ void addWindow(std::vector<PanelRow>& rows, std::vector<EventRow>& events,
   for (size_t i = 0; i < window.controls.size(); ++i) {
     const ControlSpec& control = window.controls[i];
     addRow(rows, control);
+    rows[control.id].parent = window.id;  // the layout sets it again
     rows[control.id].next = i + 1 < window.controls.size() ? window.controls[i + 1].id : 0;
     const bool labelled = i + 1 < window.controls.size() &&
                           window.controls[i + 1].id == control.id + 1 &&
@@ -96,6 +97,8 @@ void addWindow(std::vector<PanelRow>& rows, std::vector<EventRow>& events,
     if (isFocusable(control.style)) ring.push_back(control.id);
     bindControl(events, control);
   }
+  // A window without controls to choose still needs a focus: its first control.
+  if (ring.empty() && !window.controls.empty()) ring.push_back(window.controls.front().id);
   for (size_t i = 0; i < ring.size(); ++i) {
     rows[ring[i]].circulateDown = ring[(i + 1) % ring.size()];
   }
