@@ -115,6 +115,8 @@ const char* keyword::getValue() const {
 
 bool keyword::allowMultiple() const { return row_ >= 0 && kwTable()[row_].multiple; }
 
+const char* keyword::getRule() const { return row_ >= 0 ? kwTable()[row_].rule : nullptr; }
+
 void keyword::invalidate() {
   if (status_ == KeywordStatus::Valid) status_ = KeywordStatus::InvalidValue;
 }

@@ -36,6 +36,8 @@ class keyword {
   int32_t getStatus() const { return status_; }
   int32_t getLineNumber() const { return line_; }
   bool allowMultiple() const;
+  // The value rule of the entry's keyword, or null.
+  const char* getRule() const;
   // Turns a valid entry into one with an invalid value.
   void invalidate();
 

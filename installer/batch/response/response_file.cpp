@@ -32,7 +32,10 @@ ResponseFile::ResponseFile(const char* path) {
   std::fclose(stream);
 }
 
-ResponseFile::ResponseFile(FILE* stream) { ParseResponseFile(stream); }
+ResponseFile::ResponseFile(FILE* stream, std::string_view name)
+    : fileName_(name.substr(0, kLongestFileName)) {
+  ParseResponseFile(stream);
+}
 
 keyword* ResponseFile::getKeyword(int32_t index) {
   if (index < 0 || index >= numberOfKeywords()) return nullptr;

@@ -32,8 +32,9 @@ class ResponseFile {
  public:
   // Reads the file at `path`; one that does not open gives NotOpened.
   explicit ResponseFile(const char* path);
-  // Reads an open stream from its start, and leaves it open.
-  explicit ResponseFile(FILE* stream);
+  // Reads an open stream from its start, and leaves it open. `name` is the path it was opened
+  // by, when there is one: relative file names in values start from its folder.
+  explicit ResponseFile(FILE* stream, std::string_view name = "");
   ResponseFile(const ResponseFile&) = delete;
   ResponseFile& operator=(const ResponseFile&) = delete;
 
