@@ -37,14 +37,14 @@ TEST(ResponseFile, KeepsTheLastOfAKeywordThatMayNotRepeat) {
   Read read(
       "VYR.SVCENAME = a\nPROD = SERVER_LARGE\nvyr.svcename = b\nPROD = DEV_KIT\n"
       "NOTHING = 1\nnothing = 2\n=x\n=y\n");
-  EXPECT_THAT(read.names(),
-              ElementsAre("PROD", "vyr.svcename", "PROD", "nothing", "(none)", "(none)"));
+  EXPECT_THAT(read.names(), ElementsAre("PROD", "vyr.svcename", "PROD", "NOTHING", "nothing",
+                                        "(none)", "(none)"));
   EXPECT_STREQ(read.file->getKeyword(1)->getValue(), "b");
   EXPECT_EQ(read.file->getKeyword(1)->getLineNumber(), 3);
   EXPECT_EQ(read.file->getStatus(), ResponseStatus::SomeInvalid);
   EXPECT_EQ(read.file->getKeywordIndex("PROD", 1), 2);
   EXPECT_EQ(read.file->getKeywordIndex(nullptr, 0), -1);
-  EXPECT_EQ(read.file->getKeyword(6), nullptr);
+  EXPECT_EQ(read.file->getKeyword(7), nullptr);
   EXPECT_EQ(read.file->getKeyword(-1), nullptr);
 }
 
