@@ -76,6 +76,8 @@ Status copyTree(const fs::path& from, std::vector<std::string>& contents) {
     if (fs::is_directory(kind)) {
       if (!fs::is_directory(target) && !fs::create_directories(target, error))
         return Status::fromErrno(target);
+      // A folder gets the package's mode, whatever the umask of the caller.
+      fs::permissions(target, fs::status(source).permissions(), error);
       contents.push_back(target.string() + "/");
       continue;
     }
