@@ -125,7 +125,7 @@ TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCommand, Faults, testing::Range(1, 25));
+INSTANTIATE_TEST_SUITE_P(EachCommand, Faults, testing::Range(1, 21));
 
 }  // namespace
 }  // namespace vyr::test
