@@ -4,13 +4,18 @@
 // to report into. A call without one returns 0 or an OsError, except where it says otherwise.
 #pragma once
 
+#include "platform/libvyr/cli.h"
 #include "platform/libvyr/configuration.h"
+#include "platform/libvyr/database_manager.h"
 #include "platform/libvyr/diagnostics.h"
 #include "platform/libvyr/directories.h"
+#include "platform/libvyr/embedded_sql.h"
 #include "platform/libvyr/files.h"
 #include "platform/libvyr/instance.h"
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
+#include "platform/libvyr/statement_scanner.h"
+#include "platform/libvyr/stream_files.h"
 #include "platform/libvyr/system.h"
 #include "platform/libvyr/texts.h"
 #include "platform/sqlca.h"

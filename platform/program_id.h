@@ -1,6 +1,7 @@
 // How a program names its package to the embedded-SQL run time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The package identifier, in the layout of level 'D'. Texts are padded with blanks.
@@ -15,6 +16,10 @@ struct sqla_program_id {
   char reserved[120];
 };
 static_assert(sizeof(sqla_program_id) == 162);
+static_assert(offsetof(sqla_program_id, packageName) == 8);
+static_assert(offsetof(sqla_program_id, options) == 24);
+static_assert(offsetof(sqla_program_id, creatorLength) == 32);
+static_assert(offsetof(sqla_program_id, reserved) == 42);
 
 // The run-time record. It lies directly behind the identifier, and so is not aligned.
 struct [[gnu::packed]] sqla_rtinfo {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The SQL communication area: how the client library reports the outcome of a call.
@@ -15,5 +16,8 @@ struct sqlca {
   char sqlstate[5];
 };
 static_assert(sizeof(sqlca) == 136);
+static_assert(offsetof(sqlca, sqlcode) == 12 && offsetof(sqlca, sqlerrmc) == 18);
+static_assert(offsetof(sqlca, sqlerrp) == 88 && offsetof(sqlca, sqlerrd) == 96);
+static_assert(offsetof(sqlca, sqlwarn) == 120 && offsetof(sqlca, sqlstate) == 131);
 
 inline constexpr char kTokenSeparator = '\xFF';

@@ -42,6 +42,8 @@ struct sqle_node_record {
   uint8_t protocol;
 };
 static_assert(sizeof(sqle_node_record) == 46);
+static_assert(offsetof(sqle_node_record, name) == 35);
+static_assert(offsetof(sqle_node_record, protocol) == 44);
 
 struct sqle_system_record {
   char instanceName[9];
@@ -49,6 +51,7 @@ struct sqle_system_record {
   uint16_t platform;
 };
 static_assert(sizeof(sqle_system_record) == 34);
+static_assert(offsetof(sqle_system_record, platform) == 32);
 
 struct sqle_netbios_address {
   uint16_t adapter;
@@ -108,8 +111,14 @@ struct sqle_node_entry {
   char mark;
   uint16_t platform;
 };
+static_assert(offsetof(sqle_node_entry, nname) == 16);
+static_assert(offsetof(sqle_node_entry, comment) == 116);
+static_assert(offsetof(sqle_node_entry, adapter) == 148);
 static_assert(offsetof(sqle_node_entry, protocol) == 158);
 static_assert(offsetof(sqle_node_entry, hostName) == 170);
+static_assert(offsetof(sqle_node_entry, fileServer) == 439);
+static_assert(offsetof(sqle_node_entry, instanceName) == 535);
+static_assert(offsetof(sqle_node_entry, systemName) == 558);
 static_assert(offsetof(sqle_node_entry, platform) == 588);
 
 struct sqle_database_entry {
@@ -133,9 +142,14 @@ struct sqle_database_entry {
   char dcsParameters[513];
   char dcsComment[31];
 };
+static_assert(offsetof(sqle_database_entry, nodeName) == 239);
+static_assert(offsetof(sqle_database_entry, comment) == 267);
 static_assert(offsetof(sqle_database_entry, type) == 300);
+static_assert(offsetof(sqle_database_entry, authentication) == 302);
 static_assert(offsetof(sqle_database_entry, principalName) == 559);
 static_assert(offsetof(sqle_database_entry, dcsArLibrary) == 1588);
+static_assert(offsetof(sqle_database_entry, dcsTargetName) == 1621);
+static_assert(offsetof(sqle_database_entry, dcsParameters) == 1640);
 static_assert(offsetof(sqle_database_entry, dcsComment) == 2153);
 
 // Texts end with a NUL.
@@ -150,6 +164,8 @@ struct sqle_dcs_record {
   char parameters[513];
 };
 static_assert(sizeof(sqle_dcs_record) == 612);
+static_assert(offsetof(sqle_dcs_record, localName) == 37);
+static_assert(offsetof(sqle_dcs_record, parameters) == 98);
 
 VYR_API_BEGIN
 

@@ -22,7 +22,7 @@ enum Value : int {
 enum class RegistryRequest : int { First = 1, Next = 2, Set = 4, Remove = 5, Count = 12 };
 
 // Some variables can be given by number.
-enum class RegistryId : int { ByName = 0, NetbiosAdapters = 67 };
+enum class RegistryId : int { ByName = 0, DefaultDatabase = 46, NetbiosAdapters = 67 };
 
 inline constexpr char kGlobalProfile[] = "vyrglobalpf";
 inline constexpr size_t kRegistryTextSize = 1024;

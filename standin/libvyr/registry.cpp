@@ -24,6 +24,7 @@ int resultOf(const Status& status) {
 }
 
 std::string_view nameOf(RegistryId id, const char* name = nullptr) {
+  if (id == RegistryId::DefaultDatabase) return "VYRDBDFT";
   return id == RegistryId::NetbiosAdapters ? "VYRNBADAPTERS" : textOf(name);
 }
 

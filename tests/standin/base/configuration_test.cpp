@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <array>
+#include <cstring>
+#include <filesystem>
+
 #include "common/text.h"
 #include "platform/libvyr.h"
 #include "standin/machine/parameters.h"
@@ -47,6 +51,16 @@ TEST_F(ConfigurationTest, TheLibraryAndTheProgramsShareOneState) {
               testing::AllOf(HasSubstr("(CPUSPEED) = 0.25\n"), HasSubstr("(AGENTPRI) = SYSTEM\n"),
                              HasSubstr("(SVCENAME) = fourteen_chars\n")));
 
+  // A read fills a text to its width and its NUL, and a placeholder not at all.
+  std::array<char, 16> shown{};
+  shown.fill('x');
+  uint32_t placeholder = 7;
+  const sqlfupd entries[] = {{ConfigToken::svcename, shown.data()},
+                             {ConfigToken::None, &placeholder}};
+  sqlfxsys(2, entries, &ca);
+  EXPECT_EQ(std::string(shown.data(), shown.size()), std::string("fourteen_chars\0x", 16));
+  EXPECT_EQ(placeholder, 7U);
+
   shell("vyr UPDATE dbm cfg using discover known DFT_MON_STMT on dft_mon_sort ON");
   const auto discover = read<std::array<uint16_t, 2>>(ConfigToken::discover);
   EXPECT_THAT(discover, testing::ElementsAre(1, 0));
@@ -86,8 +100,28 @@ TEST_F(ConfigurationTest, ASwitchReachesChildrenAndAnUnknownInstanceIsRefused) {
   EXPECT_EQ(sqloexec2("vyrset", "vyrset\0WHO=me\0", kExecAndWait, &exitCode, &signal), 0);
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(mustRun({"vyrset", "-i", "admin1"}), "WHO=me\n");
+  ASSERT_EQ(sqlosins("inst1"), 0);
+  sqlegins_api(name, &ca);
+  EXPECT_STREQ(name, "inst1");
+  sqloexec2("vyrset", "vyrset\0WHO=you\0", kExecAndWait, &exitCode, &signal);
+  EXPECT_EQ(mustRun({"vyrset", "-i", "inst1"}), "WHO=you\n");
   EXPECT_EQ(sqloexec2("nosuch", "nosuch\0", kExecAndWait, &exitCode, &signal), OsError::NotFound);
   EXPECT_THAT(machine.diagnosticLog("admin1"), HasSubstr("no instance \"nosuch\""));
+}
+
+TEST_F(ConfigurationTest, TheStartClearsTheSqlcaAndTheInstallPathHasBothBindFolders) {
+  std::memset(&ca, 'x', sizeof ca);
+  EXPECT_EQ(sqleCommonInitializationForAPIs(&ca), 0);
+  EXPECT_EQ(ca.sqlcode, 0);
+  EXPECT_EQ(ca.sqlcabc, static_cast<int32_t>(sizeof ca));
+  EXPECT_EQ(ca.sqlerrml, 0);
+  EXPECT_THAT(ca.sqlerrmc, testing::Each('\0'));
+
+  char path[kInstallPathSize];
+  ASSERT_EQ(sqloipth(path), 0);
+  const std::string install = path;
+  EXPECT_TRUE(std::filesystem::is_directory(install + "/bnd/"));
+  EXPECT_TRUE(std::filesystem::equivalent(install + "/bnd", install + "/BND"));
 }
 
 TEST_F(ConfigurationTest, AnInstanceVariableHidesTheMachines) {

@@ -1,0 +1,43 @@
+"""qrybench against the sqlite3 shell on the same data."""
+import os
+import subprocess
+from pathlib import Path
+
+from harness import Ratio, run, scratch_machine, seconds
+
+ROWS = 1_000_000
+INSERTS = 100_000
+
+
+def database(root, environment):
+    run(["vyr", "create", "db", "T"], env=environment)
+    user = os.environ.get("USER") or subprocess.run(["id", "-un"], capture_output=True, text=True).stdout.strip()
+    file = next(Path(root).rglob("T.db"))
+    return file, f'"{user.upper()}.T"'
+
+
+def measure():
+    with scratch_machine() as (root, environment):
+        file, table = database(root, environment)
+        run(["sqlite3", file], input=f"CREATE TABLE {table} (N INTEGER, S VARCHAR(20));"
+            f"WITH RECURSIVE c(n) AS (VALUES (1) UNION ALL SELECT n + 1 FROM c WHERE n < {ROWS})"
+            f" INSERT INTO {table} SELECT n, printf('row %010d', n) FROM c;")
+        select = Path(root, "select.sql")
+        select.write_text("SELECT * FROM T;\n")
+        run(["qrybench", "-d", "T", "-f", select, "-r", Path(root, "warm.out")], env=environment,
+            stderr=subprocess.DEVNULL)
+        ours = min(seconds(["qrybench", "-d", "T", "-f", select, "-r", Path(root, "q.out")],
+                           env=environment, stderr=subprocess.DEVNULL) for _ in range(3))
+        theirs = min(seconds(["sqlite3", file, f"SELECT * FROM {table};"],
+                             stdout=open(Path(root, "s.out"), "w")) for _ in range(3))
+        yield Ratio(f"qrybench, {ROWS:,} rows into a file, against sqlite3", ours, theirs, 1.25)
+
+        inserts = Path(root, "insert.sql")
+        inserts.write_text("".join(f"INSERT INTO T VALUES ({n}, 'i{n}');\n" for n in range(INSERTS)))
+        shell = Path(root, "insert.shell")
+        shell.write_text(".echo on\n.timer on\nBEGIN;\n" +
+                         inserts.read_text().replace("INTO T ", f"INTO {table} ") + "COMMIT;\n")
+        ours = seconds(["qrybench", "-d", "T", "-f", inserts, "-c", "off", "-s", "on",
+                        "-r", Path(root, "i.out")], env=environment, stderr=subprocess.DEVNULL)
+        theirs = seconds(["sqlite3", file], stdin=open(shell))
+        yield Ratio(f"qrybench, {INSERTS:,} INSERTs, against sqlite3 with echo and timer", ours, theirs, 1.0)

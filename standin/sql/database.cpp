@@ -1,0 +1,115 @@
+#include "standin/sql/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "common/file.h"
+#include "common/text.h"
+#include "platform/libvyr/directories.h"
+#include "standin/machine/directories.h"
+#include "standin/sql/errors.h"
+
+namespace vyr::standin {
+namespace {
+
+constexpr int kLockWaitMilliseconds = 10'000;
+
+const std::string kSchema = formatText(
+    "CREATE TABLE %s (creator TEXT, name TEXT, token TEXT, options TEXT, grantee TEXT,"
+    " bound TEXT, PRIMARY KEY (creator, name));"
+    "CREATE TABLE %s (creator TEXT, name TEXT, section INTEGER, cursor TEXT, hold INTEGER,"
+    " text TEXT, PRIMARY KEY (creator, name, section));",
+    kPackagesTable, kSectionsTable);
+
+// Another connection to the file holds a shared lock on it for as long as it lasts.
+std::string lockFile(const std::string& file) { return file + ".users"; }
+
+}  // namespace
+
+Outcome<sqlite3*> openDatabaseFile(const std::string& file) {
+  sqlite3* db = nullptr;
+  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(file.c_str(), &db, kFlags, nullptr) != SQLITE_OK) {
+    const Status status = db ? sqliteStatus(db) : Status(SqlCode::NoMemory);
+    sqlite3_close(db);
+    return status;
+  }
+  sqlite3_busy_timeout(db, kLockWaitMilliseconds);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr, nullptr,
+               nullptr);
+  return db;
+}
+
+Status createDatabase(const Instance& instance, std::string_view name) {
+  if (!isDirectoryName(name)) return {SqlCode::BadDatabaseName, {std::string(name)}};
+  const std::string upper = toUpper(name);
+  if (Outcome<DatabaseEntry> known = findDatabase(instance, upper); known) {
+    return {SqlCode::DuplicateAlias, {upper}};
+  }
+  const std::string file = databaseFile(instance, "", upper);
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+  if (!openFile(file, O_WRONLY | O_CREAT | O_EXCL, 0600)) {
+    if (errno == EEXIST) return {SqlCode::DuplicateAlias, {upper}};
+    return Status::fromErrno(file);
+  }
+  Outcome<sqlite3*> db = openDatabaseFile(file);
+  Status status = db ? Status() : db.status();
+  if (db) {
+    if (sqlite3_exec(*db, kSchema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      status = sqliteStatus(*db);
+    }
+    sqlite3_close(*db);
+  }
+  if (status.ok()) {
+    status = addDatabase(instance, {.alias = upper, .name = upper, .type = DatabaseType::Indirect});
+  }
+  if (!status.ok()) {
+    unlink(file.c_str());
+    std::filesystem::remove(file + "-wal", error);
+    std::filesystem::remove(file + "-shm", error);
+  }
+  return status;
+}
+
+Status dropDatabase(const Instance& instance, std::string_view name) {
+  const std::string upper = toUpper(name);
+  const std::string file = databaseFile(instance, "", upper);
+  if (access(file.c_str(), F_OK) != 0) return {SqlCode::UnknownAlias, {upper}};
+  const UniqueFd lock = openFile(lockFile(file), O_RDWR | O_CREAT, 0600);
+  if (lock && flock(lock.get(), LOCK_EX | LOCK_NB) != 0) return {SqlCode::DatabaseInUse, {upper}};
+  if (unlink(file.c_str()) != 0) return Status::fromErrno(file);
+  std::error_code error;
+  for (const char* suffix : {"-wal", "-shm", ".users"})
+    std::filesystem::remove(file + suffix, error);
+  const Status removed = removeDatabase(instance, upper);
+  const bool gone =
+      removed.code() == SqlCode::UnknownAlias || removed.code() == SqlCode::NoDatabaseDirectory;
+  return gone ? Status() : removed;
+}
+
+Outcome<DatabaseLocation> locateDatabase(const Instance& instance, std::string_view alias) {
+  const std::string upper = toUpper(alias);
+  if (upper.empty() || !isDirectoryName(upper)) return Status(SqlCode::BadAlias, {upper});
+  const Outcome<DatabaseEntry> entry = findDatabase(instance, upper);
+  if (!entry) {
+    if (entry.status().code() == SqlCode::NoDatabaseDirectory) {
+      return Status(SqlCode::UnknownAlias, {upper});
+    }
+    return entry.status();
+  }
+  if (entry->type == DatabaseType::Remote) return Status(SqlCode::NotSupported, {upper});
+  const std::string file = databaseFile(instance, entry->path, entry->name);
+  if (access(file.c_str(), F_OK) != 0) return Status(SqlCode::UnknownAlias, {upper});
+  return DatabaseLocation{entry->alias, entry->name, file};
+}
+
+}  // namespace vyr::standin

@@ -1,0 +1,157 @@
+#include "standin/sql/errors.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <string_view>
+
+#include "common/text.h"
+
+namespace vyr::standin {
+namespace {
+
+// A message of SQLite that begins with `prefix`, and the name that follows it.
+struct MessageRule {
+  std::string_view prefix;
+  SqlCode::Value code;
+};
+
+constexpr std::array kMessageRules = {
+    MessageRule{"no such table: ", SqlCode::UndefinedName},
+    MessageRule{"no such view: ", SqlCode::UndefinedName},
+    MessageRule{"no such index: ", SqlCode::UndefinedName},
+    MessageRule{"no such column: ", SqlCode::UnknownColumn},
+    MessageRule{"no such function: ", SqlCode::UnknownFunction},
+    MessageRule{"ambiguous column name: ", SqlCode::AmbiguousName},
+    MessageRule{"wrong number of arguments to function ", SqlCode::WrongArgumentCount},
+    MessageRule{"table ", SqlCode::ObjectExists},  // "table X already exists", "table X has N..."
+    MessageRule{"index ", SqlCode::ObjectExists},
+    MessageRule{"view ", SqlCode::ObjectExists},
+    MessageRule{"near \"", SqlCode::UnexpectedToken},
+    MessageRule{"incomplete input", SqlCode::UnexpectedToken},
+    MessageRule{"datatype mismatch", SqlCode::TypeMismatch},
+    MessageRule{"too many terms", SqlCode::StatementTooLong},
+    MessageRule{"string or blob too big", SqlCode::StatementTooLong},
+    MessageRule{"integer overflow", SqlCode::Overflow},
+};
+
+std::string firstWord(std::string_view text) {
+  text = trim(text);
+  const size_t end = text.find_first_of(" :\"");
+  return std::string(text.substr(0, end));
+}
+
+Status fromMessage(std::string_view message) {
+  for (const MessageRule& rule : kMessageRules) {
+    if (!message.starts_with(rule.prefix)) continue;
+    std::string_view rest = message.substr(rule.prefix.size());
+    if (rule.code == SqlCode::ObjectExists) {
+      const std::string name = firstWord(rest);
+      if (rest.find(" already exists") != std::string_view::npos) {
+        return {SqlCode::ObjectExists, {shownName(name), firstWord(message)}};
+      }
+      if (rest.find(" values were supplied") != std::string_view::npos) {
+        return {SqlCode::WrongValueCount, {shownName(name)}};
+      }
+      continue;
+    }
+    if (rule.code == SqlCode::UnexpectedToken) {
+      if (rest.empty()) return {SqlCode::UnexpectedToken, {"END-OF-STATEMENT"}};
+      return {SqlCode::UnexpectedToken, {std::string(rest.substr(0, rest.find('"')))}};
+    }
+    if (rule.code == SqlCode::StatementTooLong || rule.code == SqlCode::TypeMismatch ||
+        rule.code == SqlCode::Overflow) {
+      return {rule.code, {std::string(message)}};
+    }
+    return {rule.code, {shownName(rest)}};
+  }
+  return {SqlCode::SystemError, {std::string(message)}};
+}
+
+Status constraint(int extended, std::string_view message) {
+  const size_t colon = message.find(": ");
+  const std::string what =
+      colon == std::string_view::npos ? "" : shownName(message.substr(colon + 2));
+  switch (extended) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return {SqlCode::DuplicateKey, {what}};
+    case SQLITE_CONSTRAINT_NOTNULL: return {SqlCode::NullNotAllowed, {what}};
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return {SqlCode::ForeignKeyViolated, {what}};
+    default: return {SqlCode::CheckViolated, {what}};
+  }
+}
+
+struct StateRule {
+  int code;
+  const char* state;
+};
+
+constexpr std::array kStates = {
+    StateRule{SqlCode::Ok, "00000"},
+    StateRule{SqlCode::NoRow, "02000"},
+    StateRule{SqlCode::ValueCut, "01004"},
+    StateRule{SqlCode::UnexpectedToken, "42601"},
+    StateRule{SqlCode::UnterminatedString, "42603"},
+    StateRule{SqlCode::UndefinedName, "42704"},
+    StateRule{SqlCode::UnknownColumn, "42703"},
+    StateRule{SqlCode::ObjectExists, "42710"},
+    StateRule{SqlCode::DuplicateKey, "23505"},
+    StateRule{SqlCode::NullNotAllowed, "23502"},
+    StateRule{SqlCode::CheckViolated, "23513"},
+    StateRule{SqlCode::Overflow, "22003"},
+    StateRule{SqlCode::NotANumber, "22018"},
+    StateRule{SqlCode::UnknownPackage, "51002"},
+    StateRule{SqlCode::TimestampConflict, "51003"},
+    StateRule{SqlCode::NoConnection, "08003"},
+    StateRule{SqlCode::ManagerNotStarted, "57019"},
+    StateRule{SqlCode::LoginRefused, "08001"},
+    StateRule{SqlCode::LockTimeout, "40001"},
+    StateRule{SqlCode::CursorNotOpen, "24501"},
+    StateRule{SqlCode::CursorOpen, "24502"},
+    StateRule{SqlCode::MoreThanOneRow, "21000"},
+};
+
+}  // namespace
+
+const char* sqlStateOf(int code) {
+  for (const StateRule& rule : kStates) {
+    if (rule.code == code) return rule.state;
+  }
+  return code < 0 ? "58004" : "01000";
+}
+
+std::string shownName(std::string_view name) {
+  name = trim(name);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return std::string(name);
+}
+
+Status sqliteStatus(sqlite3* db) {
+  const int extended = sqlite3_extended_errcode(db);
+  const std::string_view message = sqlite3_errmsg(db);
+  switch (extended & 0xFF) {
+    case SQLITE_NOMEM: return {SqlCode::NoMemory};
+    case SQLITE_FULL:
+      return {SqlCode::DiskFull, {std::string(message), sqlite3_db_filename(db, "main")}};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {SqlCode::LockTimeout, {std::string(message)}};
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return {SqlCode::NoPermission, {std::string(message), sqlite3_db_filename(db, "main")}};
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return {SqlCode::DatabaseDamaged, {std::string(message)}};
+    case SQLITE_INTERRUPT: return {SqlCode::Interrupted};
+    case SQLITE_TOOBIG: return {SqlCode::StatementTooLong, {std::string(message)}};
+    case SQLITE_CONSTRAINT: return constraint(extended, message);
+    case SQLITE_MISMATCH: return {SqlCode::TypeMismatch, {std::string(message)}};
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return {SqlCode::StateUnusable, {std::string(message), sqlite3_db_filename(db, "main")}};
+    default: return fromMessage(message);
+  }
+}
+
+}  // namespace vyr::standin

@@ -1,0 +1,19 @@
+// SQLite's failures as the product's sqlcodes, each with the tokens of its message.
+#pragma once
+
+#include "standin/machine/status.h"
+
+struct sqlite3;
+
+namespace vyr::standin {
+
+// The failure that the connection reports last.
+Status sqliteStatus(sqlite3* db);
+
+// The SQLSTATE that goes with an sqlcode.
+const char* sqlStateOf(int code);
+
+// A stored name ("SCHEMA.NAME") as a message shows it.
+std::string shownName(std::string_view name);
+
+}  // namespace vyr::standin

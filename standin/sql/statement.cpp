@@ -1,0 +1,91 @@
+#include "standin/sql/statement.h"
+
+#include <sqlite3.h>
+
+#include "common/text.h"
+#include "standin/sql/errors.h"
+
+namespace vyr::standin {
+
+Outcome<std::unique_ptr<Statement>> Statement::prepare(sqlite3* db, std::string_view text,
+                                                       const NamingContext& naming) {
+  Outcome<Translation> translation = translate(text, naming);
+  if (!translation) return translation.status();
+  if (trim(translation->sql).empty()) return Status(SqlCode::UnexpectedToken, {"END-OF-STATEMENT"});
+  sqlite3_stmt* prepared = nullptr;
+  const char* tail = nullptr;
+  const std::string& sql = translation->sql;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &prepared, &tail) !=
+      SQLITE_OK) {
+    return sqliteStatus(db);
+  }
+  if (!prepared) return Status(SqlCode::UnexpectedToken, {"END-OF-STATEMENT"});
+  std::unique_ptr<Statement> statement(new Statement(db, prepared, std::move(*translation)));
+  if (!trim(std::string_view(tail)).empty()) {
+    return Status(SqlCode::UnexpectedToken,
+                  {std::string(trim(std::string_view(tail)).substr(0, 30))});
+  }
+  statement->columns_ = describe(db, prepared, statement->translation_);
+  return statement;
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+bool Statement::isQuery() const {
+  return sqlite3_column_count(statement_) > 0 && sqlite3_stmt_readonly(statement_);
+}
+
+int Statement::parameterCount() const { return sqlite3_bind_parameter_count(statement_); }
+
+Status Statement::bind(const std::vector<Value>& values) {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  const int count = parameterCount();
+  for (int i = 0; i < count && i < static_cast<int>(values.size()); ++i) {
+    const Value& v = values[i];
+    int rc = SQLITE_OK;
+    if (const auto* n = std::get_if<int64_t>(&v))
+      rc = sqlite3_bind_int64(statement_, i + 1, *n);
+    else if (const auto* d = std::get_if<double>(&v))
+      rc = sqlite3_bind_double(statement_, i + 1, *d);
+    else if (const auto* s = std::get_if<std::string>(&v))
+      rc = sqlite3_bind_text64(statement_, i + 1, s->data(), s->size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+    else if (const auto* b = std::get_if<Bytes>(&v))
+      rc = sqlite3_bind_blob64(statement_, i + 1, b->data.data(), b->data.size(), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) return sqliteStatus(db_);
+  }
+  return {};
+}
+
+Outcome<bool> Statement::step() {
+  const int rc = sqlite3_step(statement_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) {
+    changes_ = sqlite3_changes64(db_);
+    return false;
+  }
+  Status status = sqliteStatus(db_);
+  sqlite3_reset(statement_);
+  return status;
+}
+
+Value Statement::value(int column) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement_, column);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+      return std::string(text, sqlite3_column_bytes(statement_, column));
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+      return Bytes{std::string(bytes ? bytes : "", sqlite3_column_bytes(statement_, column))};
+    }
+    default: return {};
+  }
+}
+
+void Statement::reset() { sqlite3_reset(statement_); }
+
+}  // namespace vyr::standin

@@ -1,0 +1,13 @@
+// What the tools share: how a result becomes an exit status.
+#pragma once
+
+namespace vyr::tools {
+
+// The system keeps only the low eight bits of an exit status, so a failure such as -1024 or 512
+// would read as success. Such a failure ends with 1.
+constexpr int exitStatusOf(int result) {
+  if (result == 0 || (result & 0xFF) != 0) return result;
+  return 1;
+}
+
+}  // namespace vyr::tools

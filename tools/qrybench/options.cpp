@@ -1,0 +1,168 @@
+// The command line, the usage and help texts, and the start-up.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/text.h"
+#include "platform/libvyr.h"
+#include "tools/qrybench/qrybench.h"
+
+namespace vyr::qrybench {
+
+std::string dbname;
+std::string userid;
+std::string passwd;
+int fileinput = 1;
+int verbose = 0;
+std::string sql_authid;
+FILE* instream = stdin;
+FILE* outstream = stdout;
+FILE* outstream2 = stdout;
+sqlca ca;
+
+namespace {
+
+constexpr size_t kNameWidth = 8;
+constexpr size_t kPathWidth = 255;
+constexpr size_t kUserWidth = 1024;
+constexpr size_t kPasswordWidth = 8;
+constexpr char kInvalid[] = "\nERROR!!! -> Invalid Command-Line option\n\n";
+
+bool takesValue(int i, int argc, char** argv) { return i + 1 < argc && argv[i + 1][0] != '-'; }
+
+// The -o tokens: "F" n and "R" n, up to the next option.
+int parseRowOptions(int i, int argc, char** argv, stmt_info& first) {
+  while (i + 1 < argc && argv[i + 1][0] != '-') {
+    const char letter = toUpper(argv[i + 1][0]);
+    if (letter != 'F' && letter != 'R') {
+      ++i;
+      continue;
+    }
+    if (!takesValue(i + 1, argc, argv)) {
+      std::fputs(kInvalid, stderr);
+      return i + 1;
+    }
+    const int n = std::atoi(argv[i + 2]);
+    (letter == 'F' ? first.rows_fetch : first.rows_out) = n;
+    i += 2;
+  }
+  return i;
+}
+
+void readDefaultDatabase() {
+  const char* value = nullptr;
+  if (sqloscanenv2(RegistryId::DefaultDatabase, &value) == 0 && value && *value) {
+    dbname = std::string(value).substr(0, kNameWidth);
+  }
+}
+
+}  // namespace
+
+void echo(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  if (verbose) {
+    va_list copy;
+    va_copy(copy, arguments);
+    std::vfprintf(stderr, format, copy);
+    va_end(copy);
+  }
+  std::vfprintf(outstream, format, arguments);
+  va_end(arguments);
+}
+
+void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
+  options.summary = 0;
+  options.infile.clear();
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '-') continue;
+    const char letter = toUpper(argv[i][1]);
+    if (letter == 'H' && argv[i][2] == '\0') display_usage();
+    if (std::strchr("DFARCIOSV", letter) == nullptr || letter == '\0' || argv[i][2] != '\0') {
+      std::fputs("\nAn invalid option has been set\n\n", stderr);
+      display_usage();
+    }
+    if (letter == 'O') {
+      i = parseRowOptions(i, argc, argv, first);
+      continue;
+    }
+    if (!takesValue(i, argc, argv)) {
+      std::fputs(letter == 'C' ? "ERROR!!! -> Invalid Command-Line option\n" : kInvalid, stderr);
+      continue;
+    }
+    const std::string value = argv[++i];
+    const std::string upper = toUpper(value);
+    switch (letter) {
+      case 'D': dbname = value.substr(0, kNameWidth); break;
+      case 'F': options.infile = value.substr(0, kPathWidth); break;
+      case 'A': {
+        const size_t slash = value.find('/');
+        userid = value.substr(0, std::min(slash, kUserWidth));
+        if (slash != std::string::npos) passwd = value.substr(slash + 1, kPasswordWidth);
+        break;
+      }
+      case 'R': {
+        const std::string text = value.substr(0, kPathWidth);
+        const size_t comma = text.find(',');
+        options.outfile = text.substr(0, comma);
+        if (comma != std::string::npos) {
+          options.outfile2 = text.substr(comma + 1);
+          options.summary = options.two_outputs = 1;
+        }
+        break;
+      }
+      case 'C': options.autocommit = upper == "OFF" ? 0 : 1; break;
+      case 'I':
+        options.timing = upper == "SHORT"  ? TIMING_SHORT
+                         : upper == "LONG" ? TIMING_LONG
+                         : upper == "NONE" ? TIMING_NONE
+                                           : TIMING_COMPLETE;
+        break;
+      case 'S': options.summary = upper == "ON" ? 1 : 0; break;
+      case 'V': verbose = upper == "ON" ? 1 : 0; break;
+      default: break;
+    }
+  }
+  if (dbname.empty()) readDefaultDatabase();
+  if (dbname.empty()) {
+    std::fputs("\nNo database name has been specified on command ", stderr);
+    std::fputs("line\nnor in environment variable VYRDBDFT.\n", stderr);
+    display_usage();
+  }
+}
+
+static FILE* openOrExit(const std::string& path, const char* mode, const char* message) {
+  FILE* file = std::fopen(path.c_str(), mode);
+  if (file) return file;
+  std::fputs(message, stderr);
+  std::fputs("Make sure that the filename is correct.\n", stderr);
+  std::exit(-1);
+}
+
+void init_setup(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
+  options.autocommit = 1;
+  comm_line_parse(argc, argv, options, first);
+  if (options.infile.empty()) {
+    fileinput = 0;
+    instream = stdin;
+  } else {
+    instream = openOrExit(options.infile, "r", "\nThe input file could not be opened.  ");
+  }
+  if (options.outfile.empty()) {
+    outstream = stdout;
+    verbose = 0;
+  } else {
+    outstream = openOrExit(options.outfile, "w", "\nThe output file could not be opened.");
+  }
+  if (options.two_outputs) {
+    outstream2 =
+        options.outfile2.empty()
+            ? stdout
+            : openOrExit(options.outfile2, "w", "\nThe summary output file could not be opened.");
+  }
+  connect_to(userid.empty() ? ConnectForm::To : ConnectForm::ToUserUsing);
+  connect_check();
+}
+
+}  // namespace vyr::qrybench

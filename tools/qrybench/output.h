@@ -1,0 +1,18 @@
+// Result rows: headings, values and the descriptor's buffers.
+#pragma once
+
+#include "platform/sqlda.h"
+
+namespace vyr::qrybench {
+
+// Gives each described column its buffer, sized from the description. False when one could not
+// be had: the message is printed, and the statement is abandoned.
+bool allocate_sqlda(sqlda* descriptor);
+void free_sqlda(sqlda* descriptor);
+void print_headings(const sqlda* descriptor);
+void echo_sqlda(const sqlda* descriptor);
+
+// Packed decimal as text: sign, digits, point, scale digits. Non-zero when it cannot be made.
+int sqlrxd2a(const unsigned char* packed, char* text, int precision, int scale);
+
+}  // namespace vyr::qrybench

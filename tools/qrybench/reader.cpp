@@ -1,0 +1,245 @@
+// The statement reader: SQL text, control lines, and the tool's own CONNECT and COMMIT lines.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "common/text.h"
+#include "platform/libvyr.h"
+#include "tools/qrybench/qrybench.h"
+
+namespace vyr::qrybench {
+namespace {
+
+constexpr size_t kControlWidth = 255;
+constexpr size_t kCommentColumn = 11;
+constexpr size_t kNameWidth = 8;
+constexpr size_t kUserWidth = 1024;
+
+std::string input_ln;    // What is left of the current line.
+bool inputDone = false;  // The input has no more lines.
+int32_t scanState = ScanState::Plain;
+
+// A line, read as the file mode's pattern reads it: leading white space and empty lines are
+// skipped, and in file mode the white space behind the line too, so that the end shows at once.
+bool readLine(std::string& line) {
+  int c = 0;
+  while ((c = std::fgetc(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
+  }
+  if (c == EOF) return false;
+  line.assign(1, static_cast<char>(c));
+  while ((c = std::fgetc(instream)) != EOF && c != '\n') line += static_cast<char>(c);
+  if (fileinput) {
+    while ((c = std::fgetc(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
+    }
+    if (c != EOF) std::ungetc(c, instream);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool atEnd() {
+  if (!fileinput) return false;
+  const int c = std::fgetc(instream);
+  if (c == EOF) return true;
+  std::ungetc(c, instream);
+  return false;
+}
+
+// Leading decimal digits with an optional sign; a word without digits is 0.
+int32_t numberOf(std::string_view word) {
+  return static_cast<int32_t>(std::atol(std::string(word).c_str()));
+}
+
+void control_line(const std::string& line, comm_line_opt& options, stmt_info& current) {
+  const std::string upper = toUpper(line.substr(0, kControlWidth));
+  echo("%s\n", upper.c_str());
+  const std::vector<std::string_view> w = words(upper);
+  for (size_t i = 0; i < w.size(); ++i) {
+    const auto value = [&] { return i + 1 < w.size() ? w[++i] : std::string_view(); };
+    if (w[i] == "--#SET") continue;
+    if (w[i] == "ROWS_OUT")
+      current.rows_out = std::max(numberOf(value()), -1);
+    else if (w[i] == "ROWS_FETCH")
+      current.rows_fetch = std::max(numberOf(value()), -1);
+    else if (w[i].starts_with("PAUSE")) {
+      std::fputs("\nqrybench is paused.\n", stderr);
+      std::fputs("\nPress ENTER to continue.\n", stderr);
+      char answer[4000];
+      if (!std::fgets(answer, sizeof answer, stdin)) clearerr(stdin);
+    } else if (w[i] == "TIMESTAMP") {
+      get_time_stamp();
+    } else if (w[i] == "SLEEP") {
+      const int seconds = numberOf(value());
+      if (seconds >= 1) {
+        std::fprintf(stderr, "\nSleeping for %d seconds.\n\n", seconds);
+        sleep(static_cast<unsigned>(seconds));
+      } else {
+        std::fputs("\nSleep value must be greater then zero.\n\n", stderr);
+      }
+    } else if (w[i] == "AUTOCOMMIT") {
+      const std::string_view v = value();
+      if (v == "OFF" || v == "ON") {
+        options.autocommit = v == "ON";
+      } else {
+        std::fputs("SYNTAX ERROR!!! AUTOCOMMIT option reset to default of ON\n", stderr);
+        options.autocommit = 1;
+      }
+    }
+  }
+}
+
+// A CONNECT line: checked here, so that a wrong one is not sent.
+void connect_line(const std::string& line) {
+  const std::string text = line.substr(0, line.find(';'));
+  const std::vector<std::string_view> w = words(text);
+  std::string shown;
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (i > 0 && equalsIgnoreCase(w[i - 1], "USING")) break;
+    shown += (i ? " " : "") + toUpper(w[i]);
+  }
+  echo("%s\n", shown.c_str());
+  const auto word = [&](size_t i) { return i < w.size() ? toUpper(w[i]) : std::string(); };
+  if (word(0) != "CONNECT") return refuse({w[0], "START-OF-STATEMENT", "CONNECT"});
+  if (w.size() == 1) return connect_to(ConnectForm::Plain);
+  if (word(1) == "RESET") return connect_to(ConnectForm::Reset);
+  if (word(1) != "TO") return refuse({w[1], "CONNECT", "END-OF-STATEMENT"});
+  if (w.size() < 3) return refuse({"END-OF-STATEMENT", "TO", "<identifier>"});
+  dbname = std::string(w[2]).substr(0, kNameWidth);
+  if (w.size() == 3) return connect_to(ConnectForm::To);
+  if (word(3) != "USER") return refuse({w[3], "<identifier>", "USER"});
+  if (w.size() < 5) return refuse({"END-OF-STATEMENT", "USER", "<identifier>"});
+  if (word(5) != "USING")
+    return refuse({w.size() > 5 ? w[5] : "END-OF-STATEMENT", "<identifier>", "USING"});
+  if (w.size() < 7) return refuse({"END-OF-STATEMENT", "USING", "<identifier>"});
+  userid = std::string(w[4]).substr(0, kUserWidth);
+  passwd = std::string(w[6]).substr(0, kNameWidth);
+  connect_to(ConnectForm::ToUserUsing);
+}
+
+void commit_line(const std::string& line) {
+  const std::string text = toUpper(line.substr(0, line.find(';')));
+  echo("%s\n", text.c_str());
+  const std::vector<std::string_view> w = words(text);
+  if (w.size() == 1 || (w.size() == 2 && w[1] == "WORK")) return commit();
+  refuse({w.size() > 1 ? w[1] : "", "COMMIT", "END-OF-STATEMENT"});
+}
+
+StmtKind kindOf(const std::string& text) {
+  const std::string_view body = trim(text);
+  if (body.starts_with('(')) return STMT_QUERY;
+  const std::string first = toUpper(body.substr(0, body.find_first_of(kWhiteSpace)));
+  return first == "SELECT" || first == "VALUES" || first == "WITH" ? STMT_QUERY : STMT_OTHER;
+}
+
+// Adds one line of SQL text; true when it ended the statement.
+bool addText(const std::string& line, std::string& text, stmt_info& current) {
+  if (fileinput && trim(text).empty() && text.empty())
+    echo("\nStatement # %d :\n", current.stmt_no);
+  sqla_scan_result found{};
+  sqlascan(line.data(), line.size(), &scanState, &found);
+  const bool ends = found.end < found.comment;
+  const std::string part = line.substr(0, ends ? found.end : found.comment);
+  text += part;
+  if (!ends) text += "  ";
+  if (fileinput) echo("%s ", part.c_str());
+  if (!ends) return false;
+  const std::string rest = line.substr(found.end + 1);
+  int32_t restState = ScanState::Plain;
+  sqla_scan_result restScan{};
+  sqlascan(rest.data(), rest.size(), &restState, &restScan);
+  // White space or a comment after the ";" is no statement.
+  if (!trim(std::string_view(rest).substr(0, std::min(restScan.comment, restScan.end))).empty() ||
+      restScan.end < restScan.comment) {
+    input_ln = rest;
+  }
+  return true;
+}
+
+}  // namespace
+
+// One step a line of the tool's documented loop.
+// NOLINTNEXTLINE(readability-function-size)
+int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags) {
+  while (true) {
+    std::string text;
+    bool complete = false;
+    bool gathered = false;
+    scanState = ScanState::Plain;
+    echo("\n---------------------------------------------\n");
+    while (!complete) {
+      if (input_ln.empty()) {
+        if (!fileinput) {
+          std::fputs("QRYBENCH> ", outstream);
+          std::fflush(outstream);
+          clearerr(instream);
+        }
+        if (inputDone || !readLine(input_ln)) {
+          inputDone = true;
+          break;
+        }
+        if (!fileinput && (input_ln.starts_with("quit") || input_ln.starts_with("QUIT"))) {
+          input_ln.clear();
+          flags.eof = 1;
+          inputDone = true;
+          if (!gathered) return STMT_END;
+          break;
+        }
+        if (!fileinput && (input_ln.starts_with("help") || input_ln.starts_with("HELP"))) {
+          online_help();
+          input_ln.clear();
+          continue;
+        }
+      }
+      const std::string line = std::move(input_ln);
+      input_ln.clear();
+      if (scanState != ScanState::Plain) {
+        complete = addText(line, text, current);
+        gathered = true;
+      } else if (line.starts_with("--#SET")) {
+        control_line(line, options, current);
+      } else if (line.starts_with("--#BGBLK")) {
+        flags.in_block = 1;
+        return STMT_BLOCK_BEGIN;
+      } else if (line.starts_with("--#EOBLK")) {
+        flags.in_block = 0;
+        return STMT_BLOCK_END;
+      } else if (line.starts_with("--#COMMENT")) {
+        echo("%s\n", line.size() > kCommentColumn ? line.c_str() + kCommentColumn : "");
+      } else if (line.starts_with("--")) {
+      } else if (!gathered && (line.starts_with("connect") || line.starts_with("CONNECT"))) {
+        connect_line(line);
+        connect_check();
+      } else if (!gathered && (line.starts_with("commit") || line.starts_with("COMMIT"))) {
+        commit_line(line);
+        connect_check();
+      } else {
+        complete = addText(line, text, current);
+        gathered = true;
+      }
+      if (fileinput && atEnd() && input_ln.empty()) inputDone = true;
+      if (inputDone && input_ln.empty()) break;
+    }
+    if (inputDone && input_ln.empty()) flags.eof = 1;
+    if (fileinput) {
+      echo("\n");
+    } else if (gathered) {
+      echo("\nStatement # %d :\n", current.stmt_no);
+      echo("%s\n", text.c_str());
+    }
+    const std::string_view body = trim(text);
+    if (body.empty()) {
+      if (complete && !flags.eof) continue;  // A lone ";" ends no run.
+      return STMT_END;
+    }
+    if (body.size() > kMaxStatement) {
+      echo("\nThe statement is longer than %zu characters and was not run.\n", kMaxStatement);
+      if (flags.eof) return STMT_END;
+      continue;
+    }
+    current.text = std::string(body);
+    return kindOf(current.text);
+  }
+}
+
+}  // namespace vyr::qrybench

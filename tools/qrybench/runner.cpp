@@ -1,0 +1,250 @@
+// The execution loop: each unit runs, is timed and reported, and the summary follows the run.
+#include <sys/time.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+#include "platform/libvyr.h"
+#include "tools/qrybench/output.h"
+#include "tools/qrybench/qrybench.h"
+#include "tools/qrybench/statements.h"
+
+namespace vyr::qrybench {
+namespace {
+
+constexpr int16_t kFirstDescriptorSize = 255;
+
+struct Timer {
+  timeval start{};
+};
+
+void get_start_time(Timer& timer) {
+  if (gettimeofday(&timer.start, nullptr) != 0) {
+    std::fputs("Timer call failed, aborting test\n", stderr);
+    std::exit(-1);
+  }
+}
+
+// Whole seconds and microseconds, always both.
+double get_elapsed_time(const Timer& timer) {
+  timeval now{};
+  if (gettimeofday(&now, nullptr) != 0) {
+    std::fputs("Bad return from gettimer, don't trust timer results...\n", stderr);
+    return -1.0;
+  }
+  return static_cast<double>(now.tv_sec - timer.start.tv_sec) +
+         static_cast<double>(now.tv_usec - timer.start.tv_usec) / 1000000.0;
+}
+
+sqlda* newDescriptor(int entries) {
+  auto* descriptor = static_cast<sqlda*>(std::calloc(1, sqldaSize(entries)));
+  if (!descriptor) {
+    std::printf("\n--Out of memory when %s.\n", "allocating sqlda");
+    return nullptr;
+  }
+  std::memcpy(descriptor->sqldaid, "SQLDA   ", 8);
+  descriptor->sqldabc = static_cast<int32_t>(sqldaSize(entries));
+  descriptor->sqln = static_cast<int16_t>(entries);
+  return descriptor;
+}
+
+struct Unit {
+  const comm_line_opt& options;
+  stmt_info& info;
+  Timer timer;
+  bool first = true;
+  int32_t rows = 0;
+};
+
+bool within(int32_t count, int32_t limit) {
+  return static_cast<uint32_t>(count) < static_cast<uint32_t>(limit);
+}
+
+void printRowCounts(const stmt_info& info, int32_t rows) {
+  std::fprintf(outstream, "\n\nNumber of rows retrieved is: %8d",
+               info.rows_fetch == -1 || rows < info.rows_fetch ? rows : info.rows_fetch);
+  std::fprintf(outstream, "\nNumber of rows sent to output is:   %d\n",
+               within(rows, info.rows_out) ? rows : info.rows_out);
+}
+
+// Describes the query; a result wider than the descriptor gets one of its width.
+sqlda* describe(Unit& unit) {
+  sqlda* descriptor = newDescriptor(kFirstDescriptorSize);
+  if (!descriptor) return nullptr;
+  prepare_statement(unit.info.text, descriptor);
+  if (ca.sqlcode == SqlCode::DescriptorTooSmall && descriptor->sqld > descriptor->sqln) {
+    const int needed = descriptor->sqld;
+    std::free(descriptor);
+    descriptor = newDescriptor(needed);
+    if (!descriptor) return nullptr;
+    prepare_statement(unit.info.text, descriptor);
+  }
+  return descriptor;
+}
+
+void run_query(Unit& unit) {
+  const int mode = unit.options.timing;
+  stmt_info& info = unit.info;
+  unit.rows = 0;
+  if (mode == TIMING_COMPLETE) get_start_time(unit.timer);
+  sqlda* descriptor = describe(unit);
+  if (mode == TIMING_COMPLETE) info.prepare = get_elapsed_time(unit.timer);
+  if (!descriptor) return printRowCounts(info, 0);
+  if (error_check() < 0) {
+    free_sqlda(descriptor);
+    return printRowCounts(info, 0);
+  }
+  if (!allocate_sqlda(descriptor)) {
+    free_sqlda(descriptor);
+    return;
+  }
+  print_headings(descriptor);
+  if (unit.first) {
+    if (mode == TIMING_SHORT) get_start_time(unit.timer);
+    unit.first = false;
+  }
+  if (mode == TIMING_COMPLETE) get_start_time(unit.timer);
+  run_call(CallType::Open, kQuerySection, 0, 0);
+  if (mode == TIMING_COMPLETE) {
+    info.execute = get_elapsed_time(unit.timer);
+    get_start_time(unit.timer);
+  }
+  do {
+    fetch_row(descriptor);
+    if (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow) {
+      ++unit.rows;
+      if (!(static_cast<uint32_t>(unit.rows) > static_cast<uint32_t>(info.rows_out)))
+        echo_sqlda(descriptor);
+    }
+  } while (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow &&
+           (info.rows_fetch == -1 || unit.rows < info.rows_fetch));
+  if (mode == TIMING_COMPLETE) {
+    info.fetch = get_elapsed_time(unit.timer);
+    info.total += info.prepare + info.execute + info.fetch;
+  }
+  if (ca.sqlcode < 0 || (ca.sqlcode > 0 && unit.rows == 0)) error_check();
+  run_call(CallType::Close, kQuerySection, 0, 0);
+  free_sqlda(descriptor);
+  printRowCounts(info, unit.rows);
+}
+
+void run_other(Unit& unit) {
+  const int mode = unit.options.timing;
+  if (unit.first) {
+    if (mode == TIMING_SHORT) get_start_time(unit.timer);
+    unit.first = false;
+  }
+  if (mode == TIMING_COMPLETE) get_start_time(unit.timer);
+  execute_immediate(unit.info.text);
+  if (mode == TIMING_COMPLETE) {
+    unit.info.execute = get_elapsed_time(unit.timer);
+    unit.info.total += unit.info.execute;
+  }
+  if (ca.sqlcode != 0) error_check();
+}
+
+// The automatic COMMIT; a failure is reported like a failed statement.
+void auto_commit(const comm_line_opt& options) {
+  if (!options.autocommit) return;
+  commit();
+  if (ca.sqlcode != 0) error_check();
+}
+
+void summary_table(FILE* stream, const stmt_info* head, const stmt_info* last) {
+  std::fputs("\n\nSummary of Results\n==================\n", stream);
+  std::fputs("\n  Statement #      Elapsed Time (s)\n", stream);
+  double sum = 0;
+  for (const stmt_info* r = head; r && r != last; r = r->next) {
+    std::fprintf(stream, "     %3d                %-15.3f\n", r->stmt_no, r->total);
+    sum += r->total;
+  }
+  std::fputs("\n", stream);
+  std::fprintf(stream, "TOTAL ELAPSED TIME: %-15.3f seconds\n", sum);
+}
+
+}  // namespace
+
+void get_time_stamp() {
+  const time_t now = std::time(nullptr);
+  char text[32] = {};
+  ctime_r(&now, text);
+  echo("Current Timestamp:   %24.24s\n", text);
+}
+
+// One step a line of the tool's documented loop.
+// NOLINTNEXTLINE(readability-function-size)
+void dyn_process(const comm_line_opt& given, stmt_info& head) {
+  comm_line_opt options = given;
+  std::fputs("Running in Embedded Dynamic mode.\n", stderr);
+  head.total = head.prepare = head.execute = head.fetch = 0;
+  ctrl_flags flags;
+  stmt_info* current = &head;
+  const int mode = options.timing;
+  while (!flags.eof) {
+    Unit unit{options, *current, {}};
+    flags.in_block = 0;
+    current->total = 0;
+    if (mode == TIMING_LONG) get_start_time(unit.timer);
+    bool ended = false;
+    do {
+      if (flags.in_block && mode == TIMING_LONG) get_start_time(unit.timer);
+      current->prepare = current->execute = current->fetch = 0;
+      int kind = Get_SQL_stmt(options, *current, flags);
+      while (kind == STMT_BLOCK_BEGIN) {
+        echo("\nSTATEMENT NUMBER: %d IS A BLOCK.\n", current->stmt_no);
+        kind = Get_SQL_stmt(options, *current, flags);
+      }
+      if (!fileinput && mode == TIMING_LONG) get_start_time(unit.timer);
+      if (kind == STMT_END) {
+        ended = true;
+        break;
+      }
+      if (kind == STMT_BLOCK_END) {
+        current->text = "BLOCK";
+        break;
+      }
+      if (kind == STMT_QUERY)
+        run_query(unit);
+      else
+        run_other(unit);
+      if (flags.in_block) {
+        auto_commit(options);
+        if (mode == TIMING_LONG || mode == TIMING_SHORT)
+          current->total += get_elapsed_time(unit.timer);
+      }
+    } while (flags.in_block && !flags.eof);
+    if (ended && current == &head && head.text.empty()) break;
+    if (ended) break;
+    if (mode == TIMING_SHORT && !flags.in_block)
+      current->total += unit.first ? 0 : get_elapsed_time(unit.timer);
+    auto_commit(options);
+    if (mode == TIMING_LONG) current->total += get_elapsed_time(unit.timer);
+    if (mode != TIMING_NONE)
+      echo("\nElapsed Time is:%10c %-10.3f seconds  \n", ' ', current->total);
+    std::fflush(outstream);
+    auto* next = new (std::nothrow) stmt_info;
+    if (!next) {
+      std::fputs("error allocating memory. Exiting\n", stderr);
+      std::exit(-1);
+    }
+    next->stmt_no = current->stmt_no + 1;
+    next->rows_fetch = current->rows_fetch;
+    next->rows_out = current->rows_out;
+    next->text = " ";
+    current->next = next;
+    current = next;
+  }
+  commit();
+  connect_reset();
+  if (options.summary && mode != TIMING_NONE) {
+    summary_table(outstream, &head, current);
+    if (options.two_outputs) summary_table(outstream2, &head, current);
+  }
+  std::fputs("\n\n", outstream);
+  if (outstream != stdout) std::fclose(outstream);
+  if (instream != stdin) std::fclose(instream);
+}
+
+}  // namespace vyr::qrybench
