@@ -69,6 +69,9 @@ std::vector<bool> shellWords(const std::vector<TemplateWord>& words) {
 
 }  // namespace
 
+CommandLine fillCommand(std::string_view templateText, const std::vector<FormatArg>& values,
+                        int secret);
+
 std::string shellQuote(std::string_view value) {
   if (!value.empty() && value.find_first_not_of(kPlainShellCharacters) == value.npos) {
     return std::string(value);
@@ -133,6 +136,31 @@ std::string joinWords(const std::vector<std::string>& words) {
 }
 
 CommandLine buildCommand(std::string_view templateText, FormatArgs values, int secret) {
+  // Raw pieces go into the template itself; the other values fill what is left.
+  std::string text;
+  std::vector<FormatArg> kept;
+  int keptSecret = -1;
+  auto value = values.begin();
+  for (size_t i = 0; i < templateText.size(); ++i) {
+    if (templateText.compare(i, 2, "%s") == 0 && value != values.end()) {
+      if (value->isRaw()) {
+        text += value->asText();
+      } else {
+        if (value - values.begin() == secret) keptSecret = static_cast<int>(kept.size());
+        kept.push_back(*value);
+        text += "%s";
+      }
+      ++value;
+      ++i;
+    } else {
+      text += templateText[i];
+    }
+  }
+  return fillCommand(text, kept, keptSecret);
+}
+
+CommandLine fillCommand(std::string_view templateText, const std::vector<FormatArg>& values,
+                        int secret) {
   const std::vector<TemplateWord> words = templateWords(templateText);
   const std::vector<bool> shell = shellWords(words);
   CommandLine command;

@@ -187,7 +187,7 @@ class VYRIDefinition : public VYRIMessage {
   int leftEdge(TypePanelID panel);
   int topEdge(TypePanelID panel);
   TaskRow& taskRow(TypeTaskID task);
-  void buildCommand(TypeTaskID task, int secret, FormatArgs values);
+  void buildTaskCommand(TypeTaskID task, int secret, FormatArgs values);
 };
 
 }  // namespace vyr

@@ -44,7 +44,7 @@ const TaskMappingRow* mappingOf(int task, TypeStatus status) {
 
 TaskRow& VYRIDefinition::taskRow(TypeTaskID task) { return taskProperty()[locateTask(task)]; }
 
-void VYRIDefinition::buildCommand(TypeTaskID task, int secret, FormatArgs values) {
+void VYRIDefinition::buildTaskCommand(TypeTaskID task, int secret, FormatArgs values) {
   TaskRow& row = taskRow(task);
   const TaskMappingRow* mapping = mappingOf(row.id, row.status);
   if (!mapping) return;
@@ -54,11 +54,11 @@ void VYRIDefinition::buildCommand(TypeTaskID task, int secret, FormatArgs values
 }
 
 void VYRIDefinition::SetCommand(TypeTaskID task, FormatArgs values) {
-  buildCommand(task, -1, values);
+  buildTaskCommand(task, -1, values);
 }
 
 void VYRIDefinition::SetSecretCommand(TypeTaskID task, int secret, FormatArgs values) {
-  buildCommand(task, secret, values);
+  buildTaskCommand(task, secret, values);
 }
 
 std::string VYRIDefinition::GetCommand(TypeTaskID task) {

@@ -16,6 +16,15 @@ class FormatArg {
   FormatArg(const char* text) : text_(text ? text : "") {}
   FormatArg(const std::string& text) : text_(text) {}
 
+  // A piece of a command line that the program built itself, such as an option with its value:
+  // it is put into the template before the line is split into words.
+  static FormatArg Raw(std::string_view text) {
+    FormatArg arg(text);
+    arg.isRaw_ = true;
+    return arg;
+  }
+  bool isRaw() const { return isRaw_; }
+
   std::string asText() const;
   int asNumber() const;
   bool isNumber() const { return isNumber_; }
@@ -24,6 +33,7 @@ class FormatArg {
   std::string_view text_;
   int number_ = 0;
   bool isNumber_ = false;
+  bool isRaw_ = false;
 };
 
 using FormatArgs = std::initializer_list<FormatArg>;

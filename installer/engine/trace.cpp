@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "installer/engine/private_file.h"
+
 namespace vyr {
 namespace {
 
@@ -24,7 +26,7 @@ void VYRITrace::Start(const char* path) {
   const char* switchValue = std::getenv("VYRITRC");
   if (!switchValue || !*switchValue) return;
   if (stream) std::fclose(stream);
-  stream = std::fopen(path, "we");
+  stream = openFile(path, "w");
   level = 0;
 }
 

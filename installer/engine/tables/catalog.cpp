@@ -105,7 +105,9 @@ std::vector<PackageSpec> buildPackages() {
   for (int k = 0; k < 36; ++k) {
     const bool html = k < 22;
     const char* language = kDocumentLanguages[html ? k : k - 22];
-    texts.push_back({std::string(html ? "P_DOC_HT_" : "P_DOC_WH_") + language,
+    std::string upper = language;
+    for (char& c : upper) c = static_cast<char>(c & ~0x20);
+    texts.push_back({std::string(html ? "P_DOC_HT_" : "P_DOC_WH_") + upper,
                      std::string(html ? "ht" : "wh") + language});
     packages.push_back({93 + k, texts.back().label.c_str(), texts.back().stem.c_str(),
                         html ? kFirstHtmlPanel + 2 * k : kFirstWarehousePanel + 2 * (k - 22),
