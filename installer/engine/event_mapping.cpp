@@ -69,6 +69,7 @@ Kind kindOf(TypeStyle style) {
 
 TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {
   if (key <= 0) return 0;
+  panelProperty();  // the key rows are made with the panel rows
   const TraceCall trace("VYRIDefinition::GetEventMapping(,)");
   VYRITrace::Integer("panelID", toInt(panel));
   VYRITrace::Integer("keyCode", key);
