@@ -62,24 +62,56 @@ struct SpawnOptions {
   posix_spawnattr_t attributes;
 };
 
-int spawn(pid_t& child, const std::vector<std::string>& arguments, const ChildSetup& setup) {
-  if (arguments.empty()) return EINVAL;
-  const SpawnOptions options(setup);
-  const std::string& program = setup.program.empty() ? arguments.front() : setup.program;
-  const std::vector<std::string> environment = environmentWith(setup.environment);
-  return posix_spawnp(&child, program.c_str(), &options.actions, &options.attributes,
-                      pointersTo(arguments).data(), pointersTo(environment).data());
-}
+// Everything that a spawn needs, made before it: a forked copy of this process then allocates
+// nothing.
+struct SpawnRequest {
+  SpawnRequest(const std::vector<std::string>& arguments, const ChildSetup& setup)
+      : options(setup),
+        program(setup.program.empty() ? arguments.front() : setup.program),
+        environmentTexts(environmentWith(setup.environment)),
+        argumentPointers(pointersTo(arguments)),
+        environmentPointers(pointersTo(environmentTexts)) {}
+
+  int spawn(pid_t& child) const {
+    return posix_spawnp(&child, program.c_str(), &options.actions, &options.attributes,
+                        argumentPointers.data(), environmentPointers.data());
+  }
+
+  SpawnOptions options;
+  std::string program;
+  std::vector<std::string> environmentTexts;
+  std::vector<char*> argumentPointers;
+  std::vector<char*> environmentPointers;
+};
 
 }  // namespace
 
 std::optional<pid_t> startChild(const std::vector<std::string>& arguments,
                                 const ChildSetup& setup) {
+  if (arguments.empty()) return errno = EINVAL, std::nullopt;
   pid_t child = 0;
-  const int error = spawn(child, arguments, setup);
+  const int error = SpawnRequest(arguments, setup).spawn(child);
   if (error == 0) return child;
   errno = error;
   return std::nullopt;
+}
+
+bool startDetachedChild(const std::vector<std::string>& arguments, const ChildSetup& setup) {
+  if (arguments.empty()) return errno = EINVAL, false;
+  const SpawnRequest request(arguments, setup);
+  // The go-between starts the child and ends at once, so the child is never our zombie, and its
+  // exit status carries the spawn's result.
+  const pid_t between = fork();
+  if (between < 0) return false;
+  if (between == 0) {
+    pid_t child = 0;
+    _exit(request.spawn(child));
+  }
+  int status = 0;
+  if (TEMP_FAILURE_RETRY(waitpid(between, &status, 0)) < 0) return false;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  errno = WIFEXITED(status) ? WEXITSTATUS(status) : ECHILD;
+  return false;
 }
 
 std::optional<int> waitForChild(pid_t child) {

@@ -23,6 +23,10 @@ struct ChildSetup {
 std::optional<pid_t> startChild(const std::vector<std::string>& arguments,
                                 const ChildSetup& setup = {});
 
+// Starts a child that runs on by itself: it is never our zombie, and nobody waits for it. Says
+// whether it started; when the program cannot be run, errno says why.
+bool startDetachedChild(const std::vector<std::string>& arguments, const ChildSetup& setup = {});
+
 // Waits for the child's end, and returns its wait status.
 std::optional<int> waitForChild(pid_t child);
 

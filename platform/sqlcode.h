@@ -105,5 +105,32 @@ enum Value : int32_t {
   DatabaseInUse = -1035,
   IllegalCharacter = -7,
 
+  // The query governor
+  ExplainOnly = 217,
+  NoPrivateMemory = -1219,
+  NotAGovernorUser = -29001,
+  GuiNotConnected = -29003,
+  QueryWithdrawn = -29004,
+  GuiNotStarted = -29006,
+  UnknownJob = -29010,
+  JobNotFinished = -29011,
+  JobEndedInError = -29012,
+  JobHeld = -29013,
+  JobNotAQuery = -29015,
+  JobNotCancellable = -29016,
+  JobCancelled = -29017,
+  GovernorNotSetUp = -29020,
+  GovernorExists = -29021,
+  CommunicationError = -30081,
+
+  // SQLJ statement groups
+  NoMemoryForStatement = -83,
+  BadDynamicStatement = -142,
+  StopAfterNotNumeric = -324,
+
+  // Precompiler
+  UnknownOption = -4940,
+  BadOptionValue = -4941,
+  OptionsWarning = 20,
 };
 }  // namespace SqlCode

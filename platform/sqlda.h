@@ -43,11 +43,12 @@ struct sqlvar {
   struct sqlname sqlname;
 };
 
-// What an entry in the second half of a doubled descriptor holds.
+// What an entry in the second half of a doubled descriptor holds. The address of the actual
+// length stands where an ordinary entry has its indicator's.
 struct sqlvar2 {
   uint32_t sqllonglen;
-  uint32_t* sqldatalen;
   void* reserved;
+  uint32_t* sqldatalen;
   struct sqlname sqltypename;
 };
 static_assert(sizeof(sqlvar2) == sizeof(sqlvar));

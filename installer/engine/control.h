@@ -68,6 +68,14 @@ class VYRIControl : public VYRIDefinition {
   void valueBlock(TypeTaskID first, TypeTaskID last, VYRIInstance& owner);
   void statusValues(TypeTaskID first, TypeTaskID last);
   void summaryInstance();
+  void summaryFeatures();
+  void summaryGovernor();
+  void summaryPackages();
+  void summarySystem();
+  void summaryDataLink();
+  void statusFeatures();
+  void statusServices();
+  void statusDataLink();
   void statusInstance();
 
   static int totalErrors;

@@ -8,6 +8,7 @@ namespace vyr {
 namespace {
 
 int platformName = Platform::Unset;
+int platformGeneration = 0;  // a new platform invalidates the caches
 int releaseNumber = 0;
 
 bool onPlatform(int mask) { return (mask & platformName) != 0; }
@@ -16,11 +17,13 @@ struct RowCache {
   size_t current = 0;
   size_t previous = 0;
   bool used = false;
+  int generation = 0;
 };
 
 // Finds the first row that `matches`, scanning from `first`; the end row when none does.
 template <typename Row, typename Matches>
 size_t cachedFind(RowCache& cache, const std::vector<Row>& rows, size_t first, Matches matches) {
+  if (cache.generation != platformGeneration) cache = {.generation = platformGeneration};
   if (!cache.used) {
     cache.used = true;
     cache.previous = cache.current;
@@ -43,7 +46,10 @@ bool isEndRow(const std::vector<Row>& rows, size_t row) {
 
 }  // namespace
 
-void VYRIDefinition::SetPlatform(int platform) { platformName = platform; }
+void VYRIDefinition::SetPlatform(int platform) {
+  if (platform != platformName) ++platformGeneration;
+  platformName = platform;
+}
 int VYRIDefinition::GetPlatform() { return platformName; }
 void VYRIDefinition::SetRelease(int release) { releaseNumber = release; }
 int VYRIDefinition::GetRelease() { return releaseNumber; }
@@ -55,6 +61,10 @@ int VYRIDefinition::locatePanel(TypePanelID panel) {
   if (id > 0 && static_cast<size_t>(id) < rows.size()) {
     VYRITrace::Log("Oops!  Panel initialization error...");
     VYRITrace::Integer("panelID", id);
+    const char* before = rows[id - 1].label;
+    const char* at = rows[id].label;
+    VYRITrace::String("panelProperty[i-1]", before ? before : "");
+    VYRITrace::String("panelProperty[i]", at ? at : "");
   }
   VYRIMessage().SetMessage(ErrorCode::BadPanelRow, {id});
   return 0;

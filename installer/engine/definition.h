@@ -182,6 +182,7 @@ class VYRIDefinition : public VYRIMessage {
   TypePackageCode GetResponsePackage(std::string_view value);
 
  private:
+  TypeMessageCode styleBinding(TypePanelID panel, int key);
   void storeValue(TypePanelID panel, int kind, std::string_view text);
   std::string readValue(TypePanelID panel, int kind);
   int leftEdge(TypePanelID panel);

@@ -67,12 +67,62 @@ Kind kindOf(TypeStyle style) {
 
 }  // namespace
 
+TypeMessageCode VYRIDefinition::styleBinding(TypePanelID panel, int key) {
+  TypeMessageCode code = 0;
+  const Kind kind = kindOf(GetStyle(panel));
+  const TypePanelID parent = GetParent(panel);
+  auto ofParent = [&](int parentKey) {
+    return parent == TypePanelID::None ? 0 : GetEventMapping(parent, parentKey);
+  };
+  const bool control = kind != Kind::Window && kind != Kind::None;
+  if (kind == Kind::Window && key == Key::WindowOpened) {
+    code = Message::Draw;
+  } else if (control && key == Key::Tab) {
+    code = Screen::FocusNext;
+  } else if (control && (key == Key::Down || key == Key::Right)) {
+    code = kind == Kind::Scroll && key == Key::Down ? Screen::LineDown : Screen::FocusNext;
+  } else if (control && (key == Key::Up || key == Key::Left)) {
+    code = kind == Kind::Scroll && key == Key::Up ? Screen::LineUp : Screen::FocusPrevious;
+  } else if (control && (key == Key::FormFeed || key == Key::function(5))) {
+    code = Message::Repaint;
+  } else if (control && key == Key::function(1)) {
+    code = ofParent(Key::Help);
+  } else if (control && (key == Key::function(3) || key == Key::function(10))) {
+    code = ofParent(Key::Exit);
+    if (code == 0) code = Message::CloseWindow;
+  } else if (control && (key == Key::function(4) || key == Key::function(8))) {
+    code = ofParent(Key::Next);
+  } else if (kind == Kind::CheckBox && (key == Key::Newline || key == Key::Space)) {
+    code = Screen::ToggleCheck;
+  } else if (kind == Kind::Radio && (key == Key::Newline || key == Key::Space)) {
+    code = Screen::ChooseRadio;
+  } else if (kind == Kind::Input && key == Key::Newline) {
+    code = Screen::FocusNext;
+  } else if (kind == Kind::Input && (key == Key::Backspace || key == Key::KeyBackspace)) {
+    code = Screen::DeleteBack;
+  } else if (kind == Kind::Input && (key == Key::Delete || key == Key::DeleteChar)) {
+    code = Screen::DeleteForward;
+  } else if (kind == Kind::Scroll && (key == Key::Home || key == Key::A1)) {
+    code = Screen::Top;
+  } else if (kind == Kind::Scroll && (key == Key::End || key == Key::C1)) {
+    code = Screen::Bottom;
+  } else if (kind == Kind::Scroll && (key == Key::PageUp || key == Key::A3)) {
+    code = Screen::PageUp;
+  } else if (kind == Kind::Scroll && (key == Key::PageDown || key == Key::C3)) {
+    code = Screen::PageDown;
+  }
+  return code;
+}
+
 TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {
   if (key <= 0) return 0;
   panelProperty();  // the key rows are made with the panel rows
   const TraceCall trace("VYRIDefinition::GetEventMapping(,)");
   VYRITrace::Integer("panelID", toInt(panel));
-  VYRITrace::Integer("keyCode", key);
+  const TypeStyle style = GetStyle(panel);
+  // What is typed into a password field stays out of the trace.
+  if (style != Style::HiddenInput && style != -Style::HiddenInput)
+    VYRITrace::Integer("keyCode", key);
   if (key == Key::Enter) key = Key::Newline;
 
   TypeMessageCode code = 0;
@@ -85,47 +135,7 @@ TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {
       break;
     }
   }
-  if (!found) {
-    const Kind kind = kindOf(GetStyle(panel));
-    const TypePanelID parent = GetParent(panel);
-    const bool control = kind != Kind::Window && kind != Kind::None;
-    if (kind == Kind::Window && key == Key::WindowOpened) {
-      code = Message::Draw;
-    } else if (control && key == Key::Tab) {
-      code = Screen::FocusNext;
-    } else if (control && (key == Key::Down || key == Key::Right)) {
-      code = kind == Kind::Scroll && key == Key::Down ? Screen::LineDown : Screen::FocusNext;
-    } else if (control && (key == Key::Up || key == Key::Left)) {
-      code = kind == Kind::Scroll && key == Key::Up ? Screen::LineUp : Screen::FocusPrevious;
-    } else if (control && (key == Key::FormFeed || key == Key::function(5))) {
-      code = Message::Repaint;
-    } else if (control && key == Key::function(1)) {
-      code = GetEventMapping(parent, Key::Help);
-    } else if (control && (key == Key::function(3) || key == Key::function(10))) {
-      code = GetEventMapping(parent, Key::Exit);
-      if (code == 0) code = Message::CloseWindow;
-    } else if (control && (key == Key::function(4) || key == Key::function(8))) {
-      code = GetEventMapping(parent, Key::Next);
-    } else if (kind == Kind::CheckBox && (key == Key::Newline || key == Key::Space)) {
-      code = Screen::ToggleCheck;
-    } else if (kind == Kind::Radio && (key == Key::Newline || key == Key::Space)) {
-      code = Screen::ChooseRadio;
-    } else if (kind == Kind::Input && key == Key::Newline) {
-      code = Screen::FocusNext;
-    } else if (kind == Kind::Input && (key == Key::Backspace || key == Key::KeyBackspace)) {
-      code = Screen::DeleteBack;
-    } else if (kind == Kind::Input && (key == Key::Delete || key == Key::DeleteChar)) {
-      code = Screen::DeleteForward;
-    } else if (kind == Kind::Scroll && (key == Key::Home || key == Key::A1)) {
-      code = Screen::Top;
-    } else if (kind == Kind::Scroll && (key == Key::End || key == Key::C1)) {
-      code = Screen::Bottom;
-    } else if (kind == Kind::Scroll && (key == Key::PageUp || key == Key::A3)) {
-      code = Screen::PageUp;
-    } else if (kind == Kind::Scroll && (key == Key::PageDown || key == Key::C3)) {
-      code = Screen::PageDown;
-    }
-  }
+  if (!found) code = styleBinding(panel, key);
   VYRITrace::Integer("mc", code);
   return code;
 }

@@ -224,7 +224,8 @@ void VYRIInstanceVAS::PrepareCommands() {
   buildHome(TypeTaskID::AdminHome);
   const std::string user = security.GetUserName();
   if (GetTaskStatus(TypeTaskID::CreateAdminServer) == Status::ToCleanUp) {
-    SetCommand(TypeTaskID::CreateAdminServer, {kProductDirectory, user});
+    // An administration server that was there before the run is not this run's to drop.
+    if (!IsCreationUse()) SetCommand(TypeTaskID::CreateAdminServer, {kProductDirectory, user});
     SetCommand(TypeTaskID::StartAdminServer, {user});
   } else {
     SetCommand(TypeTaskID::CreateAdminServer, {kProductDirectory, user});

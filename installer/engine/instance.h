@@ -160,6 +160,8 @@ class VYRIInstanceREG : public VYRIInstance {
   void prepareInstanceTasks();
   void prepareInstanceCommands();
   void prepareDataLinkCommands();
+  void prepareFeatureCommands();
+  void prepareGovernorCommands();
   int verifyDfs(VYRIProtocol& service, std::string_view name, std::string_view port);
   bool required(std::string_view value, const char* labelKey);
 

@@ -346,6 +346,15 @@ void VYRIInstanceREG::prepareInstanceCommands() {
     SetSecretCommand(TypeTaskID::InstanceIpxRegister, 2,
                      {owner, protocol.GetUserName(), protocol.GetPassword()});
   }
+  prepareFeatureCommands();
+  prepareGovernorCommands();
+}
+
+void VYRIInstanceREG::prepareFeatureCommands() {
+  const std::string owner = security.GetUserName();
+  const std::string home = security.GetHomeDirectory();
+  const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
+  auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   if (status(TypeTaskID::ControlDatabase) == Status::ToAdd) {
     SetCommand(TypeTaskID::ControlDatabase, {owner, controlDatabase_});
   }
@@ -380,6 +389,13 @@ void VYRIInstanceREG::prepareInstanceCommands() {
                {kProductDirectory, home + "/sqllib/cfg/vyrfed.ini", "ORACLE_HOME", oracleHome_});
     SetCommand(TypeTaskID::OracleLink, {kProductDirectory});
   }
+}
+
+void VYRIInstanceREG::prepareGovernorCommands() {
+  const std::string owner = security.GetUserName();
+  const std::string home = security.GetHomeDirectory();
+  const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
+  auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   if (status(TypeTaskID::GovernorAgent) == Status::ToCleanUp) {
     SetCommand(TypeTaskID::GovernorAgent, {kProductDirectory, owner});
   } else if (status(TypeTaskID::GovernorAgent) == Status::ToAdd) {

@@ -1,4 +1,6 @@
 // The internal operations of the plan, and the roll-back of a failed run.
+#include <algorithm>
+
 #include "installer/engine/control.h"
 #include "installer/engine/trace.h"
 
@@ -118,6 +120,10 @@ bool logsCommand(Operation operation) {
   return operation == Operation::CreateGroup || operation == Operation::CreateUser;
 }
 
+bool namesExistingEntry(TypeTaskID task) {
+  return task == TypeTaskID::CatalogTargetNode || task == TypeTaskID::CatalogTargetDatabase;
+}
+
 }  // namespace
 
 TypeMessageCode VYRIControl::Meta(TypeMetaCode code) {
@@ -152,9 +158,12 @@ TypeMessageCode VYRIControl::Meta(TypeMetaCode code) {
 void VYRIControl::CleanupSystem() {
   const TraceCall trace("VYRIControl::CleanupSystem()");
   product.CleanupInstall();
+  std::vector<TypeTaskID> failed;
   for (TypeTaskID task = TypeTaskID::FirstPackage; task != TypeTaskID::None;
        task = GetTaskNext(task)) {
-    if (GetTaskStatus(task) == Status::Failed) SetTaskStatus(task, Status::ToCleanUp);
+    if (GetTaskStatus(task) != Status::Failed) continue;
+    SetTaskStatus(task, Status::ToCleanUp);
+    failed.push_back(task);
   }
   ResetTaskCommand();
   product.PrepareCommands();
@@ -168,6 +177,13 @@ void VYRIControl::CleanupSystem() {
     if (GetTaskStatus(task) != Status::ToCleanUp) continue;
     VYRITrace::Integer("cleaning up taskID", toInt(task));
     const CommandLine* command = GetCommandLine(task);
+    if (command && std::ranges::find(failed, task) != failed.end() && namesExistingEntry(task)) {
+      // A catalogue step fails when the name is taken: the entry is not this run's to remove.
+      VYRITrace::Integer("kept the entry of taskID", toInt(task));
+      command = nullptr;
+      SetTaskStatus(task, Status::CleanedUp);
+      continue;
+    }
     if (!command) {
       const TypeMetaCode meta = GetMeta(task);
       VYRITrace::Integer("cleanup meta code", meta);

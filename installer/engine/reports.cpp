@@ -107,6 +107,48 @@ void VYRIControl::summaryInstance() {
   } else {
     expanded("L_SUMMARY_USE_EXISTING_INSTANCE");
   }
+  summaryFeatures();
+}
+
+void VYRIControl::summaryGovernor() {
+  VYRIInstanceREG& instance = Instance;
+  auto expanded = [&](const char* key, FormatArgs values = {}) {
+    report.Add(std::string(ExpandString(key, values)));
+  };
+  const std::string user = instance.security.GetUserName();
+  if (instance.IsQGA()) {
+    report.Add("L_SUMMARY_CREATE_QGA");
+    report.Indent();
+    expanded("L_SUMMARY_QGA", {user});
+    report.Unindent();
+  }
+  if (instance.IsQGS4SNX()) {
+    report.Add("L_SUMMARY_CREATE_QGS_NEW");
+    report.Indent();
+    expanded("L_SUMMARY_QGS_NEW", {user});
+    report.Add("L_SUMMARY_QGS_USE_SETUP");
+    report.Unindent();
+  }
+  if (instance.IsQGS4MNX()) {
+    const bool created = instance.IsCreationNew();
+    report.Add(created ? "L_SUMMARY_CREATE_QGS_NEW" : "L_SUMMARY_CREATE_QGS_USE");
+    report.Indent();
+    if (created) {
+      expanded("L_SUMMARY_QGS_NEW", {user});
+    } else {
+      if (!instance.IsQGCreated()) expanded("L_SUMMARY_QGS_USE", {user});
+      report.Add("L_SUMMARY_QGS_USE_SETUP");
+    }
+    report.Unindent();
+  }
+}
+
+void VYRIControl::summaryFeatures() {
+  VYRIInstanceREG& instance = Instance;
+  auto expanded = [&](const char* key, FormatArgs values = {}) {
+    report.Add(std::string(ExpandString(key, values)));
+  };
+  const std::string user = instance.security.GetUserName();
   if (instance.IsCDB()) expanded("L_SUMMARY_CDB_CREATE", {instance.CDBName()});
   if (instance.IsDWA()) {
     expanded("L_SUMMARY_DWA_SETUP");
@@ -142,38 +184,10 @@ void VYRIControl::summaryInstance() {
     report.Unindent();
   }
   if (instance.IsOLAP()) expanded("L_SUMMARY_OLAP");
-  if (instance.IsQGA()) {
-    report.Add("L_SUMMARY_CREATE_QGA");
-    report.Indent();
-    expanded("L_SUMMARY_QGA", {user});
-    report.Unindent();
-  }
-  if (instance.IsQGS4SNX()) {
-    report.Add("L_SUMMARY_CREATE_QGS_NEW");
-    report.Indent();
-    expanded("L_SUMMARY_QGS_NEW", {user});
-    report.Add("L_SUMMARY_QGS_USE_SETUP");
-    report.Unindent();
-  }
-  if (instance.IsQGS4MNX()) {
-    const bool created = instance.IsCreationNew();
-    report.Add(created ? "L_SUMMARY_CREATE_QGS_NEW" : "L_SUMMARY_CREATE_QGS_USE");
-    report.Indent();
-    if (created) {
-      expanded("L_SUMMARY_QGS_NEW", {user});
-    } else {
-      if (!instance.IsQGCreated()) expanded("L_SUMMARY_QGS_USE", {user});
-      report.Add("L_SUMMARY_QGS_USE_SETUP");
-    }
-    report.Unindent();
-  }
+  summaryGovernor();
 }
 
-const char* VYRIControl::PrepareSummary() {
-  report.Clear();
-  auto expanded = [&](const char* key, FormatArgs values = {}) {
-    report.Add(std::string(ExpandString(key, values)));
-  };
+void VYRIControl::summaryPackages() {
   for (const TypeStatus status : {Status::ToAdd, Status::ToRemove}) {
     if (!IsTaskActive(T::FirstPackage, T::SystemLinks, status)) continue;
     if (status == Status::ToAdd || !IsTaskActive(T::FirstPackage, T::SystemLinks, Status::ToAdd)) {
@@ -191,6 +205,9 @@ const char* VYRIControl::PrepareSummary() {
     }
     report.Unindent();
   }
+}
+
+void VYRIControl::summarySystem() {
   if (GetTaskStatus(T::AgentDaemonService) == Status::ToAdd ||
       GetTaskStatus(T::AgentLoggerService) == Status::ToAdd) {
     report.Add("L_SUMMARY_CONFIGURE_SYSTEM");
@@ -211,32 +228,12 @@ const char* VYRIControl::PrepareSummary() {
     }
     report.Unindent();
   }
-  if (QGW.IsRegistered()) {
-    report.Add("L_SUMMARY_CREATE_QGW");
-    report.Indent();
-    accountBlock(QGW, true);
-    serviceBlock(QGW.protocol, "L_SUMMARY_CREATE_TCP");
-    report.Unindent();
-  }
-  if (anyRegistered()) report.Add("L_SUMMARY_CREATE");
-  if (InstanceUDF.IsRegistered()) {
-    report.Add("L_SUMMARY_CREATE_U");
-    report.Indent();
-    accountBlock(InstanceUDF, false);
-    report.Unindent();
-  }
-  if (Instance.IsRegistered()) summaryInstance();
-  valueBlock(T::FirstInstanceParameter, T::LastInstanceParameter, Instance);
-  if (Instance.IsRegistered()) report.Unindent();
-  if (AdminServer.IsRegistered()) {
-    report.Add("L_SUMMARY_CREATE_T");
-    report.Indent();
-    accountBlock(AdminServer, false);
-    ipxBlock(AdminServer.protocol);
-    expanded("L_SUMMARY_TOOL_D", {AdminServer.security.GetUserName()});
-  }
-  valueBlock(T::FirstAdminParameter, T::LastAdminParameter, AdminServer);
-  if (AdminServer.IsRegistered()) report.Unindent();
+}
+
+void VYRIControl::summaryDataLink() {
+  auto expanded = [&](const char* key, FormatArgs values = {}) {
+    report.Add(std::string(ExpandString(key, values)));
+  };
   if (DataLink.IsRegistered()) {
     report.Add("L_SUMMARY_CREATE_D");
     report.Indent();
@@ -268,6 +265,42 @@ const char* VYRIControl::PrepareSummary() {
     }
     report.Unindent();
   }
+}
+
+const char* VYRIControl::PrepareSummary() {
+  report.Clear();
+  auto expanded = [&](const char* key, FormatArgs values = {}) {
+    report.Add(std::string(ExpandString(key, values)));
+  };
+  summaryPackages();
+  summarySystem();
+  if (QGW.IsRegistered()) {
+    report.Add("L_SUMMARY_CREATE_QGW");
+    report.Indent();
+    accountBlock(QGW, true);
+    serviceBlock(QGW.protocol, "L_SUMMARY_CREATE_TCP");
+    report.Unindent();
+  }
+  if (anyRegistered()) report.Add("L_SUMMARY_CREATE");
+  if (InstanceUDF.IsRegistered()) {
+    report.Add("L_SUMMARY_CREATE_U");
+    report.Indent();
+    accountBlock(InstanceUDF, false);
+    report.Unindent();
+  }
+  if (Instance.IsRegistered()) summaryInstance();
+  valueBlock(T::FirstInstanceParameter, T::LastInstanceParameter, Instance);
+  if (Instance.IsRegistered()) report.Unindent();
+  if (AdminServer.IsRegistered()) {
+    report.Add("L_SUMMARY_CREATE_T");
+    report.Indent();
+    accountBlock(AdminServer, false);
+    ipxBlock(AdminServer.protocol);
+    expanded("L_SUMMARY_TOOL_D", {AdminServer.security.GetUserName()});
+  }
+  valueBlock(T::FirstAdminParameter, T::LastAdminParameter, AdminServer);
+  if (AdminServer.IsRegistered()) report.Unindent();
+  summaryDataLink();
   valueBlock(T::FirstDataLinkParameter, T::LastDataLinkParameter, DataLink);
   if (DataLink.IsRegistered()) report.Unindent();
   if (IsTaskActive(T::FirstGlobalParameter, T::LastGlobalParameter, Status::ToAdd)) {
@@ -321,6 +354,11 @@ void VYRIControl::statusInstance() {
     report.Add(T::InstanceIpxConfig);
     if (instance.protocol.IsRegisteredIPX()) report.Add(T::InstanceIpxRegister);
   }
+  statusFeatures();
+}
+
+void VYRIControl::statusFeatures() {
+  VYRIInstanceREG& instance = Instance;
   if (instance.IsCDB()) report.Add(T::ControlDatabase);
   if (instance.IsDWA()) {
     for (const T task : {T::AgentCodePage, T::AgentLang, T::AgentLcAll, T::AgentInstance}) {
@@ -359,16 +397,7 @@ void VYRIControl::statusInstance() {
   }
 }
 
-const char* VYRIControl::PrepareStatus() {
-  report.Clear();
-  report.Add(std::string(ExpandString("L_SUMMARY_LOG", {kLogFile})));
-  if (IsTaskActive(T::FirstPackage, T::SystemLinks)) {
-    report.Add("L_STATUS_INSTALL");
-    for (TypeTaskID task = T::FirstPackage; task != T::None; task = GetTaskNext(task)) {
-      if (IsTaskActive(task) && !IsHidden(task)) report.Add(task);
-      if (task == T::SystemLinks) break;
-    }
-  }
+void VYRIControl::statusServices() {
   if (IsTaskActive(T::AgentDaemonService) || IsTaskActive(T::AgentLoggerService)) {
     report.Add("L_STATUS_SYSTEM_CONFIGURATION");
     if (Instance.services[1].IsSelectedTCP() && Instance.services[1].IsNewTCP()) {
@@ -388,29 +417,9 @@ const char* VYRIControl::PrepareStatus() {
     }
     if (newService) report.Add(T::AgentService, "L_STATUS_CREATE_TCP");
   }
-  if (anyRegistered()) report.Add("L_STATUS_CREATE");
-  if (Instance.IsRegistered()) statusInstance();
-  statusValues(T::FirstInstanceParameter, T::LastInstanceParameter);
-  if (Instance.IsRegistered()) {
-    if (IsTaskActive(T::AutoStart)) report.Add(T::AutoStart);
-    if (IsTaskActive(T::SampleDatabase)) report.Add(T::SampleDatabase);
-    report.Add(T::InstanceRestart);
-  }
-  if (AdminServer.IsRegistered()) {
-    report.Add("L_SUMMARY_CREATE_T");
-    if (AdminServer.security.IsNewUser()) {
-      if (AdminServer.security.IsNewGroup()) report.Add(T::AdminGroup, "L_STATUS_CREATE_GROUP");
-      report.Add(T::AdminUser, "L_STATUS_CREATE_USER");
-      report.Add(T::AdminPassword, "L_STATUS_CREATE_PASSWORD");
-    }
-    report.Add(T::CreateAdminServer);
-    if (AdminServer.protocol.IsSelectedIPX()) {
-      report.Add(T::AdminIpxConfig);
-      if (AdminServer.protocol.IsRegisteredIPX()) report.Add(T::AdminIpxRegister);
-    }
-  }
-  statusValues(T::FirstAdminParameter, T::LastAdminParameter);
-  if (AdminServer.IsRegistered()) report.Add(T::StartAdminServer);
+}
+
+void VYRIControl::statusDataLink() {
   if (DataLink.IsRegistered()) {
     report.Add("L_SUMMARY_CREATE_D");
     if (DataLink.security.IsNewUser()) {
@@ -438,6 +447,43 @@ const char* VYRIControl::PrepareStatus() {
       report.Add(T::DataLinkStart);
     }
   }
+}
+
+const char* VYRIControl::PrepareStatus() {
+  report.Clear();
+  report.Add(std::string(ExpandString("L_SUMMARY_LOG", {kLogFile})));
+  if (IsTaskActive(T::FirstPackage, T::SystemLinks)) {
+    report.Add("L_STATUS_INSTALL");
+    for (TypeTaskID task = T::FirstPackage; task != T::None; task = GetTaskNext(task)) {
+      if (IsTaskActive(task) && !IsHidden(task)) report.Add(task);
+      if (task == T::SystemLinks) break;
+    }
+  }
+  statusServices();
+  if (anyRegistered()) report.Add("L_STATUS_CREATE");
+  if (Instance.IsRegistered()) statusInstance();
+  statusValues(T::FirstInstanceParameter, T::LastInstanceParameter);
+  if (Instance.IsRegistered()) {
+    if (IsTaskActive(T::AutoStart)) report.Add(T::AutoStart);
+    if (IsTaskActive(T::SampleDatabase)) report.Add(T::SampleDatabase);
+    report.Add(T::InstanceRestart);
+  }
+  if (AdminServer.IsRegistered()) {
+    report.Add("L_SUMMARY_CREATE_T");
+    if (AdminServer.security.IsNewUser()) {
+      if (AdminServer.security.IsNewGroup()) report.Add(T::AdminGroup, "L_STATUS_CREATE_GROUP");
+      report.Add(T::AdminUser, "L_STATUS_CREATE_USER");
+      report.Add(T::AdminPassword, "L_STATUS_CREATE_PASSWORD");
+    }
+    report.Add(T::CreateAdminServer);
+    if (AdminServer.protocol.IsSelectedIPX()) {
+      report.Add(T::AdminIpxConfig);
+      if (AdminServer.protocol.IsRegisteredIPX()) report.Add(T::AdminIpxRegister);
+    }
+  }
+  statusValues(T::FirstAdminParameter, T::LastAdminParameter);
+  if (AdminServer.IsRegistered()) report.Add(T::StartAdminServer);
+  statusDataLink();
   if (IsTaskActive(T::FirstGlobalParameter, T::LastGlobalParameter)) {
     report.Add("");
     for (TypeTaskID task = T::FirstGlobalParameter; task != T::None; task = GetTaskNext(task)) {

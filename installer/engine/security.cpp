@@ -204,6 +204,87 @@ void VYRISecurity::emptyField(const char* labelKey) {
   verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
 }
 
+void VYRISecurity::fail(int& result, const char* message) {
+  verifyMessage_ = message;
+  result = 0;
+}
+
+void VYRISecurity::verifyPasswords(int& result, std::string_view password,
+                                   std::string_view passwordAgain, bool mayStayLocked) {
+  if (!password.empty() || !passwordAgain.empty()) {
+    if (password == passwordAgain) {
+      SetPassword(password);
+    } else {
+      fail(result, "VYI1655E");
+    }
+    return;
+  }
+  const char* fallback = std::getenv(kDefaultPasswordSetting);
+  if (fallback && *fallback) {
+    SetPassword(fallback);
+    verifyMessage_ = "L_DEFAULT_PASSWORD";
+  } else if (mayStayLocked) {
+    verifyMessage_ = "L_LOCKED_ACCOUNT";
+  } else {
+    fail(result, "L_NO_DEFAULT_PASSWORD");
+  }
+}
+
+void VYRISecurity::verifyNewGroup(int& result, std::string_view group, std::string_view gid,
+                                  int gidOptional) {
+  if (group.empty()) {
+    emptyField("MSP_I_L_GNAME");
+    result = 0;
+    return;
+  }
+  RegisterGroup(group);
+  if (!gid.empty()) {
+    if (isNewGroup_) {
+      if (SecurityGroup() != NameService::LocalFiles) fail(result, "VYI1720E");
+      SetGID(gid);
+      if (std::atoi(gid_.c_str()) < kMinimumId || !IsNewGID(gid)) fail(result, "VYI1653E");
+    } else if (gid != gid_) {
+      fail(result, "VYI1653E");
+    }
+  } else if (!gidOptional) {
+    emptyField("MSP_I_L_GID");
+    result = 0;
+  } else if (isNewGroup_) {
+    if (SecurityGroup() != NameService::LocalFiles) {
+      fail(result, "VYI1720E");
+    } else {
+      SetGID(std::to_string(FindGID()));
+    }
+  }
+  if (group.size() > kNameLimit || group.front() == '-') fail(result, "VYI1653E");
+}
+
+void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string_view uid,
+                                 int uidOptional, std::string_view home) {
+  if (SecurityPasswd() != NameService::LocalFiles) fail(result, "VYI1720E");
+  if (!home.empty()) SetHomeDirectory(home);
+  if (!uid.empty()) {
+    SetUID(uid);
+    if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) fail(result, "VYI1651E");
+  } else if (!uidOptional) {
+    emptyField("MSP_I_L_UID");
+    result = 0;
+  }
+  if (user.size() > kNameLimit || user.front() == '-') fail(result, "VYI1652E");
+}
+
+void VYRISecurity::verifyExistingUser(int& result, std::string_view uid, std::string_view group,
+                                      std::string_view gid, std::string_view home,
+                                      bool passwordGiven) {
+  if (result && !uid.empty() && uid != uid_) fail(result, "VYI1651E");
+  if (result && !home.empty() && home != home_) fail(result, "VYI1654E");
+  if (result && passwordGiven) verifyMessage_ = "L_IGNORE_PASSWORD";
+  if (result && !group.empty() && group != groupName_ && userName_ != "qgw") {
+    fail(result, "VYI1652E");
+  }
+  if (result && !gid.empty() && gid != gid_) fail(result, "VYI1653E");
+}
+
 int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int uidOptional,
                              std::string_view group, std::string_view gid, int gidOptional,
                              std::string_view home, std::string_view password,
@@ -211,74 +292,17 @@ int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int ui
   const TraceCall trace("VYRISecurity::VerifyUser()");
   int result = 1;
   verifyMessage_.clear();
-  auto fail = [&](const char* message) {
-    verifyMessage_ = message;
-    result = 0;
-  };
   if (user.empty()) {
     emptyField("MSP_I_L_UNAME");
     return 0;
   }
   Register(user);
   if (isNewUser_) {
-    if (password.empty() && passwordAgain.empty()) {
-      const char* fallback = std::getenv(kDefaultPasswordSetting);
-      if (fallback && *fallback) {
-        SetPassword(fallback);
-        verifyMessage_ = "L_DEFAULT_PASSWORD";
-      } else if (mayStayLocked) {
-        verifyMessage_ = "L_LOCKED_ACCOUNT";
-      } else {
-        fail("L_NO_DEFAULT_PASSWORD");
-      }
-    } else if (password == passwordAgain) {
-      SetPassword(password);
-    } else {
-      fail("VYI1655E");
-    }
-    if (SecurityPasswd() != NameService::LocalFiles) fail("VYI1720E");
-    if (!home.empty()) SetHomeDirectory(home);
-    if (!uid.empty()) {
-      SetUID(uid);
-      if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) fail("VYI1651E");
-    } else if (!uidOptional) {
-      emptyField("MSP_I_L_UID");
-      result = 0;
-    }
-    if (user.size() > kNameLimit || user.front() == '-') fail("VYI1652E");
-    if (!group.empty()) {
-      RegisterGroup(group);
-      if (!gid.empty()) {
-        if (isNewGroup_) {
-          if (SecurityGroup() != NameService::LocalFiles) fail("VYI1720E");
-          SetGID(gid);
-          if (std::atoi(gid_.c_str()) < kMinimumId || !IsNewGID(gid)) fail("VYI1653E");
-        } else if (gid != gid_) {
-          fail("VYI1653E");
-        }
-      } else if (!gidOptional) {
-        emptyField("MSP_I_L_GID");
-        result = 0;
-      } else if (isNewGroup_) {
-        if (SecurityGroup() != NameService::LocalFiles) {
-          fail("VYI1720E");
-        } else {
-          SetGID(std::to_string(FindGID()));
-        }
-      }
-      if (group.size() > kNameLimit || group.front() == '-') fail("VYI1653E");
-    } else {
-      emptyField("MSP_I_L_GNAME");
-      result = 0;
-    }
+    verifyPasswords(result, password, passwordAgain, mayStayLocked);
+    verifyNewUser(result, user, uid, uidOptional, home);
+    verifyNewGroup(result, group, gid, gidOptional);
   } else {
-    if (result && !uid.empty() && uid != uid_) fail("VYI1651E");
-    if (result && !home.empty() && home != home_) fail("VYI1654E");
-    if (result && (!password.empty() || !passwordAgain.empty())) {
-      verifyMessage_ = "L_IGNORE_PASSWORD";
-    }
-    if (result && !group.empty() && group != groupName_ && userName_ != "qgw") fail("VYI1652E");
-    if (result && !gid.empty() && gid != gid_) fail("VYI1653E");
+    verifyExistingUser(result, uid, group, gid, home, !password.empty() || !passwordAgain.empty());
   }
   VYRITrace::String("userName", userName_);
   VYRITrace::String("uid", uid_);
@@ -346,7 +370,7 @@ int VYRISecurity::CreatePassword() {
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
   if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt)) return 0;
   crypt_data work{};
-  const char* encrypted = crypt_r(password_.c_str(), salt, &work);
+  const char* encrypted = crypt_rn(password_.c_str(), salt, &work, sizeof work);
   if (!encrypted || encrypted[0] == '*') return 0;
   if (lckpwdf() != 0) return 0;
   int result = 1;

@@ -78,6 +78,14 @@ class VYRISecurity : public VYRISystem {
              std::string* firstLine);
   bool run(const CommandLine& command);
   void emptyField(const char* labelKey);
+  void fail(int& result, const char* message);
+  void verifyPasswords(int& result, std::string_view password, std::string_view passwordAgain,
+                       bool mayStayLocked);
+  void verifyNewUser(int& result, std::string_view user, std::string_view uid, int uidOptional,
+                     std::string_view home);
+  void verifyNewGroup(int& result, std::string_view group, std::string_view gid, int gidOptional);
+  void verifyExistingUser(int& result, std::string_view uid, std::string_view group,
+                          std::string_view gid, std::string_view home, bool passwordGiven);
 
   std::string userName_;
   std::string groupName_;

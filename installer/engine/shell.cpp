@@ -98,8 +98,10 @@ void VYRIShell::startChild(bool wait) {
   child_ = *child;
   running_ = true;
   setpriority(PRIO_PROCESS, child_, kChildPriority);
-  if (!wait) return;
+  if (wait) waitForChild();
+}
 
+void VYRIShell::waitForChild() {
   const int pidfd = openPidfd(child_);
   while (true) {
     pollfd watched[2] = {{pipe_, POLLIN, 0}, {pidfd, POLLIN, 0}};

@@ -52,6 +52,8 @@ class VYRIShell : public VYRIDefinition {
 
  private:
   void startChild(bool wait);
+  // Drains the pipe until the child ends.
+  void waitForChild();
   void runShell();
   void drain();
   void closePipe();

@@ -111,6 +111,10 @@ enum SqlNullable : SQLSMALLINT { SQL_NO_NULLS = 0, SQL_NULLABLE = 1 };
 
 enum SqlTransactionEnd : SQLSMALLINT { SQL_COMMIT = 0, SQL_ROLLBACK = 1 };
 
+// A connection commits after each statement unless it is told otherwise.
+inline constexpr SQLINTEGER SQL_ATTR_AUTOCOMMIT = 102;
+enum SqlAutocommit : uintptr_t { SQL_AUTOCOMMIT_OFF = 0, SQL_AUTOCOMMIT_ON = 1 };
+
 VYR_API_BEGIN
 
 SQLRETURN SQLAllocEnv(SQLHENV* environment);
@@ -133,6 +137,8 @@ SQLRETURN SQLGetInfo(SQLHDBC connection, SQLUSMALLINT type, SQLPOINTER value, SQ
                      SQLSMALLINT* length);
 SQLRETURN SQLEndTran(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT completion);
 SQLRETURN SQLTransact(SQLHENV environment, SQLHDBC connection, SQLUSMALLINT completion);
+SQLRETURN SQLSetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER value,
+                            SQLINTEGER length);
 
 SQLRETURN SQLPrepare(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length);
 SQLRETURN SQLExecute(SQLHSTMT statement);
@@ -161,6 +167,9 @@ SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, 
 SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLCHAR* state,
                         SQLINTEGER* nativeError, SQLCHAR* text, SQLSMALLINT capacity,
                         SQLSMALLINT* length);
+
+// A connection can be freed only after SQLDisconnect; a disconnect with uncommitted changes
+// is refused. A statement's CALL reaches the stand-in's registered procedures.
 
 // The sqlca of the last call on the connection or statement.
 SQLRETURN SQLGetSQLCA(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, sqlca* ca);

@@ -1,5 +1,6 @@
 #include "standin/machine/partitions.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/shm.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <tuple>
 
 #include "common/field.h"
@@ -116,9 +118,20 @@ Status serve(const Instance& instance, int partition, int ready) {
   return {};
 }
 
+// The machine's product, else the programs beside the library or program that holds this code,
+// else the search path.
 std::string engineProgram(const Machine& machine) {
-  const std::string ours = machine.productDirectory() + "/bin/" + kEngineProgram;
-  return access(ours.c_str(), X_OK) == 0 ? ours : kEngineProgram;
+  std::vector<std::string> candidates = {machine.productDirectory() + "/bin"};
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<void*>(&startPartition), &self) != 0 && self.dli_fname) {
+    const std::string directory = std::filesystem::path(self.dli_fname).parent_path();
+    candidates.insert(candidates.end(), {directory + "/../bin", directory});
+  }
+  for (const std::string& directory : candidates) {
+    const std::string program = directory + '/' + kEngineProgram;
+    if (access(program.c_str(), X_OK) == 0) return program;
+  }
+  return kEngineProgram;
 }
 
 // The engine of a running partition, from its table.

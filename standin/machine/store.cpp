@@ -32,6 +32,12 @@ void bind(sqlite3_stmt* statement, Store::Arguments arguments) {
 
 int64_t Store::Row::number(int column) const { return sqlite3_column_int64(statement_, column); }
 
+double Store::Row::real(int column) const { return sqlite3_column_double(statement_, column); }
+
+bool Store::Row::isNull(int column) const {
+  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
 std::string Store::Row::text(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_, column);
   return std::string(textOf(reinterpret_cast<const char*>(text)));

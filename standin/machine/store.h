@@ -29,7 +29,9 @@ class Store {
    public:
     explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
     int64_t number(int column) const;
+    double real(int column) const;
     std::string text(int column) const;
+    bool isNull(int column) const;
 
    private:
     sqlite3_stmt* statement_;

@@ -5,7 +5,9 @@
 #include <array>
 #include <string_view>
 
+#include "common/field.h"
 #include "common/text.h"
+#include "common/tokens.h"
 
 namespace vyr::standin {
 namespace {
@@ -112,6 +114,22 @@ constexpr std::array kStates = {
 };
 
 }  // namespace
+
+void fillSqlca(sqlca& ca, const Status& status) {
+  ca = {};
+  padField(ca.sqlcaid, "SQLCA");
+  ca.sqlcabc = sizeof ca;
+  ca.sqlcode = status.code();
+  padField(ca.sqlerrp, status.ok() ? "" : "SQLRT");
+  padField(ca.sqlwarn, "");
+  padField(ca.sqlstate, sqlStateOf(status.code()));
+  if (status.code() > 0) ca.sqlwarn[0] = 'W';
+  if (status.code() == SqlCode::ValueCut) ca.sqlwarn[1] = 'W';
+  for (const std::string& token : status.tokens()) {
+    const size_t room = sizeof ca.sqlerrmc - ca.sqlerrml;
+    if (room > 0) appendToken(ca, std::string_view(token).substr(0, room - 1));
+  }
+}
 
 const char* sqlStateOf(int code) {
   for (const StateRule& rule : kStates) {

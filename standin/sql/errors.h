@@ -1,6 +1,7 @@
 // SQLite's failures as the product's sqlcodes, each with the tokens of its message.
 #pragma once
 
+#include "platform/sqlca.h"
 #include "standin/machine/status.h"
 
 struct sqlite3;
@@ -9,6 +10,9 @@ namespace vyr::standin {
 
 // The failure that the connection reports last.
 Status sqliteStatus(sqlite3* db);
+
+// The sqlca of an SQL statement's outcome.
+void fillSqlca(sqlca& ca, const Status& status);
 
 // The SQLSTATE that goes with an sqlcode.
 const char* sqlStateOf(int code);

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "common/file.h"
+#include "standin/machine/partitions.h"
 
 namespace vyr::standin {
 namespace {
@@ -20,14 +21,18 @@ bool managerStarted(const Instance& instance) {
 
 Status startManager(const Instance& instance) {
   const std::string mark = markFile(instance);
-  if (openFile(mark, O_WRONLY | O_CREAT | O_EXCL, 0644)) return {};
+  if (openFile(mark, O_WRONLY | O_CREAT | O_EXCL, 0644)) {
+    const Status status = startPartitions(instance);
+    if (!status.ok()) unlink(mark.c_str());
+    return status;
+  }
   if (errno == EEXIST) return {SqlCode::ManagerActive};
   return Status::fromErrno(mark);
 }
 
 Status stopManager(const Instance& instance) {
   const std::string mark = markFile(instance);
-  if (unlink(mark.c_str()) == 0) return {};
+  if (unlink(mark.c_str()) == 0) return stopPartitions(instance);
   if (errno == ENOENT) return {SqlCode::ManagerNotStarted};
   return Status::fromErrno(mark);
 }

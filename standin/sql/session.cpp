@@ -40,19 +40,7 @@ void Session::stop() { compound_.clear(); }
 
 int Session::report(const Status& status, int64_t rows) {
   if (!ca_) return OsError::BadArgument;
-  *ca_ = {};
-  padField(ca_->sqlcaid, "SQLCA");
-  ca_->sqlcabc = sizeof *ca_;
-  ca_->sqlcode = status.code();
-  padField(ca_->sqlerrp, status.ok() ? "" : "SQLRT");
-  padField(ca_->sqlwarn, "");
-  padField(ca_->sqlstate, sqlStateOf(status.code()));
-  if (status.code() > 0) ca_->sqlwarn[0] = 'W';
-  if (status.code() == SqlCode::ValueCut) ca_->sqlwarn[1] = 'W';
-  for (const std::string& token : status.tokens()) {
-    const size_t room = sizeof ca_->sqlerrmc - ca_->sqlerrml;
-    if (room > 0) appendToken(*ca_, std::string_view(token).substr(0, room - 1));
-  }
+  fillSqlca(*ca_, status);
   if (rows >= 0) ca_->sqlerrd[2] = static_cast<int32_t>(rows);
   if (connection_ && status.ok() && !status.tokens().empty()) ca_->sqlerrd[3] = kOnePhaseCommit;
   return 0;

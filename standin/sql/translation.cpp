@@ -45,6 +45,7 @@ class Translator {
       : tokens_(tokenize(text)), context_(context) {}
 
   Outcome<Translation> run();
+  Outcome<Translation> endOfUnit();
 
  private:
   size_t nextSignificant(size_t i) const {
@@ -380,9 +381,25 @@ void Translator::symbol(size_t i) {
   out_ += t.text;
 }
 
+// COMMIT [WORK] and ROLLBACK [WORK].
+Outcome<Translation> Translator::endOfUnit() {
+  const std::vector<Token> words = significant(std::string_view(
+      tokens_.front().text.data(),
+      tokens_.back().text.data() + tokens_.back().text.size() - tokens_.front().text.data()));
+  const size_t count = words.size() - (words.back().kind == TokenKind::Semicolon ? 1 : 0);
+  if (count > 2 || (count == 2 && !words[1].isWord("WORK"))) {
+    return Status(SqlCode::UnexpectedToken, {std::string(words[count == 2 ? 1 : 2].text)});
+  }
+  result_.sql = result_.kind == StatementKind::Commit ? "COMMIT" : "ROLLBACK";
+  return std::move(result_);
+}
+
 Outcome<Translation> Translator::run() {
   if (Status status = check(); !status.ok()) return status;
   result_.kind = kindOf();
+  if (result_.kind == StatementKind::Commit || result_.kind == StatementKind::Rollback) {
+    return endOfUnit();
+  }
   if (result_.kind == StatementKind::Query) collectItems();
   for (size_t i = 0; i < tokens_.size(); ++i) {
     const Token& t = tokens_[i];

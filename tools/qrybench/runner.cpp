@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <utility>
 
 #include "platform/libvyr.h"
 #include "tools/qrybench/output.h"
@@ -173,6 +174,12 @@ void get_time_stamp() {
   echo("Current Timestamp:   %24.24s\n", text);
 }
 
+// The records after the first, which the caller owns, without recursion.
+void free_stmt_list(stmt_info& head) {
+  for (stmt_info* record = head.next; record;) delete std::exchange(record, record->next);
+  head.next = nullptr;
+}
+
 // One step a line of the tool's documented loop.
 // NOLINTNEXTLINE(readability-function-size)
 void dyn_process(const comm_line_opt& given, stmt_info& head) {
@@ -245,6 +252,7 @@ void dyn_process(const comm_line_opt& given, stmt_info& head) {
   std::fputs("\n\n", outstream);
   if (outstream != stdout) std::fclose(outstream);
   if (instream != stdin) std::fclose(instream);
+  free_stmt_list(head);
 }
 
 }  // namespace vyr::qrybench

@@ -86,6 +86,7 @@ void addWindow(std::vector<PanelRow>& rows, std::vector<EventRow>& events,
   for (size_t i = 0; i < window.controls.size(); ++i) {
     const ControlSpec& control = window.controls[i];
     addRow(rows, control);
+    rows[control.id].parent = window.id;  // the layout sets it again
     rows[control.id].next = i + 1 < window.controls.size() ? window.controls[i + 1].id : 0;
     const bool labelled = i + 1 < window.controls.size() &&
                           window.controls[i + 1].id == control.id + 1 &&
@@ -96,6 +97,8 @@ void addWindow(std::vector<PanelRow>& rows, std::vector<EventRow>& events,
     if (isFocusable(control.style)) ring.push_back(control.id);
     bindControl(events, control);
   }
+  // A window without controls to choose still needs a focus: its first control.
+  if (ring.empty() && !window.controls.empty()) ring.push_back(window.controls.front().id);
   for (size_t i = 0; i < ring.size(); ++i) {
     rows[ring[i]].circulateDown = ring[(i + 1) % ring.size()];
   }
@@ -144,69 +147,80 @@ std::vector<EventRow>& eventMapping() {
   return rows;
 }
 
-std::vector<DependencyRow>& panelDependency() {
-  static std::vector<DependencyRow> rows = [] {
-    // Every control of a package, the package's own first: they form its ring.
-    std::map<TypePackageCode, std::vector<int>> members;
-    for (const PackageSpec& package : packageCatalog())
-      members[package.code].push_back(package.panel);
-    for (const PackageCopy& copy : packageCopies()) members[copy.package].push_back(copy.panel);
-    std::map<int, int> productRows;
-    for (const ProductSpec& product : productCatalog()) {
-      if (product.carrier) ++productRows[product.carrier];
-      for (const ComponentSpec& component : product.components) ++productRows[component.panel];
-    }
-    std::map<int, int> nextMember;
-    std::set<int> ringed;
-    for (const auto& [code, panels] : members) {
-      for (size_t i = 0; i < panels.size(); ++i) {
-        nextMember[panels[i]] = panels.size() > 1 ? panels[(i + 1) % panels.size()] : 0;
-        if (panels.size() > 1) ringed.insert(panels[i]);
-      }
-    }
-    for (const auto& [panel, count] : productRows) {
-      if (count > 1) ringed.insert(panel);
-    }
-    auto flagsOf = [&](int panel, int kind) {
-      return ringed.contains(panel) ? kind | Dependency::Ring : kind;
-    };
+namespace {
 
-    std::vector<DependencyRow> table;
-    std::set<int> placed;
-    auto add = [&](int panel, int linked, int kind) {
-      table.push_back({panel, linked, nextMember[panel], flagsOf(panel, kind), Platform::All});
-      placed.insert(panel);
-    };
-    for (const ProductSpec& product : productCatalog()) {
-      if (product.carrier)
-        add(product.carrier, product.box, Dependency::StoreLinked | Dependency::ReadLinked);
-      for (const ComponentSpec& component : product.components) {
-        switch (component.kind) {
-          case ComponentKind::Required:
-            add(component.panel, product.box, Dependency::ReadLinked);
-            break;
-          case ComponentKind::Default:
-            add(component.panel, product.box, Dependency::Default);
-            break;
-          case ComponentKind::Optional:
-            add(component.panel, product.box, Dependency::Optional);
-            break;
-        }
-      }
+// The controls that stand for one choice: every control of a package, and a package control
+// that several products need.
+struct Rings {
+  std::map<int, int> next;
+  std::set<int> members;
+};
+
+Rings buildRings() {
+  std::map<TypePackageCode, std::vector<int>> panels;
+  for (const PackageSpec& package : packageCatalog()) panels[package.code].push_back(package.panel);
+  for (const PackageCopy& copy : packageCopies()) panels[copy.package].push_back(copy.panel);
+  Rings rings;
+  for (const auto& [code, members] : panels) {
+    for (size_t i = 0; i < members.size(); ++i) {
+      rings.next[members[i]] = members.size() > 1 ? members[(i + 1) % members.size()] : 0;
+      if (members.size() > 1) rings.members.insert(members[i]);
     }
-    // The languages of the message and documentation windows are optional components.
-    for (int k = 0; k < 33; ++k)
-      add(kFirstMessagePanel + 2 * k, toInt(TypePanelID::MessagesBox), Dependency::Optional);
-    for (int k = 0; k < 22; ++k)
-      add(kFirstHtmlPanel + 2 * k, toInt(TypePanelID::DocumentationBox), Dependency::Optional);
-    for (int k = 0; k < 14; ++k)
-      add(kFirstWarehousePanel + 2 * k, toInt(TypePanelID::DocumentationBox), Dependency::Optional);
-    for (const int panel : ringed) {
-      if (!placed.contains(panel)) add(panel, 0, 0);
+  }
+  std::map<int, int> products;
+  for (const ProductSpec& product : productCatalog()) {
+    if (product.carrier) ++products[product.carrier];
+    for (const ComponentSpec& component : product.components) ++products[component.panel];
+  }
+  for (const auto& [panel, count] : products) {
+    if (count > 1) rings.members.insert(panel);
+  }
+  return rings;
+}
+
+int kindOf(ComponentKind kind) {
+  switch (kind) {
+    case ComponentKind::Required: return Dependency::ReadLinked;
+    case ComponentKind::Default: return Dependency::Default;
+    case ComponentKind::Optional: return Dependency::Optional;
+  }
+  return 0;
+}
+
+std::vector<DependencyRow> buildDependencies() {
+  Rings rings = buildRings();
+  std::vector<DependencyRow> table;
+  std::set<int> placed;
+  auto add = [&](int panel, int linked, int kind) {
+    const int flags = rings.members.contains(panel) ? kind | Dependency::Ring : kind;
+    table.push_back({panel, linked, rings.next[panel], flags, Platform::All});
+    placed.insert(panel);
+  };
+  for (const ProductSpec& product : productCatalog()) {
+    if (product.carrier) {
+      add(product.carrier, product.box, Dependency::StoreLinked | Dependency::ReadLinked);
     }
-    table.push_back({0, 0, 0, 0, 0});
-    return table;
-  }();
+    for (const ComponentSpec& component : product.components) {
+      add(component.panel, product.box, kindOf(component.kind));
+    }
+  }
+  // The languages of the message and documentation windows are optional components.
+  const int messages = toInt(TypePanelID::MessagesBox);
+  const int documents = toInt(TypePanelID::DocumentationBox);
+  for (int k = 0; k < 33; ++k) add(kFirstMessagePanel + 2 * k, messages, Dependency::Optional);
+  for (int k = 0; k < 22; ++k) add(kFirstHtmlPanel + 2 * k, documents, Dependency::Optional);
+  for (int k = 0; k < 14; ++k) add(kFirstWarehousePanel + 2 * k, documents, Dependency::Optional);
+  for (const int panel : rings.members) {
+    if (!placed.contains(panel)) add(panel, 0, 0);
+  }
+  table.push_back({0, 0, 0, 0, 0});
+  return table;
+}
+
+}  // namespace
+
+std::vector<DependencyRow>& panelDependency() {
+  static std::vector<DependencyRow> rows = buildDependencies();
   return rows;
 }
 

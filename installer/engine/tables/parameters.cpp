@@ -208,9 +208,21 @@ int panelOf(const char* prefix, const char* name) {
   return 0;
 }
 
-void add(std::vector<ParameterSpec>& specs, std::span<const char* const> names, const char* prefix,
-         TypeCommandCode command) {
-  for (const char* name : names) specs.push_back({name, panelOf(prefix, name), command});
+// Names of one kind, whose response keywords have one prefix and whose tasks run one command.
+struct ParameterGroup {
+  std::span<const char* const> names;
+  const char* prefix;
+  TypeCommandCode command;
+};
+
+std::vector<ParameterSpec> specsOf(std::initializer_list<ParameterGroup> groups) {
+  std::vector<ParameterSpec> specs;
+  for (const ParameterGroup& group : groups) {
+    for (const char* name : group.names) {
+      specs.push_back({name, panelOf(group.prefix, name), group.command});
+    }
+  }
+  return specs;
 }
 
 }  // namespace
@@ -224,43 +236,31 @@ std::span<const char* const> dataLinkRegistryNames() { return kDataLinkRegistry;
 std::span<const char* const> globalRegistryNames() { return kGlobalRegistry; }
 
 std::span<const ParameterSpec> instanceParameters() {
-  static const std::vector<ParameterSpec> specs = [] {
-    std::vector<ParameterSpec> built;
-    add(built, kInstanceConfig, "VYR.", TypeCommandCode::InstanceConfig);
-    add(built, kInstanceRegistry, "VYR.", TypeCommandCode::InstanceRegistry);
-    return built;
-  }();
+  static const std::vector<ParameterSpec> specs =
+      specsOf({{kInstanceConfig, "VYR.", TypeCommandCode::InstanceConfig},
+               {kInstanceRegistry, "VYR.", TypeCommandCode::InstanceRegistry}});
   return specs;
 }
 
 std::span<const ParameterSpec> adminParameters() {
-  static const std::vector<ParameterSpec> specs = [] {
-    std::vector<ParameterSpec> built;
-    add(built, kAdminConfig, "ADMIN.", TypeCommandCode::AdminConfig);
-    add(built, kAdminRegistry, "ADMIN.", TypeCommandCode::InstanceRegistry);
-    return built;
-  }();
+  static const std::vector<ParameterSpec> specs =
+      specsOf({{kAdminConfig, "ADMIN.", TypeCommandCode::AdminConfig},
+               {kAdminRegistry, "ADMIN.", TypeCommandCode::InstanceRegistry}});
   return specs;
 }
 
 std::span<const ParameterSpec> dataLinkParameters() {
-  static const std::vector<ParameterSpec> specs = [] {
-    std::vector<ParameterSpec> built;
-    add(built, dataLinkConfig(), "TXMG.", TypeCommandCode::InstanceConfig);
-    add(built, kDataLinkRegistry, "TXMG.", TypeCommandCode::InstanceRegistry);
-    static const char* const port[] = {"TXMG_PORT"};
-    add(built, port, "TXMG.", TypeCommandCode::InstanceRegistry);
-    return built;
-  }();
+  static const char* const port[] = {"TXMG_PORT"};
+  static const std::vector<ParameterSpec> specs =
+      specsOf({{dataLinkConfig(), "TXMG.", TypeCommandCode::InstanceConfig},
+               {kDataLinkRegistry, "TXMG.", TypeCommandCode::InstanceRegistry},
+               {port, "TXMG.", TypeCommandCode::InstanceRegistry}});
   return specs;
 }
 
 std::span<const ParameterSpec> globalParameters() {
-  static const std::vector<ParameterSpec> specs = [] {
-    std::vector<ParameterSpec> built;
-    add(built, kGlobalRegistry, "", TypeCommandCode::GlobalRegistry);
-    return built;
-  }();
+  static const std::vector<ParameterSpec> specs =
+      specsOf({{kGlobalRegistry, "", TypeCommandCode::GlobalRegistry}});
   return specs;
 }
 

@@ -164,6 +164,25 @@ constexpr const char* kDocumentLabels[] = {
     "L_SUMMARY_DOCWHJA", "L_SUMMARY_DOCWHKO", "L_SUMMARY_DOCWHCN", "L_SUMMARY_DOCWHTW",
     "L_SUMMARY_DOCWHDA", "L_SUMMARY_DOCWHFI", "L_SUMMARY_DOCWHNO", "L_SUMMARY_DOCWHSV"};
 
+// The controls whose values ask for the configuration tasks.
+constexpr std::pair<int, int> kReferences[] = {
+    {1001, 943},  {1000, 937},  {1002, 949},  {1003, 951},  {1030, 1006}, {1029, 1000},
+    {1031, 1012}, {1032, 1014}, {1026, 977},  {1025, 971},  {1027, 983},  {1028, 985},
+    {1034, 1033}, {1033, 1027}, {1035, 1039}, {1036, 1041}, {1041, 1115}, {1042, 1119},
+    {1043, 1139}, {1044, 1330}, {1045, 1152}, {1046, 1171}, {1047, 916},  {1048, 925},
+    {1049, 925},  {1050, 931},  {1057, 1071}, {1058, 1075}, {1059, 1093}, {1005, 1081},
+    {1004, 1079}, {1024, 1079}, {1006, 1232}, {1007, 1249}, {1011, 1268}, {1012, 1272},
+    {1013, 1278}, {1014, 1287}, {1015, 1296}, {1017, 1302}, {1018, 1321}, {1019, 1341},
+    {1021, 1341}, {1023, 1341}, {1098, 898},  {1099, 902},  {1051, 1199}, {1053, 1209},
+};
+
+int referenceOf(int task) {
+  for (const auto& [id, panel] : kReferences) {
+    if (id == task) return panel;
+  }
+  return 0;
+}
+
 // The package tasks in run order: the groups of the table of packages as they are installed.
 constexpr int kPackageTaskRanges[][2] = {{100, 114}, {119, 119}, {142, 142}, {121, 122},
                                          {124, 126}, {115, 118}, {120, 120}, {127, 130},
@@ -181,7 +200,7 @@ struct PlanBuilder {
     if (step.exists()) mappings.push_back({id, status, execution, step.command, step.meta});
   }
   void configuration(const ConfigurationTask& row) {
-    task(row.id, row.severity, row.label, 0, row.group);
+    task(row.id, row.severity, row.label, referenceOf(row.id), row.group);
     map(row.id, Status::ToAdd, Execution::NoWait, row.add);
     map(row.id, Status::ToRemove, Execution::NoWait, row.remove);
     const bool realUndo = row.undo.command != C::True || row.undo.meta != kNoMeta;

@@ -80,6 +80,16 @@ TEST_F(Proclist, ListsTheLiveProcessesOfEveryMarkedPartitionInAscendingOrder) {
   EXPECT_THAT(proclist({}).output, MatchesRegex(blockOf(0)));
 }
 
+TEST_F(Proclist, TheProcessesComeWithTheStartedManagerAndGoWithIt) {
+  const std::vector<std::string> owner = {"VYRINSTANCE=owner"};
+  ASSERT_EQ(run({buildPath("bin/vyrstart")}, "", {.environment = owner}).status, 0);
+  EXPECT_THAT(proclist({}).output, MatchesRegex(blockOf(0)));
+  const pid_t engine = engineOf(0);
+  ASSERT_EQ(run({buildPath("bin/vyrstop")}, "", {.environment = owner}).status, 0);
+  EXPECT_EQ(proclist({}).output, "");
+  EXPECT_NE(kill(engine, 0), 0);
+}
+
 TEST_F(Proclist, TakesItsArgumentsFromTheLastAndSkipsWhatIsNoNumber) {
   ASSERT_TRUE(startPartition(instance_, 3).ok());
   ASSERT_TRUE(startPartition(instance_, 2).ok());

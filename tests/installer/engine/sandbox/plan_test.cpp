@@ -54,7 +54,8 @@ class PlanTest : public testing::Test {
   }
 
   static std::string shadowHash(const std::string& user) {
-    for (const std::string_view line : split(file("/etc/shadow"), '\n')) {
+    const std::string shadow = file("/etc/shadow");
+    for (const std::string_view line : split(shadow, '\n')) {
       if (line.starts_with(user + ":")) return std::string(split(line, ':')[1]);
     }
     return "";
@@ -77,7 +78,7 @@ TEST_F(PlanTest, CreatesTheGroupTheUserWithItsPasswordAndTheServiceEntry) {
   const std::string hash = shadowHash("vyrown1");
   ASSERT_FALSE(hash.empty());
   crypt_data work{};
-  EXPECT_STREQ(crypt_r("Sesame 1'$", hash.c_str(), &work), hash.c_str());
+  EXPECT_STREQ(crypt_rn("Sesame 1'$", hash.c_str(), &work, sizeof work), hash.c_str());
   EXPECT_EQ(file("/etc/oshadow").find("vyrown1:" + hash), std::string::npos)
       << "the backup is the shadow file from before the change";
   struct stat shadow {
@@ -139,6 +140,19 @@ TEST_F(PlanTest, AnIgnoredFailureLetsTheRunGoOn) {
   EXPECT_THAT(log, HasSubstr("vyr update dbm cfg using AGENTPRI 10"));
   EXPECT_THAT(log, testing::ContainsRegex("Set AGENTPRI +FAILED"));
   EXPECT_THAT(log, testing::ContainsRegex("Create the instance +done"));
+}
+
+TEST_F(PlanTest, TheRollBackRemovesOnlyWhatTheRunCreated) {
+  mustRun({"groupadd", "-g", "4321", "vyrown7"});
+  std::filesystem::create_directory("/etc/oshadow");  // the password cannot be set
+  const std::string shadowBefore = file("/etc/shadow");
+  const CommandResult result = plan({"--instance", "vyrown7", "vyrown7", "pw", "vyrsvc7", "50127"});
+  ASSERT_EQ(result.status, 3) << result;
+  EXPECT_EQ(getpwnam("vyrown7"), nullptr) << "the new user is removed again";
+  const group* kept = getgrnam("vyrown7");
+  ASSERT_NE(kept, nullptr) << "the group was there before";
+  EXPECT_EQ(kept->gr_gid, 4321u);
+  EXPECT_EQ(file("/etc/shadow"), shadowBefore);
 }
 
 TEST_F(PlanTest, AnotherInstallerHoldingTheLockKeepsItsFiles) {

@@ -1,0 +1,98 @@
+// Registering an entry's host variables with the precompiler.
+#include <cstring>
+
+#include "common/text.h"
+#include "extensions/libjbind/exceptions.h"
+#include "extensions/libjbind/message_file.h"
+#include "extensions/libjbind/profile_state.h"
+#include "platform/libvyr.h"
+#include "platform/sqlcode.h"
+
+namespace vyr::sqlj {
+namespace {
+
+constexpr char kUnnamed[] = "thvname";
+constexpr char kProcedureName[] = "thvproc";
+constexpr int32_t kTypeNotSupported = -4911;
+constexpr uint32_t kProcedureNameLength = 255;
+
+// Registers one variable and its indicator in the slot pair that starts at `slot`.
+int jsqlAddHVAR(NativeCall& call, jsqlHvarInfo& variables, int slot, std::string_view name,
+                int16_t sqlType, uint32_t length) {
+  sqla_hvar_list& list = *variables.slots();
+  uint16_t id = 0;
+  if (sqlaalhv(static_cast<uint16_t>(name.size()), name.data(), sqlType, length, &id, &call.ca) !=
+      0) {
+    jsqlThrowException(call.env, Failure::HostVariableRegistration);
+    return Failure::HostVariableRegistration;
+  }
+  list.slot[slot].id = id;
+  const std::string indicator = formatText("i*%d", slot);
+  if (sqlaalhv(static_cast<uint16_t>(indicator.size()), indicator.data(), SqlType::Smallint, 2, &id,
+               &call.ca) != 0) {
+    jsqlThrowException(call.env, Failure::HostVariableRegistration);
+    return Failure::HostVariableRegistration;
+  }
+  list.slot[slot + 1].id = id;
+  variables.names.emplace_back(name);
+  variables.totalNameLength += name.size();
+  return 0;
+}
+
+}  // namespace
+
+int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables) {
+  JNIEnv* env = call.env;
+  const jsqlClassInfo& c = call.classes;
+  const jint count = env->CallIntMethod(statement.entry, c.getParamCount);
+  const bool isCall = statement.role == c.roleCall;
+  const bool isValues = statement.role == c.roleValues;
+  variables.count = count;
+  const int slots = 2 * count + (isCall ? 2 : 0);
+  if (allocate(variables.list, hvarListSize(slots)) != 0) {
+    jsqlThrowException(env, Failure::NoMemory);
+    return Failure::NoMemory;
+  }
+  variables.slots()->capacity = static_cast<uint16_t>(slots);
+  variables.slots()->count = static_cast<uint16_t>(slots);
+
+  int first = 0;
+  if (isCall) {
+    if (int rc = jsqlAddHVAR(call, variables, 0, kProcedureName, SqlType::CString,
+                             kProcedureNameLength)) {
+      return rc;
+    }
+    first = 2;
+  }
+  const int hostBase = call.profile.hostIndex;
+  call.profile.hostIndex += count;
+  for (jint position = 1; position <= count; ++position) {
+    LocalRef type(env, env->CallObjectMethod(statement.entry, c.getParamInfo, position));
+    if (env->ExceptionCheck() || !type) return Failure::HostVariableRegistration;
+    const jint declared = env->CallIntMethod(type.get(), c.getSQLType);
+    LocalRef<jstring> javaName(env,
+                               static_cast<jstring>(env->CallObjectMethod(type.get(), c.getName)));
+    std::string name;
+    if (!javaName || !convertFromJava(call, javaName.get(), name) || name.empty()) {
+      if (env->ExceptionCheck()) return Failure::HostVariableRegistration;
+      name = kUnnamed;
+    }
+
+    int16_t sqlType = 0;
+    uint32_t length = 0;
+    const int hostIndex = hostBase + position - 1;
+    const int mapped = jsqlPrepMapToDBMType(call.profile, hostIndex, declared, &sqlType, &length);
+    if (mapped != 0) {
+      const bool describeFailed =
+          call.profile.described && call.profile.described[hostIndex].type == kNotInBlock;
+      jsqlPrepareSqlca(&call.ca, describeFailed ? kNotInBlock : kTypeNotSupported, {});
+      return 0;
+    }
+    // The result of a VALUES entry takes the last pair.
+    const int pair = isValues ? (position == 1 ? count - 1 : position - 2) : position - 1;
+    if (int rc = jsqlAddHVAR(call, variables, first + 2 * pair, name, sqlType, length)) return rc;
+  }
+  return 0;
+}
+
+}  // namespace vyr::sqlj

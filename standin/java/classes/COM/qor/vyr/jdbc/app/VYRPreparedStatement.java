@@ -1,0 +1,10 @@
+package COM.qor.vyr.jdbc.app;
+
+import java.sql.PreparedStatement;
+import java.sql.SQLException;
+
+/** A statement that the database has described. */
+public interface VYRPreparedStatement extends PreparedStatement {
+  @Override
+  VYRParameterMetaData getParameterMetaData() throws SQLException;
+}
