@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "installer/engine/trace.h"
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "installer/engine/system.h"
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {

@@ -1,6 +1,6 @@
 // The feature steps of an instance: one window per feature that the chosen packages call for,
 // walked as a chain of step codes whose windows nest; the last step closes the nest at once.
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {

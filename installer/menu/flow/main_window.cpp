@@ -3,7 +3,7 @@
 
 #include "installer/engine/tables/catalog.h"
 #include "installer/engine/trace.h"
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {
@@ -49,7 +49,9 @@ enum : TypePackageCode {
 
 // Vertical codes of the layout.
 constexpr int kSameRow = -8, kBelow = -11, kBelowGap = -12;
-constexpr int kFirstRow = 8;
+constexpr int kFirstRow = 4;  // below the window's text, which the chain keeps
+constexpr int kProductsHeader = 86;
+constexpr int kDescriptionColumn = 20;
 
 constexpr char kGovernorSetup[] = "/opt/RIVave/V7.1/bin/vqgsetup";
 constexpr char kGovernorCreate[] = "/opt/RIVave/V7.1/instance/vqgcrt";
@@ -114,6 +116,7 @@ bool VYRInstaller::isGovernorMedia() {
 }
 
 void VYRInstaller::openMain(Event&) {
+  placeControls();
   SetMessage(Message::Boot);
   SetMessage(Message::Draw);
   SetMessage(StartChecks);
@@ -358,12 +361,16 @@ void VYRInstaller::layOutProductMedia() {
     last = focus = ClientBox;
   }
   y(last, kFirstRow);
-  next(ProductWindow, last);
+  next(ProductWindow, kProductsHeader);
+  next(kProductsHeader, last);
   down(85, focus);
+  // The messages and documentation rows: a name, what it holds beside it, and its button.
   y(76, kBelowGap);
-  y(78, kBelowGap);
+  y(78, kSameRow);
+  SetXOffset(panelId(78), kDescriptionColumn);
   y(79, kSameRow);
-  y(81, kBelow);
+  y(81, kSameRow);
+  SetXOffset(panelId(81), kDescriptionColumn);
   y(82, kSameRow);
 }
 

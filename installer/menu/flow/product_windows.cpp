@@ -1,5 +1,5 @@
 // The product window, the component windows and the warehouse agent's ports.
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {

@@ -2,7 +2,7 @@
 // data-links instance serves, and their service names, ports and IPX/SPX addresses.
 #include <string>
 
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "installer/engine/io.h"
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {

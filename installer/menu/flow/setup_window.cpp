@@ -1,6 +1,6 @@
 // The set-up window: which instance, administration server and data-links instance the run
 // creates or uses.
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {

@@ -1,5 +1,5 @@
 // The life of one window's screen, its spools and the values that the flow reads and sets.
-#include "installer/menu/screen.h"
+#include "installer/menu/toolkit/screen.h"
 
 #include <unistd.h>
 

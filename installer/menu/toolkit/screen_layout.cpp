@@ -4,7 +4,7 @@
 #include <set>
 
 #include "installer/engine/locale_width.h"
-#include "installer/menu/screen.h"
+#include "installer/menu/toolkit/screen.h"
 
 namespace vyr {
 namespace {
@@ -15,6 +15,7 @@ constexpr int kSameAsPrevious = -8;
 constexpr int kBelowFirst = -11, kBelowLast = -22;  // previous control + 1 to + 12
 constexpr int kAboveFirst = -31, kAboveLast = -42;  // next sibling - 1 to - 12
 constexpr int kTextStyle = Style::Text;
+constexpr int kNarrowestMessage = 40;
 constexpr int kLongestWalk = 2000;  // more panels than the table holds: a chain that loops
 
 int gap(int a, int b) { return std::max(a, b); }
@@ -365,6 +366,7 @@ void VYRIScreen::Adjust(TypePanelID a, TypePanelID b) {
   SetOHeight(b, count);
   const int title = displayWidth(GetLabel(a)) + gw;
   if (title >= w) w = title;
+  w = std::max(w, kNarrowestMessage - gw - 2);  // room for two buttons apart
   SetOWidth(a, gw + w + 2);
   const int bt = Style::Button;
   SetOHeight(a, count + 4 + gap(GetOBGutter(sb), GetOTGutter(bt)) +

@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "installer/engine/locale_width.h"
-#include "installer/menu/screen.h"
+#include "installer/menu/toolkit/screen.h"
 
 namespace vyr {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "installer/engine/control.h"
 #include "installer/engine/shell.h"
-#include "installer/menu/screen.h"
+#include "installer/menu/toolkit/screen.h"
 
 namespace vyr {
 
@@ -65,6 +65,9 @@ class VYRInstaller : public VYRIControl {
   static VYRIShell command;
 
   // The handlers of each family of windows.
+  // Places the controls whose declared places this program improves on; once per process.
+  void placeControls();
+
   static std::span<const HandlerRow> systemHandlers();
   static std::span<const HandlerRow> messageHandlers();
   static std::span<const HandlerRow> mainHandlers();

@@ -1,6 +1,6 @@
 // The window objects of menuset: their loop, the system codes that every window handles, and
 // the message windows.
-#include "installer/menu/installer.h"
+#include "installer/menu/flow/installer.h"
 
 #include <map>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "installer/menu/screen.h"
+#include "installer/menu/toolkit/screen.h"
 
 namespace vyr {
 namespace {
