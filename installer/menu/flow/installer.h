@@ -66,7 +66,7 @@ class VYRInstaller : public VYRIControl {
 
   // The handlers of each family of windows.
   // Places the controls whose declared places this program improves on; once per process.
-  void placeControls();
+  static void placeControls();
 
   static std::span<const HandlerRow> systemHandlers();
   static std::span<const HandlerRow> messageHandlers();

@@ -132,6 +132,7 @@ void VYRInstaller::layOutSetup() {
   auto place = [&](std::initializer_list<int> panels, int row) {
     for (const int panel : panels) SetYOffset(id(panel), row);
   };
+  next(910, 914);
   int y = GetYOffset(id(914)) + 2;
   int drawTail = 914, focusTail = 913;
   const bool firstDataLinks = product.IsSelectedProduct(256) && !editionInstalled('L');
@@ -182,8 +183,11 @@ void VYRInstaller::layOutSetup() {
     focusTail = 934;
     drawTail = 935;
   }
+  // The buttons close both chains: the focus goes from the last radio to OK, and from Help
+  // back to the first radio.
   down(focusTail, 911);
-  next(drawTail, 0);
+  next(drawTail, 911);
+  next(913, 0);
 }
 
 // Create and use exclude each other: the account of the other choice is dropped, after a
