@@ -71,11 +71,13 @@ Status copyTree(const fs::path& from, std::vector<std::string>& contents) {
   if (error) return Status::fromErrno(from);
   std::ranges::sort(sources);
   for (const fs::path& source : sources) {
-    const fs::path target = "/" / fs::relative(source, from);
+    const fs::path target = "/" / source.lexically_relative(from);
     const fs::file_status kind = fs::symlink_status(source);
     if (fs::is_directory(kind)) {
       if (!fs::is_directory(target) && !fs::create_directories(target, error))
         return Status::fromErrno(target);
+      // A folder gets the package's mode, whatever the umask of the caller.
+      fs::permissions(target, fs::status(source).permissions(), error);
       contents.push_back(target.string() + "/");
       continue;
     }

@@ -82,14 +82,17 @@ void VYRInstaller::handleEvent() {
 }
 
 void VYRInstaller::displayMessage(const char* title, std::string_view text) {
-  const std::string_view heading = textOf(title);
+  // The text may be an expansion that lies in this object, which the next expansion replaces.
+  const std::string body(TextOf(text));
+  const std::string heading(textOf(title));
   std::string key(heading);
   if (heading == "L_ERROR") key = "VYI1270E";
   if (heading == "L_WARNING") key = "VYI1278W";
   if (heading == "L_NOTICE") key = "VYI1279I";
   Log.Log();
   Log.Log(ExpandString(key));
-  Log.Log(TextOf(text));
+  if (!body.empty()) Log.Log(" ");
+  Log.Log(body);
   Log.Log();
   Log.Log(std::string(kSeparatorWidth, '='));
   Log.Log();

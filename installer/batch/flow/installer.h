@@ -41,6 +41,7 @@ class VYRInstaller : public VYRIControl {
   void deriveSelections();
   void keepInstalledPackages();
   void checkOwnersOfParameters();
+  void missingPackage(TypePackageCode package);
   void verifyWarehousePorts();
   void verifyInstance();
   void verifyNewInstance();

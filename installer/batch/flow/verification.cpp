@@ -60,11 +60,17 @@ void VYRInstaller::verifySystem() {
   buildPlan();
 }
 
+void VYRInstaller::missingPackage(TypePackageCode package) {
+  const std::string label = ExpandString(GetPackageLabel(package));
+  const std::string text = ExpandString("VYI1760E", {label});
+  fail("", text);
+}
+
 void VYRInstaller::verifyWarehousePorts() {
   if (GetValue(AgentDaemonPort).empty() && GetValue(AgentLoggerPort).empty()) return;
   if (!product.IsSelectedPackage(Package::WarehouseAgent) &&
       !product.IsSelectedPackage(Package::Transforms)) {
-    fail("", ExpandString("VYI1760E", {ExpandString(GetPackageLabel(Package::WarehouseAgent))}));
+    missingPackage(Package::WarehouseAgent);
     return;
   }
   VYRIProtocol& daemon = Instance.services[1];
@@ -145,9 +151,7 @@ void VYRInstaller::verifyFencedUser() {
 }
 
 void VYRInstaller::verifyFeatures() {
-  auto missing = [&](TypePackageCode package) {
-    fail("", ExpandString("VYI1760E", {ExpandString(GetPackageLabel(package))}));
-  };
+  auto missing = [&](TypePackageCode package) { missingPackage(package); };
   auto feature = [&](int result, int bit) {
     if (result) {
       Instance.SetType(bit);
@@ -265,7 +269,8 @@ void VYRInstaller::verifyAdminServer() {
   if (ipx.VerifyIPX(GetValue(AdminSocket), GetValue(AdminFileServer), GetValue(AdminObjectName),
                     IsSelected(AdminRegisterIpx), GetValue(AdminIpxUser),
                     GetValue(AdminIpxPassword))) {
-    displayMessage("L_NOTICE", ExpandString("L_DEFAULT_SYSTEM", {VYRISystem::GetHostName()}));
+    const std::string notice = ExpandString("L_DEFAULT_SYSTEM", {VYRISystem::GetHostName()});
+    displayMessage("L_NOTICE", notice);
   } else {
     fail("L_ERROR", ipx.GetVerifyMessage());
   }

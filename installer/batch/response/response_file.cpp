@@ -72,7 +72,8 @@ void ResponseFile::ParseResponseFile(FILE* stream) {
     const int32_t status = entry.getStatus();
     if (status != KeywordStatus::NotKeyword && !entry.getValue()) continue;
     if (status != KeywordStatus::Valid) ++invalid;
-    if (!entry.allowMultiple() && entry.getName()) {
+    // A line that is no keyword replaces nothing: each one is reported.
+    if (!entry.allowMultiple() && entry.getName() && status != KeywordStatus::NotKeyword) {
       auto [earlier, fresh] = lastOfName.try_emplace(toUpper(entry.getName()), entries_.size());
       if (!fresh) {
         replaced[earlier->second] = true;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/file.h"
+#include "tests/support/command.h"
 #include "tests/support/scratch_machine.h"
 
 namespace vyr {
@@ -37,14 +39,14 @@ TEST(ResponseFile, KeepsTheLastOfAKeywordThatMayNotRepeat) {
   Read read(
       "VYR.SVCENAME = a\nPROD = SERVER_LARGE\nvyr.svcename = b\nPROD = DEV_KIT\n"
       "NOTHING = 1\nnothing = 2\n=x\n=y\n");
-  EXPECT_THAT(read.names(),
-              ElementsAre("PROD", "vyr.svcename", "PROD", "nothing", "(none)", "(none)"));
+  EXPECT_THAT(read.names(), ElementsAre("PROD", "vyr.svcename", "PROD", "NOTHING", "nothing",
+                                        "(none)", "(none)"));
   EXPECT_STREQ(read.file->getKeyword(1)->getValue(), "b");
   EXPECT_EQ(read.file->getKeyword(1)->getLineNumber(), 3);
   EXPECT_EQ(read.file->getStatus(), ResponseStatus::SomeInvalid);
   EXPECT_EQ(read.file->getKeywordIndex("PROD", 1), 2);
   EXPECT_EQ(read.file->getKeywordIndex(nullptr, 0), -1);
-  EXPECT_EQ(read.file->getKeyword(6), nullptr);
+  EXPECT_EQ(read.file->getKeyword(7), nullptr);
   EXPECT_EQ(read.file->getKeyword(-1), nullptr);
 }
 
@@ -135,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
         CrossCase{"VYR.DIR_OBJ_NAME = " + kLongName + "\nVYR.DIR_PATH_NAME = /.:/" +
                       std::string(51, 'p') + "\n",
                   {}}));
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+TEST(SampleResponseFile, ReadsCleanlyOnceItsPasswordsArePutIn) {
+  const std::string sample =
+      readFile(test::sourcePath("installer/batch/sample/server.rsp")).value();
+  FILE* stream = fmemopen(const_cast<char*>(sample.data()), sample.size(), "r");
+  EXPECT_EQ(ResponseFile(stream).getStatus(), ResponseStatus::SomeInvalid)
+      << "its placeholders are no passwords";
+  std::fclose(stream);
+  std::string filled = sample;
+  for (const char* placeholder :
+       {"@@OWNER-PASSWORD@@", "@@FENCED-PASSWORD@@", "@@ADMIN-PASSWORD@@"})
+    filled.replace(filled.find(placeholder), std::string_view(placeholder).size(), "Pw12345");
+  test::TemporaryDirectory directory;
+  ResponseFile file(directory.write("server.rsp", filled).c_str());
+  EXPECT_EQ(file.getStatus(), ResponseStatus::Valid);
+  EXPECT_GT(file.numberOfKeywords(), 20);
+}
 
 }  // namespace
 }  // namespace vyr
