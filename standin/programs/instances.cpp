@@ -1,12 +1,7 @@
-<<<<<<< HEAD
-// The programs that create instances.
-#include <pwd.h>
-=======
 // The programs that create, list and drop instances.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
->>>>>>> batch
 
 #include <cstdio>
 
@@ -64,29 +59,15 @@ int create(InstanceRequest request, Arguments name, const std::string& fencedUse
 
 int vyricrt(Arguments arguments) {
   InstanceRequest request;
-<<<<<<< HEAD
-  std::string fenced;
-  takeOption(arguments, "-a", request.authentication);
-  // The fenced user runs the instance's routines; the installers name it.
-  if (takeOption(arguments, "-u", fenced) && !Machine::local().simulated() &&
-      !getpwnam(fenced.c_str())) {
-    return fail("there is no account " + fenced + " for the fenced user");
-  }
-  return create(request, arguments);
-=======
   std::string fencedUser;
   while (takeOption(arguments, "-a", request.authentication) ||
          takeOption(arguments, "-u", fencedUser)) {
   }
   return create(request, arguments, fencedUser);
->>>>>>> batch
 }
 
 int vasicrt(Arguments arguments) { return create({.name = "", .administration = true}, arguments); }
 
-<<<<<<< HEAD
-const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] [-u FENCED] NAME", vyricrt);
-=======
 int drop(Arguments arguments) {
   if (arguments.size() != 1) return Exit::Usage;
   const Status status = dropInstance(Machine::local(), arguments.front());
@@ -110,7 +91,6 @@ int vyrilist(Arguments arguments) { return arguments.empty() ? list(false) : Exi
 int vasilist(Arguments arguments) { return arguments.empty() ? list(true) : Exit::Usage; }
 
 const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] [-u FENCED-USER] NAME", vyricrt);
->>>>>>> batch
 const Program kVasicrt("vasicrt", "NAME", vasicrt);
 const Program kVyridrop("vyridrop", "NAME", drop);
 const Program kVasidrop("vasidrop", "NAME", drop);
