@@ -202,6 +202,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
 Status Session::outputs(uint16_t list, Statement& statement) {
   Status result;
   const auto put = [&](int column, const HostVariable& variable) {
+    if (statement.writeDirectly(column, variable)) return true;
     Status status = statement.write(column, variable);
     if (status.ok()) return true;
     const bool error = status.code() < 0;
