@@ -1,5 +1,6 @@
 #include "standin/sql/session.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/field.h"
@@ -181,7 +182,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   if (list == 0) return values;
   if (list == kDescriptorList) {
     if (!descriptor_) return Status(SqlCode::BadArgument, {"sqlda"});
-    for (int i = 0; i < descriptor_->sqld; ++i) {
+    for (int i = 0; i < std::min(descriptor_->sqld, descriptor_->sqln); ++i) {
       Outcome<Value> value = readHostVariable(descriptorVariable(*descriptor_, i));
       if (!value) return value.status();
       values.push_back(std::move(*value));
@@ -204,6 +205,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
 Status Session::outputs(uint16_t list, Statement& statement) {
   Status result;
   const auto put = [&](int column, const HostVariable& variable) {
+    if (statement.writeDirectly(column, variable)) return true;
     Status status = statement.write(column, variable);
     if (status.ok()) return true;
     const bool error = status.code() < 0;
@@ -213,7 +215,8 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   const int columns = static_cast<int>(statement.columns().size());
   if (list == kDescriptorList) {
     if (!descriptor_) return {SqlCode::BadArgument, {"sqlda"}};
-    const int count = std::min<int>(descriptor_->sqld, columns);
+    // A descriptor that describe found too small has sqld above sqln: only sqln entries exist.
+    const int count = std::min({int{descriptor_->sqld}, int{descriptor_->sqln}, columns});
     for (int i = 0; i < count; ++i) {
       const sqlvar& v = descriptor_->sqlvar[i];
       uint32_t length = static_cast<uint16_t>(v.sqllen);
