@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/libvyr/cli.h"
+#include "platform/libvyr/cli_attributes.h"
+#include "platform/libvyr/cli_utility.h"
 #include "platform/libvyr/configuration.h"
 #include "platform/libvyr/database_manager.h"
 #include "platform/libvyr/diagnostics.h"

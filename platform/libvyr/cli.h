@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "platform/api.h"
-#include "platform/libvyr/embedded_sql.h"
 #include "platform/sqlca.h"
 
 using SQLHANDLE = void*;
@@ -171,12 +170,6 @@ SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, 
 
 // A connection can be freed only after SQLDisconnect; a disconnect with uncommitted changes
 // is refused. A statement's CALL reaches the stand-in's registered procedures.
-
-// Appends " " and the names of the call-level interface's own bind files to `list`, which has
-// `room` bytes left, and hands back a new option block from the memory service with room for
-// `optionCount` options, none used. SQL_ERROR when the names do not fit.
-SQLRETURN CLI_utlGetBindFiles(SQLHDBC connection, char* list, int room, sqlopt** options,
-                              uint32_t optionCount);
 
 // The sqlca of the last call on the connection or statement.
 SQLRETURN SQLGetSQLCA(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, sqlca* ca);

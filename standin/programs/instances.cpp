@@ -1,4 +1,6 @@
 // The programs that create instances.
+#include <pwd.h>
+
 #include <cstdio>
 
 #include "standin/machine/instance_creation.h"
@@ -17,13 +19,19 @@ int create(InstanceRequest request, Arguments name) {
 
 int vyricrt(Arguments arguments) {
   InstanceRequest request;
+  std::string fenced;
   takeOption(arguments, "-a", request.authentication);
+  // The fenced user runs the instance's routines; the installers name it.
+  if (takeOption(arguments, "-u", fenced) && !Machine::local().simulated() &&
+      !getpwnam(fenced.c_str())) {
+    return fail("there is no account " + fenced + " for the fenced user");
+  }
   return create(request, arguments);
 }
 
 int vasicrt(Arguments arguments) { return create({.name = "", .administration = true}, arguments); }
 
-const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] NAME", vyricrt);
+const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] [-u FENCED] NAME", vyricrt);
 const Program kVasicrt("vasicrt", "NAME", vasicrt);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "standin/sql/errors.h"
 #include "standin/sql/locators.h"
 #include "standin/sql/service_statements.h"
+#include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
 namespace {
@@ -18,6 +19,27 @@ constexpr char kCodePage[] = "1208";
 constexpr char kServerSignature[] = "VYR07010";
 constexpr int32_t kOnePhaseCommit = 1;
 constexpr size_t kAliasWidth = 8;
+
+// A descriptor with LOBs is doubled: the second half holds their lengths.
+HostVariable descriptorVariable(const sqlda& descriptor, int i) {
+  const sqlvar& v = descriptor.sqlvar[i];
+  const int base = SqlType::withoutIndicator(v.sqltype);
+  const bool lob = base == SqlType::Blob || base == SqlType::Clob || base == SqlType::Dbclob;
+  if (!lob || descriptor.sqldaid[kSqldaDoubledAt] != kSqldaDoubled) {
+    return {v.sqltype, static_cast<uint16_t>(v.sqllen), v.sqldata, v.sqlind, nullptr};
+  }
+  const auto& second = reinterpret_cast<const sqlvar2&>(descriptor.sqlvar[descriptor.sqln / 2 + i]);
+  return {v.sqltype, second.sqllonglen, v.sqldata, v.sqlind, second.sqldatalen};
+}
+
+// A list with LOBs has twice the entries that it uses; what is never set is their second half,
+// whose lengths came with the variables.
+bool isSecondHalf(const HostVariable& variable) { return variable.type == 0 && !variable.data; }
+
+bool isCall(std::string_view text) {
+  const std::vector<Token> tokens = significant(text);
+  return !tokens.empty() && tokens[0].isWord("CALL");
+}
 
 std::string nameOf(const sqla_program_id& program) {
   return std::string(paddedText(program.creator)) + "." +
@@ -91,10 +113,7 @@ int Session::call(const Call& call) {
   if (!compound_.empty()) {
     const std::vector<Call> parts = std::move(compound_);
     compound_.clear();
-    for (const Call& part : parts) {
-      status = run(part, rows);
-      if (status.code() < 0) break;
-    }
+    status = runCompound(parts, rows);
   } else {
     status = run(call, rows);
   }
@@ -163,9 +182,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   if (list == kDescriptorList) {
     if (!descriptor_) return Status(SqlCode::BadArgument, {"sqlda"});
     for (int i = 0; i < descriptor_->sqld; ++i) {
-      const sqlvar& v = descriptor_->sqlvar[i];
-      Outcome<Value> value = readHostVariable(
-          {v.sqltype, static_cast<uint16_t>(v.sqllen), v.sqldata, v.sqlind, nullptr});
+      Outcome<Value> value = readHostVariable(descriptorVariable(*descriptor_, i));
       if (!value) return value.status();
       values.push_back(std::move(*value));
     }
@@ -174,6 +191,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   const auto found = lists_.find({packageKey(), list});
   if (found == lists_.end()) return Status(SqlCode::BadArgument, {"list"});
   for (const HostVariable& variable : found->second.variables) {
+    if (isSecondHalf(variable)) continue;
     Outcome<Value> value = readHostVariable(variable);
     if (!value) return value.status();
     values.push_back(std::move(*value));
@@ -209,6 +227,7 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   if (found == lists_.end()) return {SqlCode::BadArgument, {"list"}};
   const std::vector<HostVariable>& variables = found->second.variables;
   for (int i = 0; i < static_cast<int>(variables.size()) && i < columns; ++i) {
+    if (isSecondHalf(variables[i])) continue;
     if (!put(i, variables[i])) break;
   }
   return result;
@@ -346,6 +365,10 @@ Status Session::executeImmediate(int64_t& rows) {
 Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& rows) {
   SectionState& s = state(number);
   const Section* declared = section(number);
+  if (declared && isCall(declared->text)) {
+    const Outcome<std::vector<Value>> arguments = inputs(input);
+    return arguments ? callProcedure(*arguments, rows) : arguments.status();
+  }
   if (declared && !declared->dynamic && !s.statement) {
     Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
     if (!statement) return statement.status();
@@ -447,8 +470,9 @@ Status Session::connect(const Call& call) {
 }
 
 Status Session::bind(const std::string& path, const sqlopt* options,
-                     std::vector<std::string>& messages) {
-  if (!connection_) return {SqlCode::NoConnection};
+                     std::vector<std::string>& messages, Connection* other) {
+  Connection* connection = connection_ ? connection_.get() : other;
+  if (!connection) return {SqlCode::NoConnection};
   const std::optional<std::string> text = readFile(path);
   if (!text) {
     messages.push_back("the bind file cannot be read: " + std::string(std::strerror(errno)));
@@ -466,7 +490,7 @@ Status Session::bind(const std::string& path, const sqlopt* options,
   }
   closeCursors(true);
   forgetPackages();
-  return bindPackage(*connection_, *file, grantee, messages);
+  return bindPackage(*connection, *file, grantee, messages);
 }
 
 }  // namespace vyr::standin

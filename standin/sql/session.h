@@ -43,8 +43,10 @@ class Session {
 
   int call(const Call& call);
 
-  // Binds a bind file into the connected database.
-  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages);
+  // Binds a bind file into the connected database, or into `other` when the run time has no
+  // connection of its own.
+  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages,
+              Connection* other = nullptr);
 
  private:
   struct List {
@@ -80,6 +82,9 @@ class Session {
   void closeCursors(bool all);
   const std::string& packageKey() const;
   void forgetPackages();
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/libvyr.h"
+#include "platform/libvyr/cli_utility.h"
 #include "tests/support/command.h"
 #include "tests/support/scratch_machine.h"
 
@@ -130,12 +131,12 @@ TEST_F(CliTest, ParametersGoInAndColumnsComeOut) {
 
 TEST_F(CliTest, TheUtilityBindFilesAreThereToBeBound) {
   ASSERT_EQ(connect("DSN=CLIDB"), SQL_SUCCESS);
-  char list[256] = "/somewhere/BND";
+  char list[256] = "/somewhere/BND ";
   sqlopt* options = nullptr;
   ASSERT_EQ(CLI_utlGetBindFiles(connection, list + std::strlen(list), 256 - std::strlen(list),
                                 &options, 2),
             SQL_SUCCESS);
-  EXPECT_STREQ(list, "/somewhere/BND vyrcli01.bnd vyrcli02.bnd");
+  EXPECT_STREQ(list, "/somewhere/BND vyrclis.bnd vyrclih.bnd");
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->header.allocated, 2U);
   EXPECT_EQ(options->header.used, 0U);
@@ -155,7 +156,7 @@ TEST_F(CliTest, TheUtilityBindFilesAreThereToBeBound) {
   sqlasetda(2, 0, 1, database, nullptr, nullptr);
   sqlacall(CallType::Connect, ConnectForm::To, 2, 0, nullptr);
   sqlastop(nullptr);
-  for (const char* file : {"vyrclpcs.bnd", "vyruexpm.bnd", "vyrcli01.bnd"}) {
+  for (const char* file : {"vyrclpcs.bnd", "vyruexpm.bnd", "vyrclis.bnd"}) {
     const std::string path = std::string(install) + "/BND/" + file;
     sqlabndx(path.c_str(), machine.path("bind.msg").c_str(), nullptr, &ca);
     EXPECT_EQ(ca.sqlcode, 0) << file << machine.read("bind.msg");

@@ -1,0 +1,197 @@
+#include "installer/engine/command_line.h"
+
+namespace vyr {
+namespace {
+
+constexpr std::string_view kPlainShellCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+
+// Where in a shell line a placeholder stands.
+enum class ShellContext { Unquoted, SingleQuoted };
+
+// A word of the template, with the positions of its placeholders.
+struct TemplateWord {
+  std::string text;
+  std::vector<size_t> slots;  // offsets of "%s" in text
+};
+
+std::vector<TemplateWord> templateWords(std::string_view line) {
+  std::vector<TemplateWord> result;
+  for (std::string& word : splitWords(line)) {
+    TemplateWord parsed{std::move(word), {}};
+    for (size_t at = parsed.text.find("%s"); at != std::string::npos;
+         at = parsed.text.find("%s", at + 2)) {
+      parsed.slots.push_back(at);
+    }
+    result.push_back(std::move(parsed));
+  }
+  return result;
+}
+
+ShellContext contextAt(std::string_view shellText, size_t offset) {
+  bool quoted = false;
+  for (size_t i = 0; i < offset && i < shellText.size(); ++i) {
+    if (!quoted && shellText[i] == '\\') {
+      ++i;
+    } else if (shellText[i] == '\'') {
+      quoted = !quoted;
+    }
+  }
+  return quoted ? ShellContext::SingleQuoted : ShellContext::Unquoted;
+}
+
+std::string quoteIn(ShellContext context, std::string_view value) {
+  if (context == ShellContext::Unquoted) return shellQuote(value);
+  std::string escaped;
+  for (const char c : value) {
+    if (c == '\'') {
+      escaped += "'\\''";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Which words of a template are shell text: the line after "ksh -c", and every word after the
+// user of "./vyriexec USER", which the program joins into one line.
+std::vector<bool> shellWords(const std::vector<TemplateWord>& words) {
+  std::vector<bool> shell(words.size(), false);
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    const bool ksh = words[i].text.ends_with("ksh") && words[i + 1].text == "-c";
+    if (ksh && i + 2 < words.size()) shell[i + 2] = true;
+  }
+  if (!words.empty() && words[0].text == "./vyriexec") {
+    for (size_t i = 2; i < words.size(); ++i) shell[i] = true;
+  }
+  return shell;
+}
+
+}  // namespace
+
+CommandLine fillCommand(std::string_view templateText, const std::vector<FormatArg>& values,
+                        int secret);
+
+std::string shellQuote(std::string_view value) {
+  if (!value.empty() && value.find_first_not_of(kPlainShellCharacters) == value.npos) {
+    return std::string(value);
+  }
+  std::string quoted = "'";
+  for (const char c : value) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::vector<std::string> splitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        word += line[i];
+      }
+      words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else if (c == ' ') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+std::string wordForLine(std::string_view word) {
+  if (!word.empty() && word.find_first_of(" \"") == word.npos) return std::string(word);
+  std::string quoted = "\"";
+  for (const char c : word) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string joinWords(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    if (!line.empty()) line += ' ';
+    line += wordForLine(word);
+  }
+  return line;
+}
+
+CommandLine buildCommand(std::string_view templateText, FormatArgs values, int secret) {
+  // Raw pieces go into the template itself; the other values fill what is left.
+  std::string text;
+  std::vector<FormatArg> kept;
+  int keptSecret = -1;
+  auto value = values.begin();
+  for (size_t i = 0; i < templateText.size(); ++i) {
+    if (templateText.compare(i, 2, "%s") == 0 && value != values.end()) {
+      if (value->isRaw()) {
+        text += value->asText();
+      } else {
+        if (value - values.begin() == secret) keptSecret = static_cast<int>(kept.size());
+        kept.push_back(*value);
+        text += "%s";
+      }
+      ++value;
+      ++i;
+    } else {
+      text += templateText[i];
+    }
+  }
+  return fillCommand(text, kept, keptSecret);
+}
+
+CommandLine fillCommand(std::string_view templateText, const std::vector<FormatArg>& values,
+                        int secret) {
+  const std::vector<TemplateWord> words = templateWords(templateText);
+  const std::vector<bool> shell = shellWords(words);
+  CommandLine command;
+  std::vector<std::string> shownWords;
+  auto value = values.begin();
+  int index = 0;
+  for (size_t w = 0; w < words.size(); ++w) {
+    std::string real;
+    std::string masked;
+    size_t copied = 0;
+    for (const size_t slot : words[w].slots) {
+      const std::string_view literal =
+          std::string_view(words[w].text).substr(copied, slot - copied);
+      real += literal;
+      masked += literal;
+      std::string filled = value != values.end() ? value->asText() : "";
+      if (value != values.end()) ++value;
+      if (shell[w]) filled = quoteIn(contextAt(words[w].text, slot), filled);
+      real += filled;
+      masked += index == secret ? std::string(filled.size(), '*') : filled;
+      copied = slot + 2;
+      ++index;
+    }
+    real += std::string_view(words[w].text).substr(copied);
+    masked += std::string_view(words[w].text).substr(copied);
+    command.words.push_back(std::move(real));
+    shownWords.push_back(std::move(masked));
+  }
+  command.text = joinWords(command.words);
+  command.shown = joinWords(shownWords);
+  return command;
+}
+
+}  // namespace vyr

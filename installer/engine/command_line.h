@@ -1,0 +1,41 @@
+// A command line: the words that run and the text that the log shows. This is the one place
+// where values are quoted. A value fills a %s of a template and always reaches the program as one
+// literal word, whatever it holds: where the word goes straight to the program it is taken as it
+// is; where it lands in a shell line (the line of "ksh -c", or the line that vyriexec runs) it is
+// quoted for that shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "installer/engine/text_format.h"
+
+namespace vyr {
+
+struct CommandLine {
+  std::vector<std::string> words;
+  std::string text;   // as it runs; a word that needs it is shown quoted
+  std::string shown;  // the same, with the secret value masked: for the log and the trace
+
+  bool empty() const { return words.empty(); }
+};
+
+// Fills a template's %s with the values in order. The value at `secret` (or -1) is masked in
+// `shown`. Values beyond the template's placeholders are ignored, missing ones are empty.
+CommandLine buildCommand(std::string_view templateText, FormatArgs values, int secret = -1);
+
+// Splits a line into words at blanks. A double quote opens a quoted word, in which a backslash
+// takes the next character literally; a quote within a word ends that word.
+std::vector<std::string> splitWords(std::string_view line);
+
+// The word as the splitter reads it back: unchanged when it is plain, else double-quoted.
+std::string wordForLine(std::string_view word);
+
+// The value as a POSIX shell reads it back as one literal word.
+std::string shellQuote(std::string_view value);
+
+// Joins words into a line that splitWords reads back the same.
+std::string joinWords(const std::vector<std::string>& words);
+
+}  // namespace vyr

@@ -1,0 +1,201 @@
+// The internal operations of the plan, and the roll-back of a failed run.
+#include <algorithm>
+
+#include "installer/engine/control.h"
+#include "installer/engine/trace.h"
+
+namespace vyr {
+namespace {
+
+enum class Operation {
+  CreateGroup,
+  CreateUser,
+  CreatePassword,
+  CreateService,
+  RemoveGroup,
+  RemoveUser,
+  RemovePassword,
+  RemoveService,
+};
+
+enum class Target { Instance, AdminServer, Fenced, DataLink, Agent };
+
+struct MetaRow {
+  TypeMetaCode code;
+  Target target;
+  Operation operation;
+  int service;  // -1: the object's own service; 0 to 4: a further service of an instance
+};
+
+constexpr MetaRow kMetaTable[] = {
+    {101, Target::Instance, Operation::CreateGroup, -1},
+    {102, Target::Instance, Operation::CreateUser, -1},
+    {103, Target::Instance, Operation::CreatePassword, -1},
+    {104, Target::Instance, Operation::CreateService, -1},
+    {105, Target::Instance, Operation::CreateService, 0},
+    {106, Target::AdminServer, Operation::CreateGroup, -1},
+    {107, Target::AdminServer, Operation::CreateUser, -1},
+    {108, Target::AdminServer, Operation::CreatePassword, -1},
+    {109, Target::AdminServer, Operation::CreateService, -1},
+    {110, Target::Fenced, Operation::CreateGroup, -1},
+    {111, Target::Fenced, Operation::CreateUser, -1},
+    {112, Target::Fenced, Operation::CreatePassword, -1},
+    {113, Target::Fenced, Operation::CreateService, -1},
+    {114, Target::DataLink, Operation::CreateGroup, -1},
+    {115, Target::DataLink, Operation::CreateUser, -1},
+    {116, Target::DataLink, Operation::CreatePassword, -1},
+    {117, Target::DataLink, Operation::CreateService, -1},
+    {118, Target::Agent, Operation::CreateGroup, -1},
+    {119, Target::Agent, Operation::CreateUser, -1},
+    {120, Target::Agent, Operation::CreatePassword, -1},
+    {121, Target::Agent, Operation::CreateService, -1},
+    {130, Target::Instance, Operation::RemoveGroup, -1},
+    {131, Target::Instance, Operation::RemoveUser, -1},
+    {132, Target::Instance, Operation::RemovePassword, -1},
+    {133, Target::Instance, Operation::RemoveService, -1},
+    {134, Target::Instance, Operation::RemoveService, 0},
+    {135, Target::AdminServer, Operation::RemoveGroup, -1},
+    {136, Target::AdminServer, Operation::RemoveUser, -1},
+    {137, Target::AdminServer, Operation::RemovePassword, -1},
+    {138, Target::AdminServer, Operation::RemoveService, -1},
+    {139, Target::Fenced, Operation::RemoveGroup, -1},
+    {140, Target::Fenced, Operation::RemoveUser, -1},
+    {141, Target::Fenced, Operation::RemovePassword, -1},
+    {142, Target::Fenced, Operation::RemoveService, -1},
+    {143, Target::DataLink, Operation::RemoveGroup, -1},
+    {144, Target::DataLink, Operation::RemoveUser, -1},
+    {145, Target::DataLink, Operation::RemovePassword, -1},
+    {146, Target::DataLink, Operation::RemoveService, -1},
+    {147, Target::Agent, Operation::RemoveGroup, -1},
+    {148, Target::Agent, Operation::RemoveUser, -1},
+    {149, Target::Agent, Operation::RemovePassword, -1},
+    {150, Target::Agent, Operation::RemoveService, -1},
+    {159, Target::Instance, Operation::CreateService, 1},
+    {160, Target::Instance, Operation::RemoveService, 1},
+    {161, Target::Instance, Operation::CreateService, 2},
+    {162, Target::Instance, Operation::RemoveService, 2},
+    {163, Target::DataLink, Operation::CreateService, 3},
+    {164, Target::DataLink, Operation::RemoveService, 3},
+    {165, Target::DataLink, Operation::CreateService, 4},
+    {166, Target::DataLink, Operation::RemoveService, 4},
+};
+
+constexpr TypeMetaCode kNoOperation = -1;
+
+VYRIInstance& objectOf(Target target) {
+  switch (target) {
+    case Target::Instance: return VYRIControl::Instance;
+    case Target::AdminServer: return VYRIControl::AdminServer;
+    case Target::Fenced: return VYRIControl::InstanceUDF;
+    case Target::DataLink: return VYRIControl::DataLink;
+    case Target::Agent: return VYRIControl::QGW;
+  }
+  return VYRIControl::Instance;
+}
+
+VYRIProtocol& serviceOf(const MetaRow& row) {
+  VYRIInstance& object = objectOf(row.target);
+  if (row.service < 0) return object.protocol;
+  VYRIInstanceREG& instance =
+      row.target == Target::DataLink ? VYRIControl::DataLink : VYRIControl::Instance;
+  return instance.services[row.service];
+}
+
+int runOperation(const MetaRow& row) {
+  VYRISecurity& account = objectOf(row.target).security;
+  switch (row.operation) {
+    case Operation::CreateGroup: return account.CreateGroup();
+    case Operation::CreateUser: return account.CreateUser();
+    case Operation::CreatePassword: return account.CreatePassword();
+    case Operation::CreateService: return serviceOf(row).CreateTCP();
+    case Operation::RemoveGroup: return account.RemoveGroup();
+    case Operation::RemoveUser: return account.RemoveUser();
+    case Operation::RemovePassword: return account.RemovePassword();
+    case Operation::RemoveService: return serviceOf(row).RemoveTCP();
+  }
+  return 0;
+}
+
+bool logsCommand(Operation operation) {
+  return operation == Operation::CreateGroup || operation == Operation::CreateUser;
+}
+
+bool namesExistingEntry(TypeTaskID task) {
+  return task == TypeTaskID::CatalogTargetNode || task == TypeTaskID::CatalogTargetDatabase;
+}
+
+}  // namespace
+
+TypeMessageCode VYRIControl::Meta(TypeMetaCode code) {
+  VYRITimer timer;
+  timer.TimerOn();
+  const TraceCall trace("VYRIControl::Meta()");
+  VYRITrace::Integer("mcode", code);
+  if (code == kNoOperation) return Message::None;
+  const MetaRow* row = nullptr;
+  for (const MetaRow& candidate : kMetaTable) {
+    if (candidate.code == code) row = &candidate;
+  }
+  if (!row) SetMessage(ErrorCode::UnknownMeta, {code});
+  const int succeeded = runOperation(*row);
+  const std::string elapsed = timer.TimerOff();
+  if (logsCommand(row->operation)) {
+    const VYRISecurity& account = objectOf(row->target).security;
+    const std::string command = account.GetExecuteCommand();
+    const std::string output = account.GetExecuteOutput();
+    VYRITrace::String("command", command);
+    VYRITrace::String("output", output);
+    if (!command.empty() || !output.empty()) {
+      Log.LogCommandStart(command);
+      Log.LogCommandEnd(output, succeeded ? Message::TaskSuccess : Message::TaskFailure, 0,
+                        elapsed);
+    }
+  }
+  VYRITrace::Integer("success", succeeded);
+  return succeeded ? Message::None : Message::MetaFailed;
+}
+
+void VYRIControl::CleanupSystem() {
+  const TraceCall trace("VYRIControl::CleanupSystem()");
+  product.CleanupInstall();
+  std::vector<TypeTaskID> failed;
+  for (TypeTaskID task = TypeTaskID::FirstPackage; task != TypeTaskID::None;
+       task = GetTaskNext(task)) {
+    if (GetTaskStatus(task) != Status::Failed) continue;
+    SetTaskStatus(task, Status::ToCleanUp);
+    failed.push_back(task);
+  }
+  ResetTaskCommand();
+  product.PrepareCommands();
+  Instance.PrepareCommands();
+  InstanceUDF.PrepareCommands();
+  AdminServer.PrepareCommands();
+  DataLink.PrepareCommands();
+  QGW.PrepareCommands();
+  for (TypeTaskID task = GetTaskPrevious(TypeTaskID::None); task != TypeTaskID::None;
+       task = GetTaskPrevious(task)) {
+    if (GetTaskStatus(task) != Status::ToCleanUp) continue;
+    VYRITrace::Integer("cleaning up taskID", toInt(task));
+    const CommandLine* command = GetCommandLine(task);
+    if (command && std::ranges::find(failed, task) != failed.end() && namesExistingEntry(task)) {
+      // A catalogue step fails when the name is taken: the entry is not this run's to remove.
+      VYRITrace::Integer("kept the entry of taskID", toInt(task));
+      command = nullptr;
+      SetTaskStatus(task, Status::CleanedUp);
+      continue;
+    }
+    if (!command) {
+      const TypeMetaCode meta = GetMeta(task);
+      VYRITrace::Integer("cleanup meta code", meta);
+      if (meta != 0) Meta(meta);
+    } else {
+      VYRITrace::String("cleanup command", command->shown);
+      VYRIShell shell;
+      shell.Prepare(*command);
+      shell.Execute(GetExecuteType(task));
+    }
+    SetTaskStatus(task, Status::CleanedUp);
+  }
+}
+
+}  // namespace vyr

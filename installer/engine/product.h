@@ -1,0 +1,37 @@
+// The product's packages: which the media offer and which are installed, the selection rules,
+// and the package, documentation and link tasks.
+#pragma once
+
+#include "installer/engine/log.h"
+#include "installer/engine/shell.h"
+
+namespace vyr {
+
+class VYRIProduct : public VYRIDefinition {
+ public:
+  static constexpr char kAdminFile[] = "/tmp/.menuset.admin";
+
+  void Initialize();
+  void Shutdown();
+  void CleanupInstall();
+  int IsPackageAvailable(TypePackageCode code);
+  int IsPackageInstalled(TypePackageCode code);
+  int IsSelectedProduct(TypeProductCode code);
+  int IsSelectedPackage(TypePackageCode code);
+  void PrepareSelection(TypePanelID panel, TypeSelection selection);
+  void PrepareTasks();
+  void PrepareCommands();
+  // Runs a prepared command and writes its block to the log; returns the execution status.
+  TypeMessageCode ExecuteLoggedCommand(VYRIShell& shell, TypeExecution mode, VYRILog& log);
+  int IsVerifyMessage() const { return !verifyMessage_.empty(); }
+  const char* GetVerifyMessage() const { return verifyMessage_.c_str(); }
+
+  static const std::string& AvailablePackages();
+  static const std::string& InstalledPackages();
+
+ private:
+  bool anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse);
+  std::string verifyMessage_;
+};
+
+}  // namespace vyr

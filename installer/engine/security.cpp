@@ -1,0 +1,424 @@
+#include "installer/engine/security.h"
+
+#include <crypt.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <shadow.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "common/file.h"
+#include "common/text.h"
+#include "installer/engine/io.h"
+#include "installer/engine/shell.h"
+#include "installer/engine/trace.h"
+
+namespace vyr {
+namespace {
+
+constexpr int kMinimumId = 100;
+constexpr size_t kNameLimit = 8;
+constexpr char kUserQuery[] = "../bin/vyrusrinf";
+constexpr char kGroupQuery[] = "../bin/vyrgpinf";
+int minGID = kMinimumId;
+
+std::string firstLineOf(std::string_view text) {
+  return std::string(text.substr(0, text.find('\n')));
+}
+
+// The account database's files, replaced in one step under the system's lock.
+struct AccountFile {
+  const char* path;
+  const char* backup;
+};
+constexpr AccountFile kShadow{"/etc/shadow", "/etc/oshadow"};
+constexpr AccountFile kPasswd{"/etc/passwd", "/etc/opasswd"};
+
+// Copies the file to its backup with the same owner, group and mode.
+bool backUp(const AccountFile& file, const std::string& contents) {
+  struct stat info {};
+  if (stat(file.path, &info) != 0) return false;
+  std::string temporary = std::string(file.backup) + ".XXXXXX";
+  const UniqueFd fd(mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd) return false;
+  const bool written = fchown(fd.get(), info.st_uid, info.st_gid) == 0 &&
+                       fchmod(fd.get(), info.st_mode & 07777) == 0 &&
+                       writeAll(fd.get(), contents) && fsync(fd.get()) == 0 &&
+                       std::rename(temporary.c_str(), file.backup) == 0;
+  if (!written) unlink(temporary.c_str());
+  return written;
+}
+
+// The file with the second field of the user's line replaced.
+std::optional<std::string> withPassword(const std::string& contents, std::string_view user,
+                                        std::string_view encrypted) {
+  std::string result;
+  bool replaced = false;
+  for (std::string_view rest = contents; !rest.empty();) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
+    const size_t first = line.find(':');
+    const size_t second = first == line.npos ? line.npos : line.find(':', first + 1);
+    if (!replaced && first != line.npos && second != line.npos && line.substr(0, first) == user) {
+      result += std::string(line.substr(0, first + 1)) + std::string(encrypted) +
+                std::string(line.substr(second));
+      replaced = true;
+    } else {
+      result += line;
+    }
+    if (end != std::string_view::npos) result += '\n';
+  }
+  return replaced ? std::optional(result) : std::nullopt;
+}
+
+bool rewrite(const AccountFile& file, std::string_view user, std::string_view encrypted) {
+  const std::optional<std::string> contents = readFile(file.path);
+  if (!contents) return false;
+  const std::optional<std::string> changed = withPassword(*contents, user, encrypted);
+  return changed && backUp(file, *contents) && replaceFile(file.path, *changed);
+}
+
+}  // namespace
+
+int VYRISecurity::GetEUID() { return static_cast<int>(geteuid()); }
+int VYRISecurity::GetEGID() { return static_cast<int>(getegid()); }
+
+bool VYRISecurity::query(const char* program, const char* option, std::string_view value,
+                         std::string* firstLine) {
+  VYRIShell shell;
+  shell.Prepare(CommandLine{{program, option, std::string(value)},
+                            joinWords({program, option, std::string(value)}),
+                            joinWords({program, option, std::string(value)})});
+  shell.Execute(Execution::Wait);
+  const std::string output = shell.GetExecuteOutput();
+  if (!shell.IsSuccessful()) {
+    VYRITrace::Integer("exit code", shell.GetShellStatus());
+    return false;
+  }
+  if (firstLine) *firstLine = firstLineOf(output);
+  return true;
+}
+
+void VYRISecurity::Deregister() {
+  userName_.clear();
+  uid_.clear();
+  home_.clear();
+  password_.clear();
+  isNewUser_ = 1;
+  isNewHome_ = 1;
+  createdUser_ = false;
+  DeregisterGroup();
+}
+
+void VYRISecurity::DeregisterGroup() {
+  groupName_.clear();
+  gid_.clear();
+  isNewGroup_ = 1;
+  createdGroup_ = false;
+}
+
+void VYRISecurity::Register(std::string_view user) {
+  const TraceCall trace("VYRISecurity::Register()");
+  Deregister();
+  userName_ = user;
+  if (userName_.empty()) return;
+  isNewUser_ = !query(kUserQuery, "-q", user, nullptr);
+  if (isNewUser_) {
+    VYRITrace::Log("unable to retrieve user info");
+    return;
+  }
+  isNewHome_ = 0;
+  std::string group;
+  if (!query(kUserQuery, "-u", user, &uid_)) VYRITrace::Log("unable to retrieve uid");
+  if (!query(kUserQuery, "-g", user, &group)) VYRITrace::Log("unable to retrieve group name");
+  if (!query(kUserQuery, "-d", user, &home_)) VYRITrace::Log("unable to retrieve home dir");
+  RegisterGroup(group);
+}
+
+void VYRISecurity::RegisterGroup(std::string_view group) {
+  DeregisterGroup();
+  groupName_ = group;
+  if (groupName_.empty()) return;
+  isNewGroup_ = !query(kGroupQuery, "-n", group, &gid_);
+  if (isNewGroup_) VYRITrace::Log("unable to retrieve group info");
+}
+
+void VYRISecurity::ExistOverride() {
+  isNewUser_ = 0;
+  isNewGroup_ = 0;
+}
+
+int VYRISecurity::IsNewUser(std::string_view user) {
+  Register(user);
+  return IsNewUser();
+}
+int VYRISecurity::IsNewGroup(std::string_view user) {
+  Register(user);
+  return IsNewGroup();
+}
+int VYRISecurity::IsUseUID(std::string_view user) {
+  Register(user);
+  return IsUseUID();
+}
+int VYRISecurity::IsUseGID(std::string_view user) {
+  Register(user);
+  return IsUseGID();
+}
+
+int VYRISecurity::IsNewUID(std::string_view uid) { return !query(kUserQuery, "-U", uid, nullptr); }
+int VYRISecurity::IsNewGID(std::string_view gid) { return !query(kGroupQuery, "-g", gid, nullptr); }
+
+void VYRISecurity::SetUID(std::string_view uid) {
+  if (isNewUser_) uid_ = uid;
+}
+void VYRISecurity::SetGID(std::string_view gid) {
+  if (isNewUser_) gid_ = gid;
+}
+void VYRISecurity::SetPassword(std::string_view password) {
+  if (isNewUser_) password_ = password;
+}
+
+void VYRISecurity::SetHomeDirectory(std::string_view path) {
+  if (!isNewUser_) return;
+  home_ = path;
+  isNewHome_ = !VYRIIO().IsDirectoryExist(home_.c_str());
+}
+
+void VYRISecurity::SetDefaultHomeDirectory() { SetHomeDirectory("/home/" + userName_); }
+
+int VYRISecurity::FindGID() {
+  int gid = minGID + 1;
+  while (getgrgid(static_cast<gid_t>(gid))) ++gid;
+  minGID = gid;
+  return gid;
+}
+
+void VYRISecurity::emptyField(const char* labelKey) {
+  const std::string label = VYRIMessage().ExpandString(labelKey);
+  verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
+}
+
+void VYRISecurity::fail(int& result, const char* message) {
+  verifyMessage_ = message;
+  result = 0;
+}
+
+void VYRISecurity::verifyPasswords(int& result, std::string_view password,
+                                   std::string_view passwordAgain, bool mayStayLocked) {
+  if (!password.empty() || !passwordAgain.empty()) {
+    if (password == passwordAgain) {
+      SetPassword(password);
+    } else {
+      fail(result, "VYI1655E");
+    }
+    return;
+  }
+  const char* fallback = std::getenv(kDefaultPasswordSetting);
+  if (fallback && *fallback) {
+    SetPassword(fallback);
+    verifyMessage_ = "L_DEFAULT_PASSWORD";
+  } else if (mayStayLocked) {
+    verifyMessage_ = "L_LOCKED_ACCOUNT";
+  } else {
+    fail(result, "L_NO_DEFAULT_PASSWORD");
+  }
+}
+
+void VYRISecurity::verifyNewGroup(int& result, std::string_view group, std::string_view gid,
+                                  int gidOptional) {
+  if (group.empty()) {
+    emptyField("MSP_I_L_GNAME");
+    result = 0;
+    return;
+  }
+  RegisterGroup(group);
+  if (!gid.empty()) {
+    if (isNewGroup_) {
+      if (SecurityGroup() != NameService::LocalFiles) fail(result, "VYI1720E");
+      SetGID(gid);
+      if (std::atoi(gid_.c_str()) < kMinimumId || !IsNewGID(gid)) fail(result, "VYI1653E");
+    } else if (gid != gid_) {
+      fail(result, "VYI1653E");
+    }
+  } else if (!gidOptional) {
+    emptyField("MSP_I_L_GID");
+    result = 0;
+  } else if (isNewGroup_) {
+    if (SecurityGroup() != NameService::LocalFiles) {
+      fail(result, "VYI1720E");
+    } else {
+      SetGID(std::to_string(FindGID()));
+    }
+  }
+  if (group.size() > kNameLimit || group.front() == '-') fail(result, "VYI1653E");
+}
+
+void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string_view uid,
+                                 int uidOptional, std::string_view home) {
+  if (SecurityPasswd() != NameService::LocalFiles) fail(result, "VYI1720E");
+  if (!home.empty()) SetHomeDirectory(home);
+  if (!uid.empty()) {
+    SetUID(uid);
+    if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) fail(result, "VYI1651E");
+  } else if (!uidOptional) {
+    emptyField("MSP_I_L_UID");
+    result = 0;
+  }
+  if (user.size() > kNameLimit || user.front() == '-') fail(result, "VYI1652E");
+}
+
+void VYRISecurity::verifyExistingUser(int& result, std::string_view uid, std::string_view group,
+                                      std::string_view gid, std::string_view home,
+                                      bool passwordGiven) {
+  if (result && !uid.empty() && uid != uid_) fail(result, "VYI1651E");
+  if (result && !home.empty() && home != home_) fail(result, "VYI1654E");
+  if (result && passwordGiven) verifyMessage_ = "L_IGNORE_PASSWORD";
+  if (result && !group.empty() && group != groupName_ && userName_ != "qgw") {
+    fail(result, "VYI1652E");
+  }
+  if (result && !gid.empty() && gid != gid_) fail(result, "VYI1653E");
+}
+
+int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int uidOptional,
+                             std::string_view group, std::string_view gid, int gidOptional,
+                             std::string_view home, std::string_view password,
+                             std::string_view passwordAgain, bool mayStayLocked) {
+  const TraceCall trace("VYRISecurity::VerifyUser()");
+  int result = 1;
+  verifyMessage_.clear();
+  if (user.empty()) {
+    emptyField("MSP_I_L_UNAME");
+    return 0;
+  }
+  Register(user);
+  if (isNewUser_) {
+    verifyPasswords(result, password, passwordAgain, mayStayLocked);
+    verifyNewUser(result, user, uid, uidOptional, home);
+    verifyNewGroup(result, group, gid, gidOptional);
+  } else {
+    verifyExistingUser(result, uid, group, gid, home, !password.empty() || !passwordAgain.empty());
+  }
+  VYRITrace::String("userName", userName_);
+  VYRITrace::String("uid", uid_);
+  VYRITrace::String("groupName", groupName_);
+  VYRITrace::String("gid", gid_);
+  VYRITrace::String("homeDirectory", home_);
+  VYRITrace::Integer("isNewUser", isNewUser_);
+  VYRITrace::String("message", verifyMessage_);
+  VYRITrace::Integer("rc", result);
+  return result;
+}
+
+bool VYRISecurity::run(const CommandLine& command) {
+  VYRIShell shell;
+  shell.Prepare(command);
+  command_ = command.shown;
+  shell.Execute(Execution::Wait);
+  output_ = shell.GetExecuteOutput();
+  return shell.IsSuccessful();
+}
+
+int VYRISecurity::CreateGroup() {
+  command_.clear();
+  output_.clear();
+  if (!IsRegistered() || !isNewGroup_) return 1;
+  // Another account of this run may have created the group already.
+  if (query(kGroupQuery, "-n", groupName_, nullptr)) return 1;
+  const bool created =
+      run(IsUseGID() ? buildCommand("/usr/sbin/groupadd %s", {groupName_})
+                     : buildCommand("/usr/sbin/groupadd -g %s %s", {gid_, groupName_}));
+  createdGroup_ = created;
+  return created;
+}
+
+int VYRISecurity::CreateUser() {
+  command_.clear();
+  output_.clear();
+  if (!IsRegistered() || !isNewUser_) return 1;
+  CommandLine command;
+  if (!uid_.empty() && !home_.empty()) {
+    command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m -d %s -u %s %s",
+                           {groupName_, home_, uid_, userName_});
+  } else if (!uid_.empty()) {
+    command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m -u %s %s",
+                           {groupName_, uid_, userName_});
+  } else if (home_.empty()) {
+    command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m %s", {groupName_, userName_});
+  } else {
+    command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m -d %s %s",
+                           {groupName_, home_, userName_});
+  }
+  createdUser_ = run(command);
+  if (createdUser_ && !home_.empty() && !isNewHome_) {
+    // useradd leaves a home that exists already to its old owner.
+    const passwd* entry = getpwnam(userName_.c_str());
+    if (entry && chown(home_.c_str(), entry->pw_uid, entry->pw_gid) != 0) {
+      output_ += "The home directory " + home_ + " keeps its owner.\n";
+    }
+  }
+  return createdUser_;
+}
+
+int VYRISecurity::CreatePassword() {
+  if (password_.empty()) return 1;  // a locked account
+  char salt[CRYPT_GENSALT_OUTPUT_SIZE];
+  if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt)) return 0;
+  crypt_data work{};
+  const char* encrypted = crypt_rn(password_.c_str(), salt, &work, sizeof work);
+  if (!encrypted || encrypted[0] == '*') return 0;
+  if (lckpwdf() != 0) return 0;
+  int result = 1;
+  setpwent();
+  setspent();
+  if (getspnam(userName_.c_str())) {
+    result = rewrite(kShadow, userName_, encrypted);
+  } else if (getpwnam(userName_.c_str())) {
+    result = rewrite(kPasswd, userName_, encrypted);
+  }
+  endspent();
+  endpwent();
+  ulckpwdf();
+  ::explicit_bzero(&work, sizeof work);
+  return result;
+}
+
+int VYRISecurity::RemoveUser() {
+  command_.clear();
+  output_.clear();
+  if (!createdUser_) return 1;
+  // userdel also removes a group of the user's name: one that was there before is put back.
+  const group* sameName = getgrnam(userName_.c_str());
+  const bool keepGroup = sameName && !(createdGroup_ && groupName_ == userName_);
+  const std::string keptGid = keepGroup ? std::to_string(sameName->gr_gid) : "";
+  if (!run(buildCommand("/usr/sbin/userdel %s", {userName_}))) return 0;
+  createdUser_ = false;
+  if (keepGroup && !getgrnam(userName_.c_str())) {
+    VYRIShell shell;
+    shell.Prepare(buildCommand("/usr/sbin/groupadd -g %s %s", {keptGid, userName_}));
+    shell.Execute(Execution::Wait);
+  }
+  if (isNewHome_ && !home_.empty()) {
+    VYRIShell shell;
+    shell.Prepare(buildCommand("rm -rf %s", {home_}));
+    shell.Execute(Execution::Wait);
+    output_ = shell.GetExecuteOutput();
+  }
+  return 1;
+}
+
+int VYRISecurity::RemoveGroup() {
+  command_.clear();
+  output_.clear();
+  if (!createdGroup_) return 1;
+  const bool removed = run(buildCommand("/usr/sbin/groupdel %s", {groupName_}));
+  if (removed) createdGroup_ = false;
+  return removed;
+}
+
+}  // namespace vyr

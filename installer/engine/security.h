@@ -1,0 +1,106 @@
+// One system account as the installer sees it: a user, its primary group, ids, home directory
+// and the password that a new user gets. The password is held in memory only.
+//
+// The password that an empty pair of entries stands for is the setting VYRIDEFAULTPW, read from
+// the environment; it has no built-in value. Without it a new user must be given a password,
+// except an account that may stay locked (the governor's agent), which is created without one.
+#pragma once
+
+#include <string>
+
+#include "installer/engine/system.h"
+
+namespace vyr {
+
+class VYRISecurity : public VYRISystem {
+ public:
+  static constexpr char kDefaultPasswordSetting[] = "VYRIDEFAULTPW";
+
+  VYRISecurity() { Deregister(); }
+  explicit VYRISecurity(const char* user) { Register(user); }
+
+  void Register(std::string_view user);
+  void Deregister();
+  int IsRegistered() const { return !userName_.empty(); }
+  void RegisterGroup(std::string_view group);
+  void DeregisterGroup();
+  void ExistOverride();
+
+  static int GetEUID();
+  static int GetEGID();
+  const char* GetUserName() const { return userName_.c_str(); }
+  const char* GetGroupName() const { return groupName_.c_str(); }
+  const char* GetUID() const { return uid_.c_str(); }
+  const char* GetGID() const { return gid_.c_str(); }
+  const char* GetHomeDirectory() const { return home_.c_str(); }
+  const char* GetPassword() const { return password_.c_str(); }
+  int IsNewUser() const { return isNewUser_; }
+  int IsNewGroup() const { return isNewGroup_; }
+  int IsNewHome() const { return isNewHome_; }
+  int IsUseUID() const { return uid_.empty(); }
+  int IsUseGID() const { return gid_.empty(); }
+  int IsNewUser(std::string_view user);
+  int IsNewGroup(std::string_view user);
+  int IsUseUID(std::string_view user);
+  int IsUseGID(std::string_view user);
+  int IsNewUID(std::string_view uid);
+  int IsNewGID(std::string_view gid);
+
+  void SetUID(std::string_view uid);
+  void SetGID(std::string_view gid);
+  void SetPassword(std::string_view password);
+  void SetHomeDirectory(std::string_view path);
+  void SetDefaultHomeDirectory();
+  static int FindGID();
+
+  // 1 when the entries are acceptable; the verify message tells why not, or holds a notice.
+  // `mayStayLocked`: two empty password entries without the default-password setting create the
+  // account without a password, locked.
+  int VerifyUser(std::string_view user, std::string_view uid, int uidOptional,
+                 std::string_view group, std::string_view gid, int gidOptional,
+                 std::string_view home, std::string_view password, std::string_view passwordAgain,
+                 bool mayStayLocked = false);
+  const char* GetVerifyMessage() const { return verifyMessage_.c_str(); }
+
+  // Each returns 1 on success. The removals undo only what this object's create steps made.
+  int CreateGroup();
+  int CreateUser();
+  int CreatePassword();
+  int RemoveUser();
+  int RemoveGroup();
+  int RemovePassword() { return 1; }
+
+  const char* GetExecuteCommand() const { return command_.c_str(); }
+  const char* GetExecuteOutput() const { return output_.c_str(); }
+
+ private:
+  bool query(const char* program, const char* option, std::string_view value,
+             std::string* firstLine);
+  bool run(const CommandLine& command);
+  void emptyField(const char* labelKey);
+  void fail(int& result, const char* message);
+  void verifyPasswords(int& result, std::string_view password, std::string_view passwordAgain,
+                       bool mayStayLocked);
+  void verifyNewUser(int& result, std::string_view user, std::string_view uid, int uidOptional,
+                     std::string_view home);
+  void verifyNewGroup(int& result, std::string_view group, std::string_view gid, int gidOptional);
+  void verifyExistingUser(int& result, std::string_view uid, std::string_view group,
+                          std::string_view gid, std::string_view home, bool passwordGiven);
+
+  std::string userName_;
+  std::string groupName_;
+  std::string uid_;
+  std::string gid_;
+  std::string home_;
+  std::string password_;
+  int isNewUser_ = 1;
+  int isNewGroup_ = 1;
+  int isNewHome_ = 1;
+  bool createdUser_ = false;
+  bool createdGroup_ = false;
+  std::string command_;
+  std::string output_;
+  std::string verifyMessage_;
+};
+
+}  // namespace vyr

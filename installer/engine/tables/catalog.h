@@ -1,0 +1,54 @@
+// The product's packages and the product boxes that select them: one declaration from which the
+// package tables, the dependency rows and the package tasks' reference panels follow.
+#pragma once
+
+#include <span>
+
+#include "installer/engine/ids.h"
+
+namespace vyr {
+
+struct PackageSpec {
+  TypePackageCode code;
+  const char* label;  // null: the package has no entry of its own in the selection windows
+  const char* stem;   // null: the package does not exist on this platform
+  int panel;          // the control that chooses it, and so the reference panel of its task
+  int task;
+};
+
+// The packages in the order in which they are offered and installed.
+std::span<const PackageSpec> packageCatalog();
+const PackageSpec* findPackage(TypePackageCode code);
+
+enum class ComponentKind { Required, Default, Optional };
+
+struct ComponentSpec {
+  int panel;  // a control of the product's component window, or a hidden control
+  ComponentKind kind;
+};
+
+struct ProductSpec {
+  int box;      // the check box of the product window
+  int carrier;  // the package control that carries the product itself
+  int window;   // its component window, 0 when it has none
+  std::span<const ComponentSpec> components;
+};
+
+std::span<const ProductSpec> productCatalog();
+
+struct PackageCopy {
+  int panel;
+  TypePackageCode package;
+};
+
+std::span<const PackageCopy> packageCopies();
+
+// The package that a control chooses, 0 for none.
+TypePackageCode packageOfPanel(int panel);
+
+// The language controls of the message, HTML and warehouse documentation windows.
+constexpr int kFirstMessagePanel = 733;
+constexpr int kFirstHtmlPanel = 811;
+constexpr int kFirstWarehousePanel = 855;
+
+}  // namespace vyr

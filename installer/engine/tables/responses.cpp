@@ -1,0 +1,240 @@
+// The response keywords of batchsetup and the panels that take their values, and the values of
+// the keyword COMP with the packages that they choose.
+#include <string>
+#include <vector>
+
+#include "installer/engine/tables.h"
+#include "installer/engine/tables/catalog.h"
+#include "installer/engine/tables/parameters.h"
+
+namespace vyr {
+namespace {
+
+struct FixedResponse {
+  TypeResponseCode code;
+  const char* keyword;
+  int panel;
+};
+
+constexpr FixedResponse kAccountResponses[] = {
+    {1, "INSTALL_SOURCE_PATH", 0},
+    {100, "PROD", 0},
+    {101, "COMP", 0},
+    {102, "AGENT_DAEMON_PORT_NUMBER", 898},
+    {103, "AGENT_LOGGER_PORT_NUMBER", 902},
+    {1000, "VYR.USER_NAME", 937},
+    {1001, "VYR.UID", 939},
+    {1002, "VYR.GROUP_NAME", 943},
+    {1003, "VYR.GID", 945},
+    {1004, "VYR.HOME_DIRECTORY", 949},
+    {1005, "VYR.PASSWORD", 951},
+    {1006, "VYR.AUTHENTICATION", 0},
+    {1007, "VYR.SAMPLE", 1081},
+    {1008, "VYR.AUTOSTART", 1079},
+    {1009, "VYR.SVCENAME", 1115},
+    {1010, "VYR.PORT_NUMBER", 1117},
+    {1011, "VYR.FCM_PORT_NUMBER", 1119},
+    {1012, "VYR.FILESERVER", 1154},
+    {1013, "VYR.IPX_SOCKET", 1150},
+    {1014, "VYR.OBJECTNAME", 1156},
+    {1015, "VYR.NETWARE_ID", 1158},
+    {1016, "VYR.NETWARE_PWD", 1160},
+    {1017, "VYR.CDB_DATABASE", 1232},
+    {1018, "VYR.KSW_ENV_VYRCODEPAGE", 1249},
+    {1019, "VYR.TDB_HOST_NAME", 1266},
+    {1020, "VYR.TDB_NODE_NAME", 1268},
+    {1021, "VYR.TDB_SVCENAME", 1270},
+    {1022, "VYR.TDB_DATABASE", 1272},
+    {1023, "VYR.FED_SETUP", 1278},
+    {1024, "VYR.FEDO_SETUP", 1287},
+    {1025, "VYR.FEDO_ORACLE_HOME", 1296},
+    {1026, "VYR.OLAP_SETUP", 1302},
+    {1050, "UDF.USER_NAME", 1000},
+    {1051, "UDF.UID", 1002},
+    {1052, "UDF.GROUP_NAME", 1006},
+    {1053, "UDF.GID", 1008},
+    {1054, "UDF.HOME_DIRECTORY", 1012},
+    {1055, "UDF.PASSWORD", 1014},
+};
+
+constexpr FixedResponse kAdminResponses[] = {
+    {2000, "ADMIN.USER_NAME", 971},      {2001, "ADMIN.UID", 973},
+    {2002, "ADMIN.GROUP_NAME", 977},     {2003, "ADMIN.GID", 979},
+    {2004, "ADMIN.HOME_DIRECTORY", 983}, {2005, "ADMIN.PASSWORD", 985},
+    {2006, "ADMIN.FILESERVER", 1173},    {2007, "ADMIN.IPX_SOCKET", 1169},
+    {2008, "ADMIN.OBJECTNAME", 1175},    {2009, "ADMIN.NETWARE_ID", 1177},
+    {2010, "ADMIN.NETWARE_PWD", 1179},
+};
+
+constexpr FixedResponse kDataLinkResponses[] = {
+    {3000, "TXMG.USER_NAME", 1027},
+    {3001, "TXMG.UID", 1029},
+    {3002, "TXMG.GROUP_NAME", 1033},
+    {3003, "TXMG.GID", 1035},
+    {3004, "TXMG.HOME_DIRECTORY", 1039},
+    {3005, "TXMG.PASSWORD", 1041},
+    {3006, "TXMG.SVCENAME", 1139},
+    {3007, "TXMG.TXMG_PORT", 1608},
+    {3008, "TXMG.DFS_SERVER_SVCENAME", 1199},
+    {3009, "TXMG.DFS_SERVER_PORT_NUMBER", 1201},
+    {3010, "TXMG.DFS_CLIENT_SVCENAME", 1209},
+    {3011, "TXMG.DFS_CLIENT_PORT_NUMBER", 1211},
+    {3012, "TXMG.DFS_CLIENT_NODE_ALIAS", 1213},
+    {3013, "TXMG.DFS_CLIENT_REMOTE_SERVER", 1215},
+};
+
+constexpr FixedResponse kGovernorResponses[] = {
+    {4001, "VYR.VQG_DATABASE", 1352},        {4002, "VYR.VQG_NODE_GROUP", 1354},
+    {4003, "VYR.VQG_NODE_NUMBER", 1356},     {4004, "VYR.VQG_TABLESPACE", 1358},
+    {4005, "VYR.VQG_TABLESPACE_PATH", 1360}, {4006, "VYR.VQG_RESULT_TABLESPACE", 1362},
+    {4007, "VYR.VQG_DMS_SIZE", 1365},        {4008, "VYR.VQG_SVCENAME", 1330},
+    {4009, "VYR.VQG_PORT_NUMBER", 1332},
+};
+
+struct ResponseBuilder {
+  std::vector<ResponseRow> rows;
+  std::vector<std::string> keywords;  // owns the composed keywords
+
+  void fixed(std::span<const FixedResponse> responses) {
+    for (const FixedResponse& response : responses) {
+      rows.push_back({response.code, Platform::All, 0, 0, response.keyword, response.panel});
+    }
+  }
+  void generated(std::span<const char* const> names, const char* prefix, TypeResponseCode code,
+                 int panel) {
+    for (const char* name : names) {
+      keywords.push_back(std::string(prefix) + name);
+      rows.push_back({code++, Platform::All, 0, 0, nullptr, panel++});
+    }
+  }
+};
+
+std::vector<ResponseRow> buildResponses() {
+  ResponseBuilder builder;
+  builder.keywords.reserve(400);
+  builder.fixed(kAccountResponses);
+  const size_t firstGenerated = builder.rows.size();
+  builder.generated(instanceConfigNames(), "VYR.", 1100, 1376);
+  builder.generated(instanceRegistryNames(), "VYR.", 1200, 1447);
+  const size_t adminAt = builder.rows.size();
+  builder.fixed(kAdminResponses);
+  builder.generated(adminConfigNames(), "ADMIN.", 2100, 1494);
+  builder.generated(adminRegistryNames(), "ADMIN.", 2200, 1506);
+  const size_t dataLinkAt = builder.rows.size();
+  builder.fixed(kDataLinkResponses);
+  builder.generated(dataLinkConfigNames(), "TXMG.", 3100, 1511);
+  builder.generated(dataLinkRegistryNames(), "TXMG.", 3200, 1569);
+  const size_t governorAt = builder.rows.size();
+  builder.fixed(kGovernorResponses);
+  builder.generated(globalRegistryNames(), "", 5000, 1609);
+  std::swap(builder.rows[builder.rows.size() - 57 + 6].code,
+            builder.rows[builder.rows.size() - 57 + 7].code);
+
+  // The composed keywords are owned by the builder's strings, which live as long as the table.
+  static std::vector<std::string> owned;
+  owned = std::move(builder.keywords);
+  size_t next = 0;
+  for (size_t i = firstGenerated; i < builder.rows.size(); ++i) {
+    const bool isFixed = (i >= adminAt && i < adminAt + std::size(kAdminResponses)) ||
+                         (i >= dataLinkAt && i < dataLinkAt + std::size(kDataLinkResponses)) ||
+                         (i >= governorAt && i < governorAt + std::size(kGovernorResponses));
+    if (!isFixed) builder.rows[i].keyword = owned[next++].c_str();
+  }
+  builder.rows.push_back({0, 0, 0, 0, nullptr, 0});
+  return builder.rows;
+}
+
+constexpr const char* kMessageValues[] = {"ENGLISH",
+                                          "FRENCH",
+                                          "FRENCH_ISO",
+                                          "GERMAN",
+                                          "GERMAN_ISO",
+                                          "SPANISH",
+                                          "SPANISH_ISO",
+                                          "ITALIAN",
+                                          "ITALIAN_ISO",
+                                          "BRAZILIAN_PORTUGUESE",
+                                          "JAPANESE",
+                                          "JAPANESE_EUC",
+                                          "KOREAN",
+                                          "SIMPLIFIED_CHINESE",
+                                          "TRADITIONAL_CHINESE",
+                                          "TRADITIONAL_CHINESE_EUC",
+                                          "DANISH",
+                                          "DANISH_ISO",
+                                          "FINNISH",
+                                          "FINNISH_ISO",
+                                          "NORWEGIAN",
+                                          "NORWEGIAN_ISO",
+                                          "SWEDISH",
+                                          "SWEDISH_ISO",
+                                          "CZECH",
+                                          "HUNGARIAN",
+                                          "POLISH",
+                                          "TURKISH",
+                                          "RUSSIAN",
+                                          "BULGARIAN",
+                                          "SLOVENIAN",
+                                          "DUTCH",
+                                          "DUTCH_ISO"};
+
+constexpr const char* kManualValues[] = {"ENGLISH",
+                                         "FRENCH",
+                                         "GERMAN",
+                                         "SPANISH",
+                                         "ITALIAN",
+                                         "BRAZILIAN_PORTUGUESE",
+                                         "JAPANESE",
+                                         "KOREAN",
+                                         "SIMPLIFIED_CHINESE",
+                                         "TRADITIONAL_CHINESE",
+                                         "DANISH",
+                                         "FINNISH",
+                                         "NORWEGIAN",
+                                         "SWEDISH",
+                                         "CZECH",
+                                         "HUNGARIAN",
+                                         "POLISH",
+                                         "TURKISH",
+                                         "RUSSIAN",
+                                         "BULGARIAN",
+                                         "SLOVENIAN",
+                                         "DUTCH"};
+
+constexpr ResponsePackageRow kComponentValues[] = {
+    {2, "CLASS_DRIVER_SUPPORT"},  {11, "COPY_SERVICES"},        {12, "ADMIN_CONSOLE"},
+    {13, "ADMIN_CONSOLE_SERVER"}, {23, "CONVERT_JA"},           {24, "CONVERT_KO"},
+    {25, "CONVERT_ZH_S"},         {26, "CONVERT_ZH_T"},         {14, "DFS_CLIENT_LINK"},
+    {27, "STORE_CONTROL_DB"},     {28, "STORE_AGENT_PKG"},      {39, "STORE_TRANSFORMS"},
+    {29, "JOIN_OWN_SOURCE"},      {36, "METADATA_CATALOG_WEB"}, {37, "FIRST_STEPS_GUIDE"},
+    {52, "PARTNER_KIT"},          {38, "DIRECTORY_PROTOCOL"},   {53, "ROUTINE_BUILDER"},
+    {51, "SAMPLE_PROGRAMS"},      {55, "MAP_VIEWER"},           {58, "GEO_REFERENCE_DATA"}};
+
+std::vector<ResponsePackageRow> buildComponentValues() {
+  static std::vector<std::string> owned;
+  owned.reserve(33 + 22 + 14);
+  std::vector<ResponsePackageRow> rows(std::begin(kComponentValues), std::end(kComponentValues));
+  auto add = [&](TypePackageCode code, const char* prefix, const char* language) {
+    owned.push_back(std::string(prefix) + language);
+    rows.push_back({code, owned.back().c_str()});
+  };
+  for (int k = 0; k < 33; ++k) add(60 + k, "MSGTEXT_", kMessageValues[k]);
+  for (int k = 0; k < 22; ++k) add(93 + k, "MANUALS_", kManualValues[k]);
+  for (int k = 0; k < 14; ++k) add(115 + k, "CONSOLE_HELP_", kManualValues[k]);
+  rows.push_back({0, nullptr});
+  return rows;
+}
+
+}  // namespace
+
+std::vector<ResponseRow>& responseProperty() {
+  static std::vector<ResponseRow> rows = buildResponses();
+  return rows;
+}
+
+std::vector<ResponsePackageRow>& responsePackageMapping() {
+  static std::vector<ResponsePackageRow> rows = buildComponentValues();
+  return rows;
+}
+
+}  // namespace vyr

@@ -1,0 +1,40 @@
+// The windows of the installers, each declared once. The panel table, the focus rings, the
+// associates and the key bindings are derived from these declarations.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "installer/engine/ids.h"
+#include "installer/engine/message_codes.h"
+
+namespace vyr {
+
+// Which characters an input field takes.
+enum class Accepts { Text, Digits, Path, Nothing };
+
+struct ControlSpec {
+  int id;
+  TypeStyle style;
+  const char* label;
+  TypeMessageCode onEnter = 0;  // buttons: default 5000 + id; boxes: the toolkit toggles them
+  Accepts accepts = Accepts::Text;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct WindowSpec {
+  int id;
+  TypeStyle style;
+  const char* label;
+  int width, height;
+  TypeMessageCode open, help, exit, next;  // 0: no row
+  std::vector<ControlSpec> controls;
+};
+
+std::span<const WindowSpec> windowCatalog();
+
+// Controls that belong to no window: the values that the response file sets and the packages
+// that are chosen through the products.
+std::span<const ControlSpec> hiddenControls();
+
+}  // namespace vyr

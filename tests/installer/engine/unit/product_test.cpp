@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "installer/engine/control.h"
+
+namespace vyr {
+namespace {
+
+class Product : public testing::Test {
+ protected:
+  void SetUp() override {
+    VYRIDefinition::SetPlatform(Platform::This);
+    product.ClearPanelValue();
+    product.ResetTaskProperty();
+  }
+  bool selected(int panel) { return product.IsSelected(panelId(panel)); }
+  VYRIProduct product;
+};
+
+TEST_F(Product, AWarehouseLanguageBringsItsCatalogueTheBaseAndJava) {
+  product.SelectApplyValue(panelId(857));
+  product.PrepareTasks();
+  for (const int panel : {106, 97, 737, 118, 89}) EXPECT_TRUE(selected(panel)) << panel;
+  EXPECT_FALSE(selected(811)) << "only the HTML languages bring in English";
+  EXPECT_EQ(product.GetTaskStatus(taskId(1085)), Status::ToAdd);
+  EXPECT_EQ(product.GetTaskStatus(product.GetPackageTask(116)), Status::ToAdd);
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::JavaRuntimePackage), Status::ToAdd);
+}
+
+TEST_F(Product, OneLanguageOfBothDocumentationsIsInstalledOnce) {
+  product.SelectApplyValue(panelId(811));
+  product.SelectApplyValue(panelId(855));
+  product.PrepareTasks();
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::FirstHtmlDoc), Status::ToAdd);
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::FirstWarehouseDoc), Status::Initial);
+}
+
+TEST_F(Product, AServerEditionChoosesItsRequiredAndDefaultComponents) {
+  product.PrepareSelection(panelId(28), Selection::Default);
+  EXPECT_TRUE(selected(28)) << "the carrier is stored on the product";
+  EXPECT_TRUE(product.IsSelectedProduct(32));
+  EXPECT_TRUE(product.IsSelectedProduct(2048));
+  EXPECT_FALSE(product.IsSelectedProduct(1));
+  EXPECT_TRUE(selected(16)) << "the client comes with the server";
+  EXPECT_TRUE(selected(277));
+  EXPECT_FALSE(selected(281)) << "an optional component";
+  product.PrepareTasks();
+  for (const TypePackageCode package : {1, 4, 9, 17, 22}) {
+    EXPECT_EQ(product.GetTaskStatus(product.GetPackageTask(package)), Status::ToAdd) << package;
+  }
+  product.PrepareSelection(panelId(28), Selection::None);
+  EXPECT_FALSE(selected(277));
+}
+
+TEST_F(Product, APackageThatThisPlatformLacksIsNeverPlanned) {
+  product.SelectApplyValue(panelId(638));
+  product.PrepareTasks();
+  EXPECT_EQ(product.GetTaskStatus(product.GetPackageTask(54)), Status::Initial);
+}
+
+TEST_F(Product, CommandsGetTheMediaThePackageAndTheLanguage) {
+  product.SetDefaultValue(TypePanelID::MediaDirectory, "/cdrom/");
+  product.SelectApplyValue(panelId(811));
+  product.SelectApplyValue(panelId(853));
+  product.PrepareTasks();
+  product.PrepareCommands();
+  EXPECT_EQ(product.GetCommand(product.GetPackageTask(93)),
+            "/usr/sbin/pkgadd -n -a /tmp/.menuset.admin -d /cdrom/ vyrhten71");
+  EXPECT_EQ(product.GetCommand(TypeTaskID::FirstHtmlDoc), "/opt/RIVave/V7.1/doc/vyrinsthtml en_US");
+  EXPECT_EQ(product.GetCommand(TypeTaskID::DutchHtmlDoc), "/opt/RIVave/V7.1/doc/vyrinsthtml nl_NL");
+}
+
+TEST(Instances, GeneratedNamesTakeTheFirstFreeSuffix) {
+  VYRIControl::Instance.GenerateName();
+  EXPECT_STREQ(VYRIControl::Instance.security.GetUserName(), "menuset1");
+  EXPECT_STREQ(VYRIControl::Instance.security.GetGroupName(), "vyriadm1");
+  VYRIControl::InstanceUDF.GenerateName();
+  EXPECT_STREQ(VYRIControl::InstanceUDF.security.GetUserName(), "vyrfenc1");
+  VYRIControl::AdminServer.GenerateName();
+  EXPECT_STREQ(VYRIControl::AdminServer.security.GetUserName(), "vyras");
+  VYRIControl::DataLink.SetType(VYRIInstanceREG::kDataLinksType);
+  VYRIControl::DataLink.Deregister();
+  EXPECT_EQ(VYRIControl::DataLink.GetType(), VYRIInstanceREG::kDataLinksType);
+  VYRIControl::Instance.Deregister();
+  EXPECT_EQ(VYRIControl::Instance.GetType(), 0);
+}
+
+TEST(Instances, FeatureValuesAreChecked) {
+  VYRIInstanceREG& instance = VYRIControl::Instance;
+  instance.SetStringCode("L_NOT_NULL", "%s is empty");
+  EXPECT_FALSE(instance.VerifyQGS4MNXSetup("1grp", "1", "db", "ts", "rs", "/p", ""));
+  EXPECT_THAT(instance.GetVerifyMessage(), testing::HasSubstr("QGS_USE_L_NODEGROUP"));
+  EXPECT_TRUE(instance.VerifyQGS4MNXSetup("grp1", "1", "db", "ts", "rs", "/p", "500"));
+  EXPECT_STREQ(instance.DMSSize(), " -s 500");
+  EXPECT_TRUE(instance.VerifyQGS4SNXSetup("db", "ts", "rs", "/p", ""));
+  EXPECT_STREQ(instance.DMSSize(), "");
+  EXPECT_FALSE(instance.VerifyTDBSetup("host", "", "svc", "db"));
+  EXPECT_THAT(instance.GetVerifyMessage(), testing::HasSubstr("DWA_S_TDB_S_L_NODENAME"));
+  EXPECT_TRUE(instance.VerifyDWASetup("819"));
+  EXPECT_STREQ(instance.GetVerifyMessage(), "VYI1330W");
+}
+
+}  // namespace
+}  // namespace vyr
