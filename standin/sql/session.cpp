@@ -262,14 +262,31 @@ Status Session::prepareSection(int number) {
 // Bound and prepared statements alike: a cursor for update also reads its rows' ROWIDs, and a
 // positioned change finds its row by it.
 Status Session::prepareInto(SectionState& s, const std::string& text) {
-  const Outcome<CursorForms> forms =
-      rewriteCursorForms(connection_->db(), text, connection_->naming());
+  const Outcome<CursorForms> forms = cursorForms(text);
   if (!forms) return forms.status();
   Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
   s.statement = std::move(*statement);
   s.positionedOn = forms->positionedOn;
+  s.readsRowid = forms->readsRowid;
   return {};
+}
+
+Outcome<CursorForms> Session::cursorForms(const std::string& text) {
+  Outcome<CursorForms> forms = rewriteCursorForms(connection_->db(), text, connection_->naming());
+  if (!forms || (!forms->positionedOn.empty() && readsRowid(forms->positionedOn))) return forms;
+  const Outcome<std::string> resolved = resolveCurrentOf(text);
+  if (!resolved) return resolved.status();
+  if (*resolved == text) return forms;
+  return rewriteCursorForms(connection_->db(), *resolved, connection_->naming());
+}
+
+bool Session::readsRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (declared && declared->cursor == cursor) return s.readsRowid;
+  }
+  return false;
 }
 
 // The ROWID of the row on which a cursor for update stands: its last column.
@@ -349,8 +366,7 @@ Status Session::executeImmediate(int64_t& rows) {
   if (const Outcome<bool> ran = runServiceStatement(*connection_, text_); !ran || *ran) {
     return ran.status();
   }
-  const Outcome<CursorForms> forms =
-      rewriteCursorForms(connection_->db(), text_, connection_->naming());
+  const Outcome<CursorForms> forms = cursorForms(text_);
   if (!forms) return forms.status();
   Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
