@@ -30,6 +30,7 @@ class Session {
   void start(const sqla_program_id* program, sqlca* ca);
   void stop();
   sqlca* ca() const { return ca_; }
+  Connection* connection() const { return connection_.get(); }
 
   // Reports into the statement's sqlca; `rows` goes to its third diagnostic integer.
   int report(const Status& status, int64_t rows = -1);
@@ -42,8 +43,10 @@ class Session {
 
   int call(const Call& call);
 
-  // Binds a bind file into the connected database.
-  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages);
+  // Binds a bind file into the connected database, or into `other` when the run time has no
+  // connection of its own.
+  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages,
+              Connection* other = nullptr);
 
  private:
   struct List {
@@ -56,6 +59,7 @@ class Session {
     bool fresh = false;  // The cursor's current row is not yet fetched.
     bool hasRow = false;
     Status openError;
+    std::string positionedOn;  // The cursor of a positioned update.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -68,14 +72,20 @@ class Session {
   Status outputs(uint16_t list, Statement& statement);
   Status describeInto(uint16_t list, const Statement& statement);
   Status prepareSection(int number);
+  Status prepareInto(SectionState& s, const std::string& text);
   Status open(int number, uint16_t input);
   Status fetch(int number, uint16_t output);
   Status close(int number);
   Status executeImmediate(int64_t& rows);
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
+  Outcome<Value> currentRowid(const std::string& cursor);
   void closeCursors(bool all);
-  std::string packageKey() const;
+  const std::string& packageKey() const;
+  void forgetPackages();
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
@@ -87,6 +97,12 @@ class Session {
   std::map<std::string, Package> packages_;  // Checked against this program's token.
   std::map<std::pair<std::string, int>, SectionState> sections_;
   std::vector<Call> compound_;
+  // The program of the statement in progress, and what is known of it.
+  sqla_program_id seen_{};
+  std::string key_;
+  bool checked_ = false;
+  SectionState* lastSection_ = nullptr;
+  int lastNumber_ = 0;
 };
 
 }  // namespace vyr::standin

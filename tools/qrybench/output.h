@@ -10,6 +10,7 @@ namespace vyr::qrybench {
 bool allocate_sqlda(sqlda* descriptor);
 void free_sqlda(sqlda* descriptor);
 void print_headings(const sqlda* descriptor);
+// Prints one row. The widths are the headings', which print_headings gave.
 void echo_sqlda(const sqlda* descriptor);
 
 // Packed decimal as text: sign, digits, point, scale digits. Non-zero when it cannot be made.
