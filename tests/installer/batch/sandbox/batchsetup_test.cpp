@@ -62,7 +62,8 @@ std::string serverResponses(const Accounts& passwords) {
 }
 
 std::string shadowHash(const std::string& user) {
-  for (const std::string_view line : split(file("/etc/shadow"), '\n'))
+  const std::string shadow = file("/etc/shadow");
+  for (const std::string_view line : split(shadow, '\n'))
     if (line.starts_with(user + ":")) return std::string(split(line, ':')[1]);
   return "";
 }
