@@ -106,6 +106,14 @@ def create_instance(term, owner, fenced):
     term.wait_for("Fenced User")
     fill_account(term, fenced)
     term.keys("F4")
+    # Each feature that the installed packages call for asks its question: No to all.
+    deadline = time.time() + 30
+    while "(*) Create a new instance" not in term.screen():
+        time.sleep(0.5)
+        if "Do not" in term.screen() and "(*) Create a new instance" not in term.screen():
+            term.keys("Down", "Space", "F4")
+        if time.time() > deadline:
+            raise AssertionError("the feature steps do not end:\n" + term.screen())
     shown = term.wait_for("(*) Create a new instance")
     assert "Fenced User" not in shown, shown
     term.keys("F4")                  # OK: warned that there is no administration server
