@@ -253,6 +253,12 @@ def inside(scenario):
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
         result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
         result["state"] = machine_state()
+    except AssertionError:
+        # What the machine was doing when the screen stopped: for the message of the failure.
+        print(subprocess.run(["ps", "-ef", "--forest"], capture_output=True, text=True).stdout)
+        if os.path.exists("/tmp/vyrsetup.log"):
+            print(open("/tmp/vyrsetup.log").read()[-3000:])
+        raise
     finally:
         term.close()
     print(json.dumps(result))
