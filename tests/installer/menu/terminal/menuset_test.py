@@ -210,6 +210,16 @@ def bad_terminals():
             result[name] = [term.wait_for("EXIT="), os.path.exists("/tmp/.menuset.lck")]
         finally:
             term.close()
+    # A terminal that goes away in the middle: the installer ends the run in order.
+    term = Terminal("./menuset", INSTALL)
+    term.wait_for("Install Products")
+    term.close()
+    deadline = time.time() + 10
+    while time.time() < deadline and subprocess.run(["pgrep", "-x", "menuset"],
+                                                    capture_output=True).returncode == 0:
+        time.sleep(0.2)
+    result["gone"] = [subprocess.run(["pgrep", "-x", "menuset"], capture_output=True).returncode
+                      == 0, os.path.exists("/tmp/.menuset.lck")]
     print(json.dumps(result))
 
 
@@ -306,6 +316,9 @@ class MenusetTest(unittest.TestCase):
         screen, locked = bad["small"]
         self.assertIn("at least 24 lines and 80 columns", screen)
         self.assertIn("EXIT=0", screen)
+        self.assertFalse(locked)
+        running, locked = bad["gone"]
+        self.assertFalse(running, "the installer outlives its terminal")
         self.assertFalse(locked)
 
     def test_a_second_run_adds_an_instance_through_create(self):
