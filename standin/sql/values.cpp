@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "platform/sqlda.h"
+#include "standin/sql/locators.h"
 
 namespace vyr::standin {
 namespace {
@@ -169,6 +170,11 @@ Outcome<Value> readHostVariable(const HostVariable& v) {
       const char* bytes = v.lengthBuffer ? data : data + 4;
       return Value(Bytes{std::string(bytes, std::min(length, v.length))});
     }
+    case SqlType::BlobLocator: {
+      const Bytes* located = locatedValue(load<uint32_t>(data));
+      if (!located) return Status(SqlCode::BadValue, {"locator"});
+      return Value(*located);
+    }
     default: return Status(SqlCode::BadValue, {std::to_string(v.type)});
   }
 }
@@ -260,6 +266,7 @@ Status writeHostVariable(const Value& value, const HostVariable& v) {
     case SqlType::Date:
     case SqlType::Time:
     case SqlType::Timestamp: return writeTextual(value, v, data);
+    case SqlType::BlobLocator: store<uint32_t>(data, makeLocator(Bytes{textOf(value)})); return {};
     default: return {SqlCode::BadValue, {std::to_string(v.type)}};
   }
 }

@@ -152,5 +152,14 @@ TEST_F(SqljRoadTest, TheNativesAnswerSmallProfiles) {
   }
 }
 
+TEST_F(SqljRoadTest, ATextThatTheCodePageCannotHoldFailsTheInstallQuietly) {
+  mustRun({"vyrset", "VYRCODEPAGE=819"});
+  const CommandResult result = java({"SqljCases", "T", "convert"});
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.output, HasSubstr("install -1"));
+  EXPECT_THAT(result.errors, Not(HasSubstr("Exception")));
+  EXPECT_EQ(machine.read("Conv_SJProfile0"), "");
+}
+
 }  // namespace
 }  // namespace vyr::test

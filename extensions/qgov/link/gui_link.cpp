@@ -15,8 +15,8 @@
 #include "common/text.h"
 #include "common/trace.h"
 #include "extensions/qgov/kill_signals.h"
+#include "extensions/qgov/link/command_loop.h"
 #include "extensions/qgov/link/communication_error.h"
-#include "extensions/qgov/link/link_session.h"
 #include "extensions/qgov/link/peer.h"
 #include "extensions/qgov/trace_ids.h"
 #include "platform/libvyr.h"
@@ -35,6 +35,11 @@ void setSqlcode(sqlca& ca, int32_t sqlcode, std::string_view tokens) {
   ca.sqlerrml = static_cast<int16_t>(tokens.copy(ca.sqlerrmc, sizeof ca.sqlerrmc));
 }
 
+bool failStep(QLParms& parms, const char* step, int error) {
+  setCommunicationErrorCode(parms.ca, step, error);
+  return false;
+}
+
 bool listenOnLoopback(QLParms& parms, ThreadContext& context, int& port) {
   context.listenSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -43,13 +48,11 @@ bool listenOnLoopback(QLParms& parms, ThreadContext& context, int& port) {
   if (context.listenSocket < 0 ||
       bind(context.listenSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       listen(context.listenSocket, kBacklog) != 0) {
-    setCommunicationErrorCode(parms.ca, "prepareListen", errno);
-    return false;
+    return failStep(parms, "prepareListen", errno);
   }
   socklen_t size = sizeof address;
   if (getsockname(context.listenSocket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    setCommunicationErrorCode(parms.ca, "tcpipGetSockName", errno);
-    return false;
+    return failStep(parms, "tcpipGetSockName", errno);
   }
   port = ntohs(address.sin_port);
   return true;
@@ -92,8 +95,7 @@ bool acceptChild(QLParms& parms, ThreadContext& context) {
       }
       return false;
     }
-    if (wake == Wake::Failed)
-      return setCommunicationErrorCode(parms.ca, "tcpipSelectFull", errno), false;
+    if (wake == Wake::Failed) return failStep(parms, "tcpipSelectFull", errno);
     if (wake == Wake::TimedOut) {
       setSqlcode(parms.ca, SqlCode::GuiNotConnected,
                  formatText("SQLQuery%c%d", kTokenSeparator, 1));
@@ -104,7 +106,7 @@ bool acceptChild(QLParms& parms, ThreadContext& context) {
     const int accepted =
         accept4(context.listenSocket, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC);
     if (accepted < 0 && errno == EINTR) continue;
-    if (accepted < 0) return setCommunicationErrorCode(parms.ca, "tcpipAccept", errno), false;
+    if (accepted < 0) return failStep(parms, "tcpipAccept", errno);
     if (isLoopback(peer) && isPeerOfSameUser(accepted)) {
       context.dataSocket = accepted;
       return true;
@@ -115,8 +117,7 @@ bool acceptChild(QLParms& parms, ThreadContext& context) {
 
 bool setOption(QLParms& parms, int socket, int level, int option, int value, const char* step) {
   if (setsockopt(socket, level, option, &value, sizeof value) == 0) return true;
-  setCommunicationErrorCode(parms.ca, step, errno);
-  return false;
+  return failStep(parms, step, errno);
 }
 
 bool setUpConnection(QLParms& parms, int socket) {
@@ -138,8 +139,8 @@ int processGuiRequest(SQLHENV env, SQLHDBC connection, QLParms& parms, const Use
   const bool linked = listenOnLoopback(parms, context, port) && startChild(parms, port) &&
                       acceptChild(parms, context) && setUpConnection(parms, context.dataSocket);
   if (linked) {
-    LinkSession session{env, connection, parms, settings, context, job[0]};
-    serveCommands(session);
+    LinkState state{env, connection, parms, settings, context, job[0]};
+    serveCommands(state);
   }
   if (context.insertedJob == &job[0]) context.insertedJob = nullptr;
   closeSockets(context);

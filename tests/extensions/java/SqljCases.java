@@ -52,6 +52,17 @@ public class SqljCases {
             + rc.value);
         break;
       }
+      case "convert": {
+        // The client's code page has no such character: the install fails, throwing nothing.
+        ProfileData profile = new ProfileData("A.sqlj", statement(
+            "DELETE FROM PARTS WHERE NAME = '\u6f22'", EntryInfo.STATEMENT,
+            EntryInfo.EXECUTE_UPDATE));
+        try (Connection connection = VYRDriver.connect(args[0])) {
+          System.out.println("install " + new VYRSQLJInstaller().install(connection, profile,
+              "MESSAGES listing.txt", "Conv_SJProfile0"));
+        }
+        break;
+      }
       case "package":
       case "errors": {
         int bad = args[1].equals("errors") ? 101 : 0;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "common/field.h"
@@ -96,21 +97,30 @@ TEST_F(Hook, EndsTheWaitWhenItsTimeIsUp) {
   EXPECT_EQ(parms->ca.sqlcode, SqlCode::JobNotFinished);
 }
 
-TEST_F(Hook, CancelsTheJobWhenSigIntComesDuringTheWait) {
+TEST_F(Hook, CancelsTheJobWhenAKillSignalComesDuringTheWait) {
   mustRun({"vqgsetup", "T", "user", systemUser(), "-t", "1000", "-l", "10", "-hold"});
-  signal(SIGINT, hostHandler);
-  hostHandlerRuns = 0;
-  const auto parms = parmsFor(kCostlyQuery, kRunModeBackground);
-  parms->cancelOnSignal = 1;
-  const pid_t us = getpid();
-  afterPause(1000, [us] { kill(us, SIGINT); });
-  EXPECT_LT(secondsOf([&] { runQueryLatch(parms.get()); }), 4);
-  reapChildren();
-  EXPECT_EQ(parms->ca.sqlcode, SqlCode::JobCancelled);
-  EXPECT_THAT(tokens(*parms), ElementsAre("1"));
-  EXPECT_EQ(hostHandlerRuns, 1);
-  EXPECT_EQ(signal(SIGINT, SIG_DFL), hostHandler);
-  EXPECT_THAT(database.jobs(), ElementsAre(StartsWith("1 C ")));
+  const int kills[] = {SIGINT, SIGTERM};
+  for (int job = 1; job <= 2; ++job) {
+    const int kill = kills[job - 1];
+    SCOPED_TRACE(strsignal(kill));
+    signal(kill, hostHandler);
+    hostHandlerRuns = 0;
+    const auto parms = parmsFor(kCostlyQuery, kRunModeBackground);
+    parms->cancelOnSignal = 1;
+    parms->publicResult = 1;
+    const pid_t us = getpid();
+    afterPause(1000, [us, kill] { ::kill(us, kill); });
+    EXPECT_LT(secondsOf([&] { runQueryLatch(parms.get()); }), 4);
+    reapChildren();
+    EXPECT_EQ(parms->ca.sqlcode, SqlCode::JobCancelled);
+    EXPECT_THAT(tokens(*parms), ElementsAre(std::to_string(job)));
+    EXPECT_EQ(hostHandlerRuns, 1);
+    EXPECT_EQ(signal(kill, SIG_DFL), hostHandler);
+  }
+  EXPECT_THAT(database.jobs(), ElementsAre(StartsWith("1 C "), StartsWith("2 C ")));
+  const CommandResult published =
+      shell("sqlite3 '" + database.governorFile() + "' 'SELECT DISTINCT public FROM jobs'");
+  EXPECT_EQ(published.output, "PUBLIC\n");  // As a value, not as null.
 }
 
 TEST_F(Hook, EndsAWaitWhoseStatusReadsKeepFailing) {

@@ -60,5 +60,30 @@ TEST_F(Host, CancelsTheBackgroundJobOnSigInt) {
   EXPECT_THAT(database.jobs(), testing::ElementsAre(testing::StartsWith("1 C ")));
 }
 
+TEST_F(Host, BadInvocationsOfTheGovernorsProgramsSayNo) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{"vqgsetup"}, 2, "usage: vqgsetup"},
+      {{"vqgsetup", "T", "bogus"}, 2, "usage: vqgsetup"},
+      {{"vqgsetup", "T", "user", "ANNE", "-t", "many"}, 2, "usage: vqgsetup"},
+      {{"vqgsetup", "NOSUCH", "jobs"}, 1, "NOSUCH"},
+      {{"vqgsetup", "T", "create"}, 1, "set up already"},
+      {{"vqgsetup", "T", "release", "99"}, 1, "no job 99"},
+      {{"vqgrun"}, 2, "usage: vqgrun"},
+      {{"vyrql"}, 2, "usage: vyrql"},
+      {{"vyrql", "port"}, 1, "cannot connect"},
+      {{"qghost"}, 2, "usage: qghost"},
+      {{"qghost", "-l", "/nonexistent/libqgov.so", "VALUES 1"}, 1, "nonexistent"},
+  };
+  for (const auto& bad : cases) {
+    const CommandResult result = run(bad.arguments);
+    EXPECT_EQ(result.status, bad.status) << result;
+    EXPECT_THAT(result.errors, HasSubstr(bad.says)) << result;
+  }
+}
+
 }  // namespace
 }  // namespace vyr::test

@@ -8,9 +8,10 @@ The hook starts it with the link's port. QGOV_CHILD_PLAN names the plan, one ste
   signal NAME   sends the signal to the process in QGOV_HOST_PID
   close         closes the link
   noconnect     goes away without connecting
-At the end it reads until the hook closes the link, and writes all that it got, in hex, to
+With QGOV_CHILD_UID set, it connects as that user. At the end it reads until the hook closes the link, and writes all that it got, in hex, to
 QGOV_CHILD_OUTPUT.
 """
+import encodings.idna  # noqa: F401 -- loaded before the child may become a user who cannot
 import os
 import signal
 import socket
@@ -24,6 +25,9 @@ def main():
     if steps and steps[0][0] == "noconnect":
         open(output, "w").close()
         return
+    result = open(output + ".part", "w")
+    if "QGOV_CHILD_UID" in os.environ:
+        os.setuid(int(os.environ["QGOV_CHILD_UID"]))
     link = socket.create_connection(("127.0.0.1", int(sys.argv[1])))
     got = bytearray()
     closed = False
@@ -52,8 +56,8 @@ def main():
         if not piece:
             break
         got += piece
-    with open(output + ".part", "w") as file:
-        file.write(got.hex())
+    result.write(got.hex())
+    result.close()
     os.rename(output + ".part", output)
 
 

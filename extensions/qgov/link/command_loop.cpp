@@ -1,4 +1,4 @@
-#include "extensions//qgov/link/link_session.h"
+#include "extensions/qgov/link/command_loop.h"
 
 #include <csignal>
 #include <memory>
@@ -16,7 +16,7 @@ namespace vyr::qgov {
 namespace {
 
 struct Exchange {
-  LinkSession& session;
+  LinkState& state;
   SQLHENV env;
   SQLHDBC db;
   QLParms& parms;
@@ -63,13 +63,13 @@ void getDatabaseAlias(Exchange& e) { sendUnicode(e, e.parms.databaseAlias); }
 void getBlockResultDestination(Exchange& e) { sendUnicode(e, e.parms.resultDestination); }
 
 void getQueryHash(Exchange& e) {
-  e.session.job.queryHash = computeQueryHash(e.env, e.db, e.parms);
+  e.state.job.queryHash = computeQueryHash(e.env, e.db, e.parms);
   e.reply.sqlcodeBlock(e.parms.ca);
-  if (e.parms.ca.sqlcode >= 0) e.reply.int32(e.session.job.queryHash);
+  if (e.parms.ca.sqlcode >= 0) e.reply.int32(e.state.job.queryHash);
 }
 
 void getSecurityHash(Exchange& e) {
-  Job& job = e.session.job;
+  Job& job = e.state.job;
   if (e.requestRead) job.securityHash = computeSecurityHash(e.env, e.db, e.parms, job.jobNumber);
   e.reply.sqlcodeBlock(e.parms.ca);
   if (e.parms.ca.sqlcode >= 0) e.reply.int32(job.securityHash);
@@ -94,7 +94,7 @@ void getJobsForQueryHash(Exchange& e) {
 }
 
 void getUserSettingsReply(Exchange& e) {
-  const UserSettings& settings = e.session.settings;
+  const UserSettings& settings = e.state.settings;
   e.reply.boolean(settings.holdFlag);
   for (int i = 1; i < 4; ++i) e.reply.int16(settings.smallIntegers[i]);
   e.reply.real(settings.doubles[0]);
@@ -119,9 +119,9 @@ void getResultDestinations(Exchange& e) {
 }
 
 void getJobSequenceNumberReply(Exchange& e) {
-  e.session.job.jobNumber = getJobSequenceNumber(e.env, e.db, e.parms);
+  e.state.job.jobNumber = getJobSequenceNumber(e.env, e.db, e.parms);
   e.reply.sqlcodeBlock(e.parms.ca);
-  if (e.parms.ca.sqlcode >= 0) e.reply.int32(e.session.job.jobNumber);
+  if (e.parms.ca.sqlcode >= 0) e.reply.int32(e.state.job.jobNumber);
 }
 
 void getServerTimeReply(Exchange& e) {
@@ -132,7 +132,7 @@ void getServerTimeReply(Exchange& e) {
 }
 
 void getJobStatusReply(Exchange& e) {
-  Job& job = e.session.job;
+  Job& job = e.state.job;
   getJobStatus(e.env, e.db, e.parms, job);
   e.reply.sqlcodeBlock(e.parms.ca);
   if (e.parms.ca.sqlcode < 0) return;
@@ -141,22 +141,22 @@ void getJobStatusReply(Exchange& e) {
 }
 
 void insertJobReply(Exchange& e) {
-  if (e.requestRead) insertJob(e.env, e.db, e.parms, e.session.job);
+  if (e.requestRead) insertJob(e.env, e.db, e.parms, e.state.job);
   e.reply.sqlcodeBlock(e.parms.ca);
 }
 
 void setResultDestinationReply(Exchange& e) {
-  if (e.requestRead) setResultDestination(e.env, e.db, e.parms, e.request.number, e.session.job);
+  if (e.requestRead) setResultDestination(e.env, e.db, e.parms, e.request.number, e.state.job);
   e.reply.sqlcodeBlock(e.parms.ca);
 }
 
 void setResultSqlReply(Exchange& e) {
   const bool read =
-      e.requestRead && setResultSql(e.env, e.db, e.parms, e.request.number, e.session.job);
+      e.requestRead && setResultSql(e.env, e.db, e.parms, e.request.number, e.state.job);
   e.reply.sqlcodeBlock(e.parms.ca);
   if (e.parms.ca.sqlcode < 0) return;
   e.reply.boolean(read);
-  if (read) e.reply.string(fieldText(e.session.job.resultTable));
+  if (read) e.reply.string(fieldText(e.state.job.resultTable));
 }
 
 void cancelJobReply(Exchange& e) {
@@ -220,9 +220,9 @@ void clearSqlcode(sqlca& ca) {
 
 }  // namespace
 
-void serveCommands(LinkSession& session) {
-  QLParms& parms = session.parms;
-  LinkReader reader(session.context.dataSocket);
+void serveCommands(LinkState& state) {
+  QLParms& parms = state.parms;
+  LinkReader reader(state.context.dataSocket);
   LinkWriter reply;
   for (;;) {
     uint8_t number = 0;
@@ -235,8 +235,8 @@ void serveCommands(LinkSession& session) {
     clearSqlcode(parms.ca);
     const CommandSpec* spec = findCommand(number);
     if (!spec) return setCommunicationErrorCode(parms.ca, "Unknown command:", number);
-    Exchange exchange{session, session.env, session.connection, parms, {session.job, parms, 0},
-                      reply,   true};
+    Exchange exchange{state, state.env, state.connection, parms, {state.job, parms, 0},
+                      reply, true};
     if (spec->readRequest && !spec->readRequest(reader, exchange.request)) {
       setCommunicationErrorCode(parms.ca, spec->name, reader.error());
       exchange.requestRead = false;
@@ -244,8 +244,8 @@ void serveCommands(LinkSession& session) {
     const CommandAction* action = actionFor(spec->command);
     action->act(exchange);
     const int sendError =
-        session.context.dataSocket >= 0 ? reply.send(session.context.dataSocket) : EBADF;
-    if (spec->command == Command::InsertJob) armCancelOnSignal(session.context, session.job);
+        state.context.dataSocket >= 0 ? reply.send(state.context.dataSocket) : EBADF;
+    if (spec->command == Command::InsertJob) armCancelOnSignal(state.context, state.job);
     if (!exchange.requestRead || action->endsLink) return;
     if (sendError != 0) return setCommunicationErrorCode(parms.ca, "tcpipSend", sendError);
   }

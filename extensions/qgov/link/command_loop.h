@@ -8,7 +8,7 @@
 
 namespace vyr::qgov {
 
-struct LinkSession {
+struct LinkState {
   SQLHENV env;
   SQLHDBC connection;
   QLParms& parms;
@@ -18,6 +18,6 @@ struct LinkSession {
 };
 
 // Answers the child's commands until the link ends.
-void serveCommands(LinkSession& session);
+void serveCommands(LinkState& state);
 
 }  // namespace vyr::qgov
