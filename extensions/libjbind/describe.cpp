@@ -27,7 +27,7 @@ class Describer {
     const bool packed = type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal;
     p.described[next_] = {static_cast<int16_t>(type),
                           packed ? (precision & 0xFF) | (scale & 0xFF) << 8 : precision};
-    p.describedTypes[next_] = type;
+    p.describedTypes[next_] = jsqlRecordedType(type);
     p.precisions[next_] = precision;
     p.scales[next_] = packed ? scale : 0;
     ++next_;
