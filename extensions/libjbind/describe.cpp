@@ -152,12 +152,11 @@ class Describer {
   // Records one column or parameter. Each call waits until the one before has not thrown: a
   // call with an exception pending is not allowed. One that throws is skipped.
   void describeOne(jobject object, const MetaData& m, jint at) {
-    const jint type = m.shortType ? callShort(env_, object, m.type, at)
-                                  : callInt(env_, object, m.type, at);
+    const jint type =
+        m.shortType ? callShort(env_, object, m.type, at) : callInt(env_, object, m.type, at);
     jint precision = 0, scale = 0;
     if (!env_->ExceptionCheck()) precision = callInt(env_, object, m.precision, at);
-    if (!env_->ExceptionCheck() &&
-        (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
+    if (!env_->ExceptionCheck() && (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
       scale = callInt(env_, object, m.scale, at);
     }
     if (env_->ExceptionCheck()) {
