@@ -179,7 +179,8 @@ class Prep {
     if (sqlaoptions(text, &list, &names, &call_.ca) != 0) return raise(Failure::OptionParse);
     if (call_.ca.sqlcode >= 0) return 0;
     char message[kSqlTextSize] = {};
-    const int length = sqlaintp_api(message, sizeof message, kSqlLineWidth, nullptr, &call_.ca);
+    const int length =
+        sqlaintp_api(message, sizeof message, kSqlLineWidth, kSqlTextCatalog, &call_.ca);
     const std::string thrown = formatText("%s %.*s", "\n", std::max(length, 0), message);
     LocalRef exception(env_, env_->FindClass("java/sql/SQLException"));
     if (exception) env_->ThrowNew(static_cast<jclass>(exception.get()), thrown.c_str());
