@@ -60,6 +60,16 @@ int VYRIInstance::Exist(int kinds) {
   return !instanceListText().empty();
 }
 
+int VYRIInstance::IsListed(int kinds, std::string_view name) {
+  GetInstanceList(kinds);
+  for (std::string_view rest = instanceListText(); !rest.empty();) {
+    const size_t end = rest.find('\n');
+    if (rest.substr(0, end) == name) return 1;
+    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return 0;
+}
+
 void VYRIInstance::Initialize() {
   Deregister();
   scanIpxAddresses();
@@ -147,12 +157,7 @@ int VYRIInstance::VerifyName(std::string_view user, std::string_view uid, int ui
 
 void VYRIInstance::PrepareSelection(TypePanelID panel, TypeSelection selection) {
   for (const int kind : {Dependency::ReadLinked, Dependency::Default, Dependency::Optional}) {
-    std::vector<TypePanelID> dependants;
-    for (TypePanelID d = GetDependency(kind, panel); d != TypePanelID::None;
-         d = GetDependencyNext(kind, panel)) {
-      dependants.push_back(d);
-    }
-    for (const TypePanelID d : dependants) {
+    for (const TypePanelID d : Dependants(kind, panel)) {
       if (!IsEnabled(d)) continue;
       const bool select =
           kind == Dependency::Optional ? selection == Selection::All : selection != Selection::None;
@@ -198,15 +203,7 @@ void VYRIInstanceUDF::PrepareTasks() {
 
 void VYRIInstanceUDF::PrepareCommands() { buildHome(TypeTaskID::FencedHome); }
 
-int VYRIInstanceVAS::IsExist() {
-  GetInstanceList(InstanceKind::Admin);
-  for (std::string_view rest = InstanceList(); !rest.empty();) {
-    const size_t end = rest.find('\n');
-    if (rest.substr(0, end) == security.GetUserName()) return 1;
-    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
-  }
-  return 0;
-}
+int VYRIInstanceVAS::IsExist() { return IsListed(InstanceKind::Admin, security.GetUserName()); }
 
 void VYRIInstanceVAS::PrepareTasks() {
   if (!IsRegistered()) return;

@@ -49,6 +49,8 @@ class VYRIInstance : public VYRIDefinition {
 
   static void GetInstanceList(int kinds);
   static int Exist(int kinds);
+  // Runs the list of the kind; 1 when one of its lines is the name.
+  static int IsListed(int kinds, std::string_view name);
   static const std::string& InstanceList();
 
   VYRISecurity security;

@@ -14,11 +14,6 @@ constexpr char kDefaultEnvironment[] = "/var/vyr/v71/default.env";
 constexpr char kAgentEnvironment[] = "/opt/RIVave/V7.1/bin/KSW.environment";
 constexpr int kAllTypes = 0x3ffff;
 
-const char* environmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 }  // namespace
 
 void VYRIInstanceREG::Register(const char* name) {
@@ -34,15 +29,7 @@ void VYRIInstanceREG::Deregister() {
   services[0].Deregister();
 }
 
-int VYRIInstanceREG::IsExist(int kinds) {
-  GetInstanceList(kinds);
-  for (std::string_view rest = InstanceList(); !rest.empty();) {
-    const size_t end = rest.find('\n');
-    if (rest.substr(0, end) == security.GetUserName()) return 1;
-    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
-  }
-  return 0;
-}
+int VYRIInstanceREG::IsExist(int kinds) { return IsListed(kinds, security.GetUserName()); }
 
 int VYRIInstanceREG::IsExist() {
   if (IsQGS() && IsExist(InstanceKind::Governor)) return 1;
@@ -168,8 +155,9 @@ int VYRIInstanceREG::VerifyCDBSetup(std::string_view name) {
 int VYRIInstanceREG::VerifyDWASetup(std::string_view codePage) {
   verifyMessage_.clear();
   codePage_ = codePage;
-  lang_ = environmentValue("LANG");
-  lcAll_ = environmentValue("LC_ALL");
+  VYRIShell process;
+  lang_ = process.GetEnvVariable("LANG");
+  lcAll_ = process.GetEnvVariable("LC_ALL");
   if (!required(codePage, "DWA_S_L_CODEPAGE")) return 0;
   verifyMessage_ = "VYI1330W";
   return 1;
@@ -310,8 +298,6 @@ void VYRIInstanceREG::PrepareCommands() {
 
 void VYRIInstanceREG::prepareInstanceCommands() {
   const std::string owner = security.GetUserName();
-  const std::string home = security.GetHomeDirectory();
-  const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
   auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   buildHome(TypeTaskID::OwnerHome);
   if (status(TypeTaskID::CreateInstance) == Status::ToCleanUp) {
@@ -353,7 +339,6 @@ void VYRIInstanceREG::prepareInstanceCommands() {
 void VYRIInstanceREG::prepareFeatureCommands() {
   const std::string owner = security.GetUserName();
   const std::string home = security.GetHomeDirectory();
-  const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
   auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   if (status(TypeTaskID::ControlDatabase) == Status::ToAdd) {
     SetCommand(TypeTaskID::ControlDatabase, {owner, controlDatabase_});
@@ -393,7 +378,6 @@ void VYRIInstanceREG::prepareFeatureCommands() {
 
 void VYRIInstanceREG::prepareGovernorCommands() {
   const std::string owner = security.GetUserName();
-  const std::string home = security.GetHomeDirectory();
   const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
   auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   if (status(TypeTaskID::GovernorAgent) == Status::ToCleanUp) {

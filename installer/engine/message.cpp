@@ -156,17 +156,14 @@ void VYRIMessage::SetStringCode(std::string_view key, std::string_view text) {
 void VYRIMessage::ClearStringTable() { strings().clear(); }
 
 const char* VYRIMessage::ExpandString(std::string_view key, FormatArgs arguments) {
-  const std::string_view text = TextOf(key);
-  if (text.size() < kFormatLimit) {
-    TypeVString::operator=(std::string_view(fillText(text, arguments)));
-  } else {
-    TypeVString::operator=(text);
-  }
-  return Print();
+  return keepFilled(TextOf(key), arguments);
 }
 
 const char* VYRIMessage::ExpandString(TypeMessageCode code, FormatArgs arguments) {
-  const std::string_view text = textOfCode(code);
+  return keepFilled(textOfCode(code), arguments);
+}
+
+const char* VYRIMessage::keepFilled(std::string_view text, FormatArgs arguments) {
   if (text.size() < kFormatLimit) {
     TypeVString::operator=(std::string_view(fillText(text, arguments)));
   } else {

@@ -42,6 +42,7 @@ class VYRIMessage : public TypeVString {
 
  private:
   static std::string_view textOfCode(TypeMessageCode code);
+  const char* keepFilled(std::string_view text, FormatArgs arguments);
 };
 
 }  // namespace vyr
