@@ -166,6 +166,7 @@ class VYRIInstanceREG : public VYRIInstance {
   void prepareGovernorCommands();
   int verifyDfs(VYRIProtocol& service, std::string_view name, std::string_view port);
   bool required(std::string_view value, const char* labelKey);
+  std::string sizePiece() const;
 
   int type_ = 0;
   std::string instType_;

@@ -13,6 +13,7 @@ constexpr char kProfileRegistry[] = "/var/vyr/v71/profiles.reg";
 constexpr char kDefaultEnvironment[] = "/var/vyr/v71/default.env";
 constexpr char kAgentEnvironment[] = "/opt/RIVave/V7.1/bin/KSW.environment";
 constexpr int kAllTypes = 0x3ffff;
+constexpr std::string_view kSizeOption = " -s ";
 
 }  // namespace
 
@@ -194,7 +195,7 @@ int VYRIInstanceREG::VerifyQGS4SNXSetup(std::string_view database, std::string_v
   const bool complete =
       required(database, "QGS_USE_L_DATABASE") && required(tableSpace, "QGS_USE_L_TABLESPACE") &&
       required(resultTableSpace, "QGS_USE_L_RESULT") && required(path, "QGS_USE_L_PATHNAME");
-  if (complete && !size.empty()) sizeOption_ = " -s " + shellQuote(size);
+  if (complete && !size.empty()) sizeOption_ = std::string(kSizeOption) + std::string(size);
   return complete;
 }
 
@@ -376,6 +377,12 @@ void VYRIInstanceREG::prepareFeatureCommands() {
   }
 }
 
+// The size option of the governor's set-up line, its value quoted for the shell that runs it.
+std::string VYRIInstanceREG::sizePiece() const {
+  if (!sizeOption_.starts_with(kSizeOption)) return "";
+  return std::string(kSizeOption) + wordForLine(shellQuote(sizeOption_.substr(kSizeOption.size())));
+}
+
 void VYRIInstanceREG::prepareGovernorCommands() {
   const std::string owner = security.GetUserName();
   const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
@@ -391,7 +398,7 @@ void VYRIInstanceREG::prepareGovernorCommands() {
     SetCommand(TypeTaskID::GovernorServerSingle, {kProductDirectory, agentService, owner});
     SetCommand(TypeTaskID::GovernorSetupSingle,
                {owner, governorDatabase_, tableSpace_, resultTableSpace_, tableSpacePath_,
-                FormatArg::Raw(sizeOption_), FormatArg::Raw(schemaClean_)});
+                FormatArg::Raw(sizePiece()), FormatArg::Raw(schemaClean_)});
   }
   if (status(TypeTaskID::GovernorServerNew) == Status::ToCleanUp) {
     SetCommand(TypeTaskID::GovernorServerNew, {kProductDirectory, owner});
@@ -408,7 +415,7 @@ void VYRIInstanceREG::prepareGovernorCommands() {
   } else if (status(TypeTaskID::GovernorSetupUse) == Status::ToAdd) {
     SetCommand(TypeTaskID::GovernorSetupUse,
                {owner, governorDatabase_, nodeGroup_, nodeNumber_, tableSpace_, resultTableSpace_,
-                tableSpacePath_, FormatArg::Raw(sizeOption_), FormatArg::Raw(schemaClean_)});
+                tableSpacePath_, FormatArg::Raw(sizePiece()), FormatArg::Raw(schemaClean_)});
   }
   if (status(TypeTaskID::OlapSetup) == Status::ToAdd) {
     SetCommand(TypeTaskID::OlapSetup, {kProductDirectory, owner});

@@ -99,5 +99,36 @@ TEST(Instances, FeatureValuesAreChecked) {
   EXPECT_STREQ(instance.GetVerifyMessage(), "VYI1330W");
 }
 
+// An option that the program joins together keeps a value's percent signs, blanks and quotes as
+// they are, and the values after it keep their own places.
+TEST(Instances, OptionValuesStayLiteral) {
+  VYRIInstanceREG& dataLinks = VYRIControl::DataLink;
+  dataLinks.ResetTaskProperty();
+  dataLinks.SetType(VYRIInstanceREG::kDataLinksType);
+  dataLinks.Register("dlown1");
+  dataLinks.VerifyDatalinkSetup("/back%s up");
+  dataLinks.SetTaskStatus(TypeTaskID::CreateDataLink, Status::ToAdd);
+  dataLinks.PrepareCommands();
+  const CommandLine* create = dataLinks.GetCommandLine(TypeTaskID::CreateDataLink);
+  ASSERT_NE(create, nullptr);
+  EXPECT_THAT(create->words, testing::ElementsAre("/opt/RIVave/V7.1/instance/txmgcrt", "-p", "",
+                                                  "-b", "/back%s up", "dlown1"));
+
+  VYRIInstanceREG& instance = VYRIControl::Instance;
+  instance.Register("inst1");
+  instance.SetType(0x40);
+  ASSERT_TRUE(instance.VerifyQGS4SNXSetup("db", "ts", "rs", "/p", "5%s '0"));
+  instance.SetSchemaClean(1);
+  instance.SetTaskStatus(TypeTaskID::GovernorSetupSingle, Status::ToAdd);
+  instance.PrepareCommands();
+  const CommandLine* setup = instance.GetCommandLine(TypeTaskID::GovernorSetupSingle);
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->words[1], "inst1");
+  const std::vector<std::string> tail(setup->words.end() - 5, setup->words.end());
+  EXPECT_THAT(tail, testing::ElementsAre("-l", "/p", "-s", "'5%s '\\''0'", "-o"));
+  instance.Deregister();
+  dataLinks.Deregister();
+}
+
 }  // namespace
 }  // namespace vyr
