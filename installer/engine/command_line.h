@@ -15,8 +15,9 @@ namespace vyr {
 
 struct CommandLine {
   std::vector<std::string> words;
-  std::string text;   // as it runs; a word that needs it is shown quoted
-  std::string shown;  // the same, with the secret value masked: for the log and the trace
+  std::string text;            // as it runs; a word that needs it is shown quoted
+  std::string shown;           // the same, with the secret value's characters masked: for the log
+  std::string traced = shown;  // the same, with a mask that tells nothing of the secret's length
 
   bool empty() const { return words.empty(); }
 };

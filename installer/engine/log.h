@@ -43,9 +43,15 @@ class VYRIReport : public VYRIDefinition {
   void Add(TypeTaskID task);
   void Add(TypeTaskID task, std::string_view labelKey);
   const char* Show() const { return report_.Print(); }
+  // The same text for the trace: a hidden field's value is a fixed mask, whatever its length.
+  const char* Traced() const { return traced_.c_str(); }
 
  private:
+  void addLine(std::string_view line, std::string_view tracedLine);
+  void addLabel(std::string_view labelKey, std::string_view value, std::string_view tracedValue);
+
   TypeVString report_;
+  std::string traced_;
   int indent_ = 0;
 };
 

@@ -314,7 +314,7 @@ const char* VYRIControl::PrepareSummary() {
     }
     report.Unindent();
   }
-  VYRITrace::String("report", report.Show());
+  VYRITrace::String("report", report.Traced());
   return report.Show();
 }
 
@@ -492,7 +492,7 @@ const char* VYRIControl::PrepareStatus() {
       }
     }
   }
-  VYRITrace::String("report", report.Show());
+  VYRITrace::String("report", report.Traced());
   return report.Show();
 }
 

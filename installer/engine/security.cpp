@@ -92,9 +92,12 @@ int VYRISecurity::GetEGID() { return static_cast<int>(getegid()); }
 bool VYRISecurity::query(const char* program, const char* option, std::string_view value,
                          std::string* firstLine) {
   VYRIShell shell;
-  shell.Prepare(CommandLine{{program, option, std::string(value)},
-                            joinWords({program, option, std::string(value)}),
-                            joinWords({program, option, std::string(value)})});
+  CommandLine command;
+  command.words = {program, option, std::string(value)};
+  command.text = joinWords(command.words);
+  command.shown = command.text;
+  command.traced = command.text;
+  shell.Prepare(command);
   shell.Execute(Execution::Wait);
   const std::string output = shell.GetExecuteOutput();
   if (!shell.IsSuccessful()) {
