@@ -116,6 +116,7 @@ void VYRISecurity::Deregister() {
   isNewUser_ = 1;
   isNewHome_ = 1;
   createdUser_ = false;
+  homeOwner_.reset();
   DeregisterGroup();
 }
 
@@ -359,10 +360,15 @@ int VYRISecurity::CreateUser() {
   }
   createdUser_ = run(command);
   if (createdUser_ && !home_.empty() && !isNewHome_) {
-    // useradd leaves a home that exists already to its old owner.
+    // useradd leaves a home that exists already to its old owner; a roll-back gives it back.
     const passwd* entry = getpwnam(userName_.c_str());
-    if (entry && chown(home_.c_str(), entry->pw_uid, entry->pw_gid) != 0) {
-      output_ += "The home directory " + home_ + " keeps its owner.\n";
+    struct stat before {};
+    if (entry && lstat(home_.c_str(), &before) == 0 && S_ISDIR(before.st_mode)) {
+      if (chown(home_.c_str(), entry->pw_uid, entry->pw_gid) == 0) {
+        homeOwner_ = {before.st_uid, before.st_gid};
+      } else {
+        output_ += "The home directory " + home_ + " keeps its owner.\n";
+      }
     }
   }
   return createdUser_;
@@ -405,6 +411,13 @@ int VYRISecurity::RemoveUser() {
     VYRIShell shell;
     shell.Prepare(buildCommand("/usr/sbin/groupadd -g %s %s", {keptGid, userName_}));
     shell.Execute(Execution::Wait);
+  }
+  if (homeOwner_ && !isNewHome_ && !home_.empty()) {
+    // The directory outlives the user: it must not stay with a number that a later user gets.
+    if (chown(home_.c_str(), homeOwner_->first, homeOwner_->second) != 0) {
+      output_ = "The home directory " + home_ + " could not be given back to its owner.\n";
+    }
+    homeOwner_.reset();
   }
   if (isNewHome_ && !home_.empty()) {
     VYRIShell shell;

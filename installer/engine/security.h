@@ -6,7 +6,11 @@
 // except an account that may stay locked (the governor's agent), which is created without one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "installer/engine/system.h"
 
@@ -97,6 +101,7 @@ class VYRISecurity : public VYRISystem {
   int isNewGroup_ = 1;
   int isNewHome_ = 1;
   bool createdUser_ = false;
+  std::optional<std::pair<uid_t, gid_t>> homeOwner_;  // of a home that was there before
   bool createdGroup_ = false;
   std::string command_;
   std::string output_;
