@@ -110,11 +110,16 @@ void VYRIReport::addLine(std::string_view line, std::string_view tracedLine) {
   traced_ += tracedLine;
 }
 
-void VYRIReport::Add(std::string_view key) {
-  const std::string text = VYRIMessage().ExpandString(key);
-  std::string line = std::string(indent_ > 0 ? indent_ : 0, ' ') + text;
+void VYRIReport::addText(std::string_view text) {
+  std::string line = std::string(indent_ > 0 ? indent_ : 0, ' ') + std::string(text);
   if (text.empty() || text.back() != '\n') line += '\n';
   addLine(line, line);
+}
+
+void VYRIReport::Add(std::string_view key) { addText(VYRIMessage().ExpandString(key)); }
+
+void VYRIReport::AddExpanded(std::string_view key, FormatArgs values) {
+  addText(VYRIMessage().ExpandString(key, values));
 }
 
 void VYRIReport::addLabel(std::string_view labelKey, std::string_view value,

@@ -10,6 +10,8 @@
 namespace vyr {
 namespace {
 
+using testing::HasSubstr;
+
 class Reports : public testing::Test {
  protected:
   void SetUp() override {
@@ -103,6 +105,15 @@ TEST_F(Reports, TheTraceTellsNothingOfAPassword) {
   for (const char* leak : {"secret", "sesame", "[^*]\\*{6}[^*]"}) {
     EXPECT_THAT(trace, testing::Not(testing::ContainsRegex(leak))) << leak;
   }
+}
+
+TEST_F(Reports, AValueInAFilledTextIsShownAsItStands) {
+  VYRIControl::Instance.AssignName("menuset1", "vyriadm1");
+  VYRIControl::Instance.SetCreationType(Creation::Use);
+  VYRIControl::Instance.SetType(0x100);
+  ASSERT_TRUE(VYRIControl::Instance.VerifyCDBSetup("db%s%dx"));
+  control.SetStringCode("L_SUMMARY_CDB_CREATE", "Control database %s");
+  EXPECT_THAT(control.PrepareSummary(), HasSubstr("Control database db%s%dx\n"));
 }
 
 TEST_F(Reports, AGroupWalkTakesOnlyItsOwnTasks) {
