@@ -50,40 +50,40 @@ int VYRIInstanceREG::VerifyName(std::string_view user, std::string_view uid, int
                                 std::string_view passwordAgain) {
   const int result = VYRIInstance::VerifyName(user, uid, uidOptional, group, gid, gidOptional, home,
                                               password, passwordAgain);
-  instType_.clear();
-  isQGCreated_ = 0;
-  isQGSetup_ = 0;
+  instType.clear();
+  isQGCreated = 0;
+  isQGSetup = 0;
   return result;
 }
 
 int VYRIInstanceREG::VerifyNameSetup(std::string_view name) {
   int result = 1;
-  verifyMessage_.clear();
-  instType_.clear();
-  isQGCreated_ = 0;
-  isQGSetup_ = 0;
+  verifyMessage.clear();
+  instType.clear();
+  isQGCreated = 0;
+  isQGSetup = 0;
   Register(std::string(name).c_str());
   if (IsCreationNew()) {
-    verifyMessage_ = "VYI1639E";
+    verifyMessage = "VYI1639E";
     return 0;
   }
   VYRIIO file;
   const std::string typeFile = std::string(security.GetHomeDirectory()) + "/sqllib/ctrl/.insttype";
   if (file.Open(typeFile.c_str(), "r")) {
     const std::string line = file.Read();
-    instType_ = line.substr(0, line.find('\n'));
+    instType = line.substr(0, line.find('\n'));
     file.Close();
   }
-  if (!IsInstTypeServer()) verifyMessage_ = "VYI1640W";
+  if (!IsInstTypeServer()) verifyMessage = "VYI1640W";
   if (IsExist(InstanceKind::Governor)) {
-    isQGCreated_ = 1;
+    isQGCreated = 1;
     VYRIShell shell;
     shell.Prepare(
         buildCommand("/opt/RIVave/V7.1/bin/vyrfupdt -f %s/sqllib/ctrl/.instuse -p vqgsetup",
                      {security.GetHomeDirectory()}));
     shell.Execute(Execution::Wait);
     const std::string output = shell.GetExecuteOutput();
-    if (shell.IsSuccessful() && output.substr(0, output.find('\n')) == "71") isQGSetup_ = 1;
+    if (shell.IsSuccessful() && output.substr(0, output.find('\n')) == "71") isQGSetup = 1;
   }
   return result;
 }
@@ -103,15 +103,15 @@ void VYRIInstanceREG::FixRegistry() {
 
 bool VYRIInstanceREG::required(std::string_view value, const char* labelKey) {
   if (!value.empty()) return true;
-  if (verifyMessage_.empty()) {
+  if (verifyMessage.empty()) {
     const std::string label = VYRIMessage().ExpandString(labelKey);
-    verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
+    verifyMessage = VYRIMessage().ExpandString("L_NOT_NULL", {label});
   }
   return false;
 }
 
 int VYRIInstanceREG::VerifyDatalinkSetup(std::string_view backupDirectory) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   backupDirectory_ = backupDirectory;
   return 1;
 }
@@ -120,17 +120,17 @@ int VYRIInstanceREG::verifyDfs(VYRIProtocol& service, std::string_view name,
                                std::string_view port) {
   if (!VYRIProtocol::IsTCPRunning()) {
     service.DeselectTCP();
-    verifyMessage_ = "VYI1704W";
+    verifyMessage = "VYI1704W";
     return 1;
   }
   service.SelectTCP();
   if (service.VerifyTCP(name, port)) return 1;
-  verifyMessage_ = service.GetVerifyMessage();
+  verifyMessage = service.GetVerifyMessage();
   return 0;
 }
 
 int VYRIInstanceREG::VerifyDatalinkDFSSSetup(std::string_view service, std::string_view port) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   dfssService_ = service;
   dfssPort_ = port;
   return verifyDfs(services[3], service, port);
@@ -138,7 +138,7 @@ int VYRIInstanceREG::VerifyDatalinkDFSSSetup(std::string_view service, std::stri
 
 int VYRIInstanceREG::VerifyDatalinkDFSCSetup(std::string_view service, std::string_view port,
                                              std::string_view alias, std::string_view server) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   dfscService_ = service;
   dfscPort_ = port;
   dfscAlias_ = alias;
@@ -148,25 +148,25 @@ int VYRIInstanceREG::VerifyDatalinkDFSCSetup(std::string_view service, std::stri
 }
 
 int VYRIInstanceREG::VerifyCDBSetup(std::string_view name) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   controlDatabase_ = name;
   return required(name, "CDB_S_L_CDBNAME");
 }
 
 int VYRIInstanceREG::VerifyDWASetup(std::string_view codePage) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   codePage_ = codePage;
   VYRIShell process;
   lang_ = process.GetEnvVariable("LANG");
   lcAll_ = process.GetEnvVariable("LC_ALL");
   if (!required(codePage, "DWA_S_L_CODEPAGE")) return 0;
-  verifyMessage_ = "VYI1330W";
+  verifyMessage = "VYI1330W";
   return 1;
 }
 
 int VYRIInstanceREG::VerifyTDBSetup(std::string_view host, std::string_view node,
                                     std::string_view service, std::string_view database) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   targetHost_ = host;
   targetNode_ = node;
   targetService_ = service;
@@ -177,15 +177,16 @@ int VYRIInstanceREG::VerifyTDBSetup(std::string_view host, std::string_view node
 }
 
 int VYRIInstanceREG::VerifyFEDOSetup(std::string_view oracleHome) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   oracleHome_ = oracleHome;
+  oracleHomeSet = !oracleHome_.empty();
   return 1;
 }
 
 int VYRIInstanceREG::VerifyQGS4SNXSetup(std::string_view database, std::string_view tableSpace,
                                         std::string_view resultTableSpace, std::string_view path,
                                         std::string_view size) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   governorDatabase_ = database;
   tableSpace_ = tableSpace;
   resultTableSpace_ = resultTableSpace;
@@ -203,12 +204,12 @@ int VYRIInstanceREG::VerifyQGS4MNXSetup(std::string_view nodeGroup, std::string_
                                         std::string_view database, std::string_view tableSpace,
                                         std::string_view resultTableSpace, std::string_view path,
                                         std::string_view size) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   nodeGroup_ = nodeGroup;
   nodeNumber_ = nodeNumber;
   if (nodeGroup.empty() || (nodeGroup.front() >= '0' && nodeGroup.front() <= '9')) {
     const std::string label = VYRIMessage().ExpandString("QGS_USE_L_NODEGROUP");
-    verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
+    verifyMessage = VYRIMessage().ExpandString("L_NOT_NULL", {label});
     return 0;
   }
   if (!required(nodeNumber, "QGS_USE_L_NODENUMBER")) return 0;

@@ -64,7 +64,7 @@ class VYRISecurity : public VYRISystem {
                  std::string_view group, std::string_view gid, int gidOptional,
                  std::string_view home, std::string_view password, std::string_view passwordAgain,
                  bool mayStayLocked = false);
-  const char* GetVerifyMessage() const { return verifyMessage_.c_str(); }
+  const char* GetVerifyMessage() const { return verifyMessage.c_str(); }
 
   // Each returns 1 on success. The removals undo only what this object's create steps made.
   int CreateGroup();
@@ -78,8 +78,7 @@ class VYRISecurity : public VYRISystem {
   const char* GetExecuteOutput() const { return output_.c_str(); }
 
  private:
-  bool query(const char* program, const char* option, std::string_view value,
-             std::string* firstLine);
+  bool query(const char* commandTemplate, std::string_view value, std::string* firstLine);
   bool run(const CommandLine& command);
   void emptyField(const char* labelKey);
   void fail(int& result, const char* message);
@@ -105,7 +104,7 @@ class VYRISecurity : public VYRISystem {
   bool createdGroup_ = false;
   std::string command_;
   std::string output_;
-  std::string verifyMessage_;
+  std::string verifyMessage;
 };
 
 }  // namespace vyr
