@@ -26,6 +26,23 @@ TEST_F(Product, AWarehouseLanguageBringsItsCatalogueTheBaseAndJava) {
   EXPECT_EQ(product.GetTaskStatus(TypeTaskID::JavaRuntimePackage), Status::ToAdd);
 }
 
+TEST_F(Product, TheSystemLinksFollowTheClientPackage) {
+  const TypePanelID links = product.GetReference(TypeTaskID::SystemLinks);
+  ASSERT_NE(links, TypePanelID::None) << "every package task has its control";
+  EXPECT_EQ(product.GetStyle(links), Style::CheckBox);
+  product.SelectApplyValue(panelId(105));
+  product.PrepareTasks();
+  EXPECT_EQ(product.GetTaskStatus(taskId(100)), Status::ToAdd);
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::SystemLinks), Status::ToAdd);
+
+  product.ClearPanelValue();
+  product.SelectDefaultValue(panelId(105));
+  product.SelectDefaultValue(links);  // as the scan does when the links are found
+  product.DeselectApplyValue(panelId(105));
+  product.PrepareTasks();
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::SystemLinks), Status::ToRemove);
+}
+
 TEST_F(Product, OneLanguageOfBothDocumentationsIsInstalledOnce) {
   product.SelectApplyValue(panelId(811));
   product.SelectApplyValue(panelId(855));
