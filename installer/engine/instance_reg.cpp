@@ -103,10 +103,7 @@ void VYRIInstanceREG::FixRegistry() {
 
 bool VYRIInstanceREG::required(std::string_view value, const char* labelKey) {
   if (!value.empty()) return true;
-  if (verifyMessage.empty()) {
-    const std::string label = VYRIMessage().ExpandString(labelKey);
-    verifyMessage = VYRIMessage().ExpandString("L_NOT_NULL", {label});
-  }
+  if (verifyMessage.empty()) verifyMessage = EmptyFieldMessage(labelKey);
   return false;
 }
 
@@ -208,8 +205,7 @@ int VYRIInstanceREG::VerifyQGS4MNXSetup(std::string_view nodeGroup, std::string_
   nodeGroup_ = nodeGroup;
   nodeNumber_ = nodeNumber;
   if (nodeGroup.empty() || (nodeGroup.front() >= '0' && nodeGroup.front() <= '9')) {
-    const std::string label = VYRIMessage().ExpandString("QGS_USE_L_NODEGROUP");
-    verifyMessage = VYRIMessage().ExpandString("L_NOT_NULL", {label});
+    verifyMessage = EmptyFieldMessage("QGS_USE_L_NODEGROUP");
     return 0;
   }
   if (!required(nodeNumber, "QGS_USE_L_NODENUMBER")) return 0;

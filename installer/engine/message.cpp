@@ -111,6 +111,11 @@ std::string_view VYRIMessage::TextOf(std::string_view key) {
   return found == table.end() ? key : std::string_view(found->second);
 }
 
+std::string VYRIMessage::EmptyFieldMessage(std::string_view labelKey) {
+  const std::string label = VYRIMessage().ExpandString(labelKey);
+  return VYRIMessage().ExpandString("L_NOT_NULL", {label});
+}
+
 size_t VYRIMessage::StringCount() { return strings().size(); }
 
 std::string_view VYRIMessage::textOfCode(TypeMessageCode code) {

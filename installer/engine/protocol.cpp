@@ -89,10 +89,7 @@ void VYRIProtocol::DeselectIPX() {
   selectedIpx_ = 0;
 }
 
-void VYRIProtocol::emptyField(const char* labelKey) {
-  const std::string label = VYRIMessage().ExpandString(labelKey);
-  verifyMessage = VYRIMessage().ExpandString("L_NOT_NULL", {label});
-}
+void VYRIProtocol::emptyField(const char* labelKey) { verifyMessage = EmptyFieldMessage(labelKey); }
 
 const char* VYRIProtocol::GenerateServiceName() {
   if (!tcp.data) return service_.c_str();

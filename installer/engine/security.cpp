@@ -205,10 +205,7 @@ int VYRISecurity::FindGID() {
   return gid;
 }
 
-void VYRISecurity::emptyField(const char* labelKey) {
-  const std::string label = VYRIMessage().ExpandString(labelKey);
-  verifyMessage = VYRIMessage().ExpandString("L_NOT_NULL", {label});
-}
+void VYRISecurity::emptyField(const char* labelKey) { verifyMessage = EmptyFieldMessage(labelKey); }
 
 void VYRISecurity::fail(int& result, const char* message) {
   verifyMessage = message;
