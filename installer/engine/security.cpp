@@ -357,8 +357,12 @@ int VYRISecurity::CreateUser() {
     command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m -d %s %s",
                            {groupName_, home_, userName_});
   }
-  createdUser_ = run(command);
-  if (createdUser_ && !home_.empty() && !isNewHome_) {
+  // useradd may fail after it made the account (a home it cannot create): that account is still
+  // this run's to remove, but never one that was there before.
+  const bool existedBefore = getpwnam(userName_.c_str()) != nullptr;
+  const bool succeeded = run(command);
+  createdUser_ = succeeded || (!existedBefore && getpwnam(userName_.c_str()) != nullptr);
+  if (succeeded && !home_.empty() && !isNewHome_) {
     // useradd leaves a home that exists already to its old owner; a roll-back gives it back.
     const passwd* entry = getpwnam(userName_.c_str());
     struct stat before {};
@@ -370,7 +374,7 @@ int VYRISecurity::CreateUser() {
       }
     }
   }
-  return createdUser_;
+  return succeeded;
 }
 
 int VYRISecurity::CreatePassword() {

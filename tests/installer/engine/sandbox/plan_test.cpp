@@ -170,6 +170,16 @@ TEST_F(PlanTest, AHomeThatWasThereBeforeIsGivenBackToItsOwner) {
   EXPECT_EQ(home.st_gid, 0u);
 }
 
+TEST_F(PlanTest, AUserThatTheToolMadeBeforeItFailedIsRemoved) {
+  ASSERT_TRUE(replaceFile("/tmp/plain", ""));  // no directory can be made below it
+  const CommandResult result = plan({"--instance", "vyrown9", "vyrtgrp9", "pw", "vyrsvc9", "50129",
+                                     "--home", "/tmp/plain/vyrown9"});
+  ASSERT_EQ(result.status, 3) << result;
+  EXPECT_THAT(file("/tmp/vyrsetup.log"), HasSubstr("cannot create directory"));
+  EXPECT_EQ(getpwnam("vyrown9"), nullptr);
+  EXPECT_EQ(getgrnam("vyrtgrp9"), nullptr);
+}
+
 TEST_F(PlanTest, AnotherInstallerHoldingTheLockKeepsItsFiles) {
   ASSERT_TRUE(replaceFile("/tmp/.menuset.lck", ""));
   ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", "PROD = BASIC_CLIENT\n"));
