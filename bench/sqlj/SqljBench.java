@@ -1,6 +1,6 @@
 import COM.qor.vyr.jdbc.app.VYRDriver;
+import COM.qor.vyr.sqlj.VYRInstallRecord;
 import COM.qor.vyr.sqlj.VYRSQLJInstaller;
-import java.io.PrintWriter;
 import java.sql.Connection;
 import java.sql.Types;
 import sqlj.runtime.profile.EntryInfo;
@@ -26,18 +26,7 @@ public class SqljBench {
     }
     double seconds = (System.nanoTime() - start) / 1e9;
     if (rc != 0) throw new IllegalStateException("install " + rc);
-    try (PrintWriter record = new PrintWriter(args[3])) {
-      record.println("programId " + join(installer.programId));
-      record.println("callTypes " + join(installer.callTypes));
-      record.println("sections " + join(installer.sections));
-      record.println("statementCounts " + join(installer.statementCounts));
-      record.println("statementKinds " + join(installer.statementKinds));
-      record.println("variableCounts " + join(installer.variableCounts));
-      record.println("usageCodes " + join(installer.usageCodes));
-      int[] roles = new int[profile.getEntryCount()];
-      for (int i = 0; i < roles.length; i++) roles[i] = profile.getEntryInfo(i).getRole();
-      record.println("roles " + join(roles));
-    }
+    VYRInstallRecord.write(args[3], installer, profile);
     System.out.println(seconds);
   }
 
@@ -67,17 +56,5 @@ public class SqljBench {
     text.append("END COMPOUND");
     return new ProfileData("Bench.sqlj",
         new EntryInfo(text.toString(), EntryInfo.BLOCK, EntryInfo.EXECUTE_UPDATE, 1, params));
-  }
-
-  static String join(int[] values) {
-    StringBuilder text = new StringBuilder();
-    for (int value : values) text.append(text.length() == 0 ? "" : ",").append(value);
-    return text.toString();
-  }
-
-  static String join(byte[] values) {
-    StringBuilder text = new StringBuilder();
-    for (byte value : values) text.append(text.length() == 0 ? "" : ",").append(value);
-    return text.toString();
   }
 }

@@ -172,7 +172,7 @@ class GroupRun {
     if (kind == StatementKind::TakesName) {
       lists_.input = allocateList(inputs + 1, lobIn);
       sqlastvr(lists_.input, lists_.nextInput++, SqlType::CString,
-               static_cast<uint32_t>(nameLength()), name(), nullptr, nullptr, nullptr);
+               static_cast<uint32_t>(nameLength()), nullptr, name(), nullptr, nullptr);
     }
     for (int j = 0; j < variables; ++j) {
       const char direction = directionAt(j);
@@ -205,11 +205,11 @@ class GroupRun {
     sqlvar& variable = descriptor_.sqlvar[index];
     if (isLob(variable.sqltype)) {
       auto& second = reinterpret_cast<sqlvar2&>(descriptor_.sqlvar[descriptor_.sqld + index]);
-      sqlastvr(list, position, variable.sqltype, second.sqllonglen, variable.sqldata,
-               variable.sqlind, second.sqldatalen, nullptr);
+      sqlastvr(list, position, variable.sqltype, second.sqllonglen, second.sqldatalen,
+               variable.sqldata, variable.sqlind, nullptr);
     } else {
-      sqlastvr(list, position, variable.sqltype, static_cast<uint16_t>(variable.sqllen),
-               variable.sqldata, variable.sqlind, nullptr, nullptr);
+      sqlastvr(list, position, variable.sqltype, static_cast<uint16_t>(variable.sqllen), nullptr,
+               variable.sqldata, variable.sqlind, nullptr);
     }
   }
 

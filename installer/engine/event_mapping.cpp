@@ -116,6 +116,7 @@ TypeMessageCode VYRIDefinition::styleBinding(TypePanelID panel, int key) {
 
 TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {
   if (key <= 0) return 0;
+  panelProperty();  // the key rows are made with the panel rows
   const TraceCall trace("VYRIDefinition::GetEventMapping(,)");
   VYRITrace::Integer("panelID", toInt(panel));
   const TypeStyle style = GetStyle(panel);

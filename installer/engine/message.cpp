@@ -91,11 +91,13 @@ std::string& lastError() {
 }
 
 bool commandRunning = false;
+void (*exitHook)() = nullptr;
 
 // The exit status of an internal error: its low byte, or 255 when that is 0, so that the
 // failure never reads as success.
 [[noreturn]] void endProcess(TypeMessageCode code, const std::string& text) {
   VYRITrace::Log("Terminating...");
+  if (exitHook) exitHook();
   std::fputs("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n", stdout);
   std::printf("Internal error: %s\n", text.c_str());
   std::fflush(stdout);
@@ -183,5 +185,6 @@ const char* VYRIMessage::GetErrorString() { return lastError().c_str(); }
 int VYRIMessage::IsRunning() { return commandRunning; }
 void VYRIMessage::SetCommandModeOn() { commandRunning = true; }
 void VYRIMessage::SetCommandModeOff() { commandRunning = false; }
+void VYRIMessage::SetExitHook(void (*hook)()) { exitHook = hook; }
 
 }  // namespace vyr

@@ -35,6 +35,9 @@ class VYRIMessage : public TypeVString {
   static int IsRunning();
   static void SetCommandModeOn();
   static void SetCommandModeOff();
+  // Runs before an internal error prints its text and ends the process: the interactive
+  // installer gives the terminal back there.
+  static void SetExitHook(void (*hook)());
 
   // The display text of a key without filling it; the key itself when it has none.
   static std::string_view TextOf(std::string_view key);

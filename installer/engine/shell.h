@@ -39,6 +39,8 @@ class VYRIShell : public VYRIDefinition {
   TypeMessageCode GetExecuteStatus() const;
   int GetShellStatus() const { return (waitStatus_ >> 8) & 0xFF; }
   int IsSuccessful() const { return GetExecuteStatus() == Message::TaskSuccess; }
+  // The pipe of a running child's output, -1 when none: it is ready when the child writes or ends.
+  int GetOutputDescriptor() const { return pipe_; }
 
   static void IncreasePriority();
   static void DecreasePriority();

@@ -55,8 +55,8 @@ int sqlasetda(uint16_t list, uint16_t first, uint16_t count, const sqla_setdata_
   return 0;
 }
 
-int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, void* data,
-             int16_t* indicator, uint32_t* lengthBuffer, void*) {
+int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, uint32_t* lengthBuffer,
+             void* data, int16_t* indicator, void*) {
   const Status status = session().setVariable(
       list, index, {static_cast<int16_t>(type), length, data, indicator, lengthBuffer});
   return status.ok() ? 0 : session().report(status);

@@ -1,38 +1,101 @@
-// The programs that create instances.
+// The programs that create, list and drop instances.
 #include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
+#include "common/file.h"
 #include "standin/machine/instance_creation.h"
+#include "standin/machine/instance_removal.h"
+#include "standin/machine/settings_file.h"
 #include "standin/programs/program.h"
 
 namespace vyr::standin {
 namespace {
 
-int create(InstanceRequest request, Arguments name) {
+// The environment script of an instance: an owner who reads it has the instance selected and
+// the product's programs on the PATH.
+Status writeProfile(const Machine& machine, const std::string& name) {
+  const Outcome<Instance> instance = machine.findInstance(name);
+  if (!instance) return instance.status();
+  const std::string path = instance->directory() + "/vyrprofile";
+  const std::string bin = machine.productDirectory() + "/bin";
+  std::string script = "# The environment of the instance " + name + ".\n";
+  script += "VYRINSTANCE=" + name + "\nexport VYRINSTANCE\n";
+  script += "PATH=" + bin + ":$PATH\nexport PATH\n";
+  if (machine.simulated()) script += "VYR_ROOT=" + machine.root() + "\nexport VYR_ROOT\n";
+  if (!replaceFile(path, script, 0755)) return Status::fromErrno(path);
+  struct stat directory {};
+  if (stat(instance->directory().c_str(), &directory) != 0 ||
+      chown(path.c_str(), directory.st_uid, directory.st_gid) != 0)
+    return Status::fromErrno(path);
+  return {};
+}
+
+// The fenced user runs the instance's routines; the instance keeps its name.
+Status recordFencedUser(const Machine& machine, const std::string& name, const std::string& user) {
+  if (user.empty()) return {};
+  const Outcome<Instance> instance = machine.findInstance(name);
+  if (!instance) return instance.status();
+  return editSettings(instance->directory() + "/ctrl/.fenced", [&](Settings& settings) {
+    settings.set("FENCED_USER", user);
+    return Status();
+  });
+}
+
+int create(InstanceRequest request, Arguments name, const std::string& fencedUser = "") {
   if (name.size() != 1) return Exit::Usage;
   request.name = name.front();
-  const Status status = createInstance(Machine::local(), request);
+  const Machine machine = Machine::local();
+  if (!fencedUser.empty() && !machine.simulated() && !getpwnam(fencedUser.c_str()))
+    return fail("the fenced user " + fencedUser + " does not exist");
+  Status status = createInstance(machine, request);
+  if (status.ok()) status = writeProfile(machine, request.name);
+  if (status.ok()) status = recordFencedUser(machine, request.name, fencedUser);
   if (status.ok()) std::printf("The instance %s was created.\n", request.name.c_str());
   return finish(status);
 }
 
 int vyricrt(Arguments arguments) {
   InstanceRequest request;
-  std::string fenced;
-  takeOption(arguments, "-a", request.authentication);
-  // The fenced user runs the instance's routines; the installers name it.
-  if (takeOption(arguments, "-u", fenced) && !Machine::local().simulated() &&
-      !getpwnam(fenced.c_str())) {
-    return fail("there is no account " + fenced + " for the fenced user");
+  std::string fencedUser;
+  while (takeOption(arguments, "-a", request.authentication) ||
+         takeOption(arguments, "-u", fencedUser)) {
   }
-  return create(request, arguments);
+  return create(request, arguments, fencedUser);
 }
 
 int vasicrt(Arguments arguments) { return create({.name = "", .administration = true}, arguments); }
 
-const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] [-u FENCED] NAME", vyricrt);
+int drop(Arguments arguments) {
+  if (arguments.size() != 1) return Exit::Usage;
+  const Status status = dropInstance(Machine::local(), arguments.front());
+  if (status.ok()) std::printf("The instance %s was dropped.\n", arguments.front().c_str());
+  return finish(status);
+}
+
+// Lists the instances of the machine: the administration server, or all others.
+int list(bool administration) {
+  const Machine machine = Machine::local();
+  const std::optional<std::string> registry = readFile(machine.globalRegistryFile());
+  const std::string admin = Settings(registry.value_or("")).valueOf("VYRADMINSERVER");
+  const Settings instances(readFile(machine.instanceListFile()).value_or(""));
+  for (const Setting& entry : instances.all()) {
+    if ((entry.name == admin) == administration) std::printf("%s\n", entry.name.c_str());
+  }
+  return Exit::Ok;
+}
+
+int vyrilist(Arguments arguments) { return arguments.empty() ? list(false) : Exit::Usage; }
+int vasilist(Arguments arguments) { return arguments.empty() ? list(true) : Exit::Usage; }
+
+const Program kVyricrt("vyricrt", "[-a AUTHENTICATION] [-u FENCED-USER] NAME", vyricrt);
 const Program kVasicrt("vasicrt", "NAME", vasicrt);
+const Program kVyridrop("vyridrop", "NAME", drop);
+const Program kVasidrop("vasidrop", "NAME", drop);
+const Program kVyrilist("vyrilist", "", vyrilist);
+const Program kVasilist("vasilist", "", vasilist);
 
 }  // namespace
 }  // namespace vyr::standin

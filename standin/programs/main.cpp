@@ -14,18 +14,41 @@ namespace {
 
 constexpr char kBinaryName[] = "vyrprograms";
 
-int linkPrograms(Arguments arguments) {
-  if (arguments.size() != 1) return Exit::Usage;
+// The system's package tools are not the product's: they go to a folder of their own.
+constexpr std::string_view kSystemTools[] = {"pkgadd", "pkgrm", "pkginfo"};
+
+bool isSystemTool(std::string_view name) {
+  return std::ranges::find(kSystemTools, name) != std::end(kSystemTools);
+}
+
+int makeLinks(const std::string& directory, const std::string& target, bool system) {
   for (const Program* program : Program::all()) {
-    const std::string link = arguments[0] + '/' + std::string(words(program->name).front());
-    if (symlink(kBinaryName, link.c_str()) != 0 && errno != EEXIST) {
+    const std::string_view name = words(program->name).front();
+    if (isSystemTool(name) != system) continue;
+    const std::string link = directory + '/' + std::string(name);
+    if (symlink(target.c_str(), link.c_str()) != 0 && errno != EEXIST) {
       return finish(Status::fromErrno(link));
     }
   }
   return Exit::Ok;
 }
 
+int linkPrograms(Arguments arguments) {
+  if (arguments.size() != 1) return Exit::Usage;
+  return makeLinks(arguments[0], kBinaryName, false);
+}
+
+// The links name this binary by its full path, so that they can be copied elsewhere.
+int linkSystemTools(Arguments arguments) {
+  if (arguments.size() != 1) return Exit::Usage;
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return finish(Status::fromErrno("/proc/self/exe"));
+  return makeLinks(arguments[0], std::string(self, length), true);
+}
+
 const Program kLink("vyrprograms link", "DIRECTORY", linkPrograms);
+const Program kLinkSystem("vyrprograms system-links", "DIRECTORY", linkSystemTools);
 
 bool takeName(Arguments& line, const Program& program) {
   return std::ranges::all_of(words(program.name),

@@ -80,6 +80,9 @@ Status constraint(int extended, std::string_view message) {
     case SQLITE_CONSTRAINT_PRIMARYKEY: return {SqlCode::DuplicateKey, {what}};
     case SQLITE_CONSTRAINT_NOTNULL: return {SqlCode::NullNotAllowed, {what}};
     case SQLITE_CONSTRAINT_FOREIGNKEY: return {SqlCode::ForeignKeyViolated, {what}};
+    case SQLITE_CONSTRAINT_CHECK:
+      if (what.starts_with("length of ")) return {SqlCode::ValueTooLong, {what.substr(10)}};
+      return {SqlCode::CheckViolated, {what}};
     default: return {SqlCode::CheckViolated, {what}};
   }
 }

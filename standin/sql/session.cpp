@@ -1,5 +1,6 @@
 #include "standin/sql/session.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/field.h"
@@ -8,6 +9,8 @@
 #include "common/tokens.h"
 #include "platform/libvyr/system.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/locators.h"
+#include "standin/sql/service_statements.h"
 #include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
@@ -179,7 +182,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   if (list == 0) return values;
   if (list == kDescriptorList) {
     if (!descriptor_) return Status(SqlCode::BadArgument, {"sqlda"});
-    for (int i = 0; i < descriptor_->sqld; ++i) {
+    for (int i = 0; i < std::min(descriptor_->sqld, descriptor_->sqln); ++i) {
       Outcome<Value> value = readHostVariable(descriptorVariable(*descriptor_, i));
       if (!value) return value.status();
       values.push_back(std::move(*value));
@@ -202,6 +205,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
 Status Session::outputs(uint16_t list, Statement& statement) {
   Status result;
   const auto put = [&](int column, const HostVariable& variable) {
+    if (statement.writeDirectly(column, variable)) return true;
     Status status = statement.write(column, variable);
     if (status.ok()) return true;
     const bool error = status.code() < 0;
@@ -211,7 +215,8 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   const int columns = static_cast<int>(statement.columns().size());
   if (list == kDescriptorList) {
     if (!descriptor_) return {SqlCode::BadArgument, {"sqlda"}};
-    const int count = std::min<int>(descriptor_->sqld, columns);
+    // A descriptor that describe found too small has sqld above sqln: only sqln entries exist.
+    const int count = std::min({int{descriptor_->sqld}, int{descriptor_->sqln}, columns});
     for (int i = 0; i < count; ++i) {
       const sqlvar& v = descriptor_->sqlvar[i];
       uint32_t length = static_cast<uint16_t>(v.sqllen);
@@ -251,12 +256,48 @@ Status Session::describeInto(uint16_t list, const Statement& statement) {
 Status Session::prepareSection(int number) {
   SectionState& s = state(number);
   s = {};
-  const Outcome<std::string> text = resolveCurrentOf(text_);
-  if (!text) return text.status();
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(*text);
+  return prepareInto(s, text_);
+}
+
+// Bound and prepared statements alike: a cursor for update also reads its rows' ROWIDs, and a
+// positioned change finds its row by it.
+Status Session::prepareInto(SectionState& s, const std::string& text) {
+  const Outcome<CursorForms> forms = cursorForms(text);
+  if (!forms) return forms.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
   s.statement = std::move(*statement);
+  s.positionedOn = forms->positionedOn;
+  s.readsRowid = forms->readsRowid;
   return {};
+}
+
+Outcome<CursorForms> Session::cursorForms(const std::string& text) {
+  Outcome<CursorForms> forms = rewriteCursorForms(connection_->db(), text, connection_->naming());
+  if (!forms || (!forms->positionedOn.empty() && readsRowid(forms->positionedOn))) return forms;
+  const Outcome<std::string> resolved = resolveCurrentOf(text);
+  if (!resolved) return resolved.status();
+  if (*resolved == text) return forms;
+  return rewriteCursorForms(connection_->db(), *resolved, connection_->naming());
+}
+
+bool Session::readsRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (declared && declared->cursor == cursor) return s.readsRowid;
+  }
+  return false;
+}
+
+// The ROWID of the row on which a cursor for update stands: its last column.
+Outcome<Value> Session::currentRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (!declared || declared->cursor != cursor) continue;
+    if (!s.open || !s.hasRow || s.fresh || s.statement->columns().empty()) break;
+    return s.statement->value(static_cast<int>(s.statement->columns().size()) - 1);
+  }
+  return Status(SqlCode::CursorNotOpen, {cursor});
 }
 
 Status Session::open(int number, uint16_t input) {
@@ -266,9 +307,7 @@ Status Session::open(int number, uint16_t input) {
   SectionState& s = state(number);
   if (s.open) return {SqlCode::CursorOpen, {declared->cursor}};
   if (!declared->dynamic && !s.statement) {
-    Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
-    if (!statement) return s.openError = statement.status();
-    s.statement = std::move(*statement);
+    if (Status status = prepareInto(s, declared->text); !status.ok()) return s.openError = status;
   }
   if (!s.statement) return {SqlCode::NotPrepared, {declared->cursor}};
   const Outcome<std::vector<Value>> values = inputs(input);
@@ -324,8 +363,18 @@ Status Session::runStatement(Statement& statement, int64_t& rows) {
 }
 
 Status Session::executeImmediate(int64_t& rows) {
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(text_);
+  if (const Outcome<bool> ran = runServiceStatement(*connection_, text_); !ran || *ran) {
+    return ran.status();
+  }
+  const Outcome<CursorForms> forms = cursorForms(text_);
+  if (!forms) return forms.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
+  if (!forms->positionedOn.empty()) {
+    Outcome<Value> rowid = currentRowid(forms->positionedOn);
+    if (!rowid) return rowid.status();
+    if (Status status = (*statement)->bind({std::move(*rowid)}); !status.ok()) return status;
+  }
   switch ((*statement)->kind()) {
     case StatementKind::Commit: return endUnitOfWork(true);
     case StatementKind::Rollback: return endUnitOfWork(false);
@@ -344,13 +393,17 @@ Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& ro
     return arguments ? callProcedure(*arguments, rows) : arguments.status();
   }
   if (declared && !declared->dynamic && !s.statement) {
-    Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
-    if (!statement) return statement.status();
-    s.statement = std::move(*statement);
+    if (Status status = prepareInto(s, declared->text); !status.ok()) return status;
   }
   if (!s.statement) return {SqlCode::NotPrepared, {std::to_string(number)}};
-  const Outcome<std::vector<Value>> values = inputs(input);
+  if (Status status = connection_->begin(); !status.ok()) return status;
+  Outcome<std::vector<Value>> values = inputs(input);
   if (!values) return values.status();
+  if (!s.positionedOn.empty()) {
+    Outcome<Value> rowid = currentRowid(s.positionedOn);
+    if (!rowid) return rowid.status();
+    values->push_back(std::move(*rowid));
+  }
   if (Status status = s.statement->bind(*values); !status.ok()) return status;
   switch (s.statement->kind()) {
     case StatementKind::Commit: return endUnitOfWork(true);
@@ -389,6 +442,7 @@ void Session::closeCursors(bool all) {
 
 Status Session::endUnitOfWork(bool commit) {
   if (!connection_) return {};
+  freeLocators();
   closeCursors(!commit);
   if (commit) {
     // A held cursor keeps reading; SQLite lets the unit of work end around it.

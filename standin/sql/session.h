@@ -11,6 +11,7 @@
 #include "platform/libvyr/embedded_sql.h"
 #include "standin/sql/connection.h"
 #include "standin/sql/packages.h"
+#include "standin/sql/service_statements.h"
 
 namespace vyr::standin {
 
@@ -59,6 +60,8 @@ class Session {
     bool fresh = false;  // The cursor's current row is not yet fetched.
     bool hasRow = false;
     Status openError;
+    std::string positionedOn;  // The cursor of a positioned update.
+    bool readsRowid = false;   // A cursor for update, whose last column is ROWID.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -71,20 +74,27 @@ class Session {
   Status outputs(uint16_t list, Statement& statement);
   Status describeInto(uint16_t list, const Statement& statement);
   Status prepareSection(int number);
+  Status prepareInto(SectionState& s, const std::string& text);
   Status open(int number, uint16_t input);
   Status fetch(int number, uint16_t output);
   Status close(int number);
   Status executeImmediate(int64_t& rows);
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
+  Outcome<Value> currentRowid(const std::string& cursor);
   void closeCursors(bool all);
   const std::string& packageKey() const;
   void forgetPackages();
   // In routines.cpp.
   Status runCompound(const std::vector<Call>& parts, int64_t& rows);
   Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  // WHERE CURRENT OF a cursor without ROWID, as a condition on its current row's values.
   Outcome<std::string> resolveCurrentOf(const std::string& text);
   Outcome<std::string> currentRow(const std::string& cursor);
+  // The statement as it is prepared: a positioned one on a cursor for update by the cursor's
+  // ROWID, on another cursor by the values of its row.
+  Outcome<CursorForms> cursorForms(const std::string& text);
+  bool readsRowid(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;

@@ -130,6 +130,7 @@ TEST_F(SqljRoadTest, TheNativesAnswerSmallProfiles) {
       {"procname", {"name PROC1 0", "query null 0"}},
       {"package", {"install 0", "package ACCT_S10"}},
       {"errors", {"install -1", "package ACCT_S10"}},
+      {"shortarray", {"refused jsqlPrep"}},
   };
   for (const auto& c : cases) {
     const CommandResult result = java({"SqljCases", "T", c.name});
@@ -150,6 +151,15 @@ TEST_F(SqljRoadTest, TheNativesAnswerSmallProfiles) {
                                  HasSubstr("100 errors and 3 warnings")));
     }
   }
+}
+
+TEST_F(SqljRoadTest, ATextThatTheCodePageCannotHoldFailsTheInstallQuietly) {
+  mustRun({"vyrset", "VYRCODEPAGE=819"});
+  const CommandResult result = java({"SqljCases", "T", "convert"});
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.output, HasSubstr("install -1"));
+  EXPECT_THAT(result.errors, Not(HasSubstr("Exception")));
+  EXPECT_EQ(machine.read("Conv_SJProfile0"), "");
 }
 
 }  // namespace

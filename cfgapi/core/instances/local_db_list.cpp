@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cfgapi/core/directory/directory_scan.h"
+#include "cfgapi/core/directory/scan_fields.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/reporting/operation.h"
 #include "common/field.h"
@@ -12,14 +13,6 @@
 using namespace vyr;
 
 namespace {
-
-template <size_t N>
-std::string cutField(const char (&field)[N]) {
-  char text[N + 1] = {};
-  std::memcpy(text, field, N);
-  cfgStripBlanks(text, static_cast<int>(N));
-  return text;
-}
 
 // Makes `name` the instance in force; the records and the result of a failed switch.
 int switchInstance(const char* name, sqlca* ca, Operation& op) {
@@ -53,10 +46,10 @@ int cfgReadDBDir(char* path, cfgDatabaseList** list, sqlca* ca) {
     cfgDatabase* database = databases ? databases->add() : nullptr;
     if (!database) return op.passOn(Result::NoMemory);
     database->set(cutField(entry->name).c_str(), cutField(entry->alias).c_str(),
-                  std::string(paddedText(entry->comment)).c_str(), cutField(entry->path).c_str(),
-                  entry->type, 0, 0, 1, nullptr, nullptr, nullptr, nullptr);
+                  trimmedField(entry->comment).c_str(), cutField(entry->path).c_str(), entry->type,
+                  0, 0, 1, nullptr, nullptr, nullptr, nullptr);
     database->setAuthentication(entry->authentication);
-    database->setPrincipalName(std::string(paddedText(entry->principalName)).c_str());
+    database->setPrincipalName(trimmedField(entry->principalName).c_str());
   }
   // The close reports into an sqlca of its own; a failure of it still reaches the caller.
   sqlca own{};

@@ -52,6 +52,17 @@ public class SqljCases {
             + rc.value);
         break;
       }
+      case "convert": {
+        // The client's code page has no such character: the install fails, throwing nothing.
+        ProfileData profile = new ProfileData("A.sqlj", statement(
+            "DELETE FROM PARTS WHERE NAME = '\u6f22'", EntryInfo.STATEMENT,
+            EntryInfo.EXECUTE_UPDATE));
+        try (Connection connection = VYRDriver.connect(args[0])) {
+          System.out.println("install " + new VYRSQLJInstaller().install(connection, profile,
+              "MESSAGES listing.txt", "Conv_SJProfile0"));
+        }
+        break;
+      }
       case "package":
       case "errors": {
         int bad = args[1].equals("errors") ? 101 : 0;
@@ -70,6 +81,20 @@ public class SqljCases {
               "Acct_SJProfile10"));
         }
         System.out.println("package " + new String(installer.programId, 8, 8, "US-ASCII"));
+        break;
+      }
+      case "shortarray": {
+        // Counts that the arrays cannot hold are refused before anything is compiled.
+        ProfileData profile = new ProfileData("A.sqlj", query);
+        VYRSQLJInstaller installer = new VYRSQLJInstaller();
+        try (Connection connection = VYRDriver.connect(args[0])) {
+          installer.jsqlPrep(connection, profile, 1, 1, 1, "", "A_SJProfile0", new byte[162],
+              new int[1], new int[1], new int[1], new int[1], new int[1], new int[1], new int[1],
+              new int[1], new int[0]);
+          System.out.println("accepted");
+        } catch (IllegalArgumentException e) {
+          System.out.println("refused " + e.getMessage());
+        }
         break;
       }
       default:

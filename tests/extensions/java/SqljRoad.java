@@ -1,7 +1,6 @@
 import COM.qor.vyr.jdbc.app.VYRDriver;
-import COM.qor.vyr.sqlj.VYRIntHolder;
+import COM.qor.vyr.sqlj.VYRInstallRecord;
 import COM.qor.vyr.sqlj.VYRSQLJInstaller;
-import java.io.PrintWriter;
 import java.sql.Connection;
 import java.sql.Types;
 import sqlj.runtime.profile.EntryInfo;
@@ -63,42 +62,10 @@ public class SqljRoad {
     }
     System.out.println("install " + rc);
     if (rc != 0) System.exit(1);
-    try (PrintWriter record = new PrintWriter(args[1])) {
-      record.println("programId " + join(installer.programId));
-      record.println("callTypes " + join(installer.callTypes));
-      record.println("sections " + join(installer.sections));
-      record.println("statementCounts " + join(installer.statementCounts));
-      record.println("statementKinds " + join(installer.statementKinds));
-      record.println("variableCounts " + join(installer.variableCounts));
-      record.println("usageCodes " + join(installer.usageCodes));
-      int[] roles = new int[entries.length];
-      for (int i = 0; i < entries.length; i++) {
-        roles[i] = entries[i].getRole();
-        record.println("sql " + i + " " + entries[i].getSQLString());
-        if (roles[i] == EntryInfo.CALL) {
-          VYRIntHolder found = new VYRIntHolder();
-          String name = VYRSQLJInstaller.jsqlGetProcName(profile, i, found);
-          record.println("procedure " + i + " " + name);
-        }
-      }
-      record.println("roles " + join(roles));
-    }
-    System.out.println("described " + join(installer.describedTypes));
-    System.out.println("precisions " + join(installer.precisions));
-    System.out.println("scales " + join(installer.scales));
+    VYRInstallRecord.write(args[1], installer, profile);
+    System.out.println("described " + VYRInstallRecord.join(installer.describedTypes));
+    System.out.println("precisions " + VYRInstallRecord.join(installer.precisions));
+    System.out.println("scales " + VYRInstallRecord.join(installer.scales));
     System.out.println("qualifier " + installer.qualifier);
-  }
-
-  static String join(int[] values) {
-    StringBuilder text = new StringBuilder();
-    for (int value : values) text.append(text.length() == 0 ? "" : ",").append(value);
-    return text.toString();
-  }
-
-  // Java's bytes are signed, and go as they are.
-  static String join(byte[] values) {
-    StringBuilder text = new StringBuilder();
-    for (byte value : values) text.append(text.length() == 0 ? "" : ",").append(value);
-    return text.toString();
   }
 }

@@ -46,6 +46,15 @@ TEST_F(QrybenchTest, QuotesCommentsAndTheLastLineDoNotLoseOrJoinStatements) {
                     HasSubstr("          7  "), Not(HasSubstr("Statement # 7"))));
 }
 
+TEST_F(QrybenchTest, CarriageReturnsAndLoneSemicolonsAreNoStatements) {
+  const CommandResult result = bench("VALUES 1;\r\n;\r\nVALUES 2; \r\n;;VALUES 3");
+  EXPECT_THAT(
+      result.output,
+      AllOf(HasSubstr("Statement # 1 :\nVALUES 1 \n"), HasSubstr("Statement # 2 :\nVALUES 2 \n"),
+            HasSubstr("Statement # 3 :\nVALUES 3 \n"), Not(HasSubstr("Statement # 4"))));
+  EXPECT_EQ(result.output.find("Statement # 2 :"), result.output.rfind("Statement # 2 :"));
+}
+
 TEST_F(QrybenchTest, TypesPrintInTheirColumnsAndFailuresAsMessages) {
   const CommandResult result = bench(
       "CREATE TABLE v (d DECIMAL(5,2), n INTEGER, c CHAR(3));\n"
@@ -57,6 +66,26 @@ TEST_F(QrybenchTest, TypesPrintInTheirColumnsAndFailuresAsMessages) {
                                    HasSubstr("    -0.50            3  -  "), HasSubstr("VYR0100W"),
                                    HasSubstr("VYR0206E nosuch"),
                                    HasSubstr("Number of rows retrieved is:        0")));
+}
+
+TEST_F(QrybenchTest, EveryColumnTypeHasItsWidthAndNullMark) {
+  const CommandResult result = bench(
+      "CREATE TABLE ty (s SMALLINT, b BIGINT, r REAL, a_very_long_column_name1 DOUBLE, dt DATE, "
+      "tm TIME, ts TIMESTAMP, c CHAR(2));\n"
+      "INSERT INTO ty VALUES (1, 9000000000, 1.5, -2.25, '2024-01-02', '10.11.12', "
+      "'2024-01-02-10.11.12.000001', 'ab'), (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);\n"
+      "SELECT * FROM ty;\n");
+  EXPECT_THAT(
+      result.output,
+      AllOf(
+          HasSubstr("\nS       B                     R             A_VERY_LONG_COLUMN_NAME1        "
+                    "DT          TM        TS                          C   \n"),
+          HasSubstr(
+              "\n     1            9000000000  1.500000e+00  -2.25000000000000e+00  2024-01-02  "
+              "10.11.12  2024-01-02-10.11.12.000001  ab  \n"),
+          HasSubstr("\n     -                     -             -                               -  "
+                    "-      "
+                    "     -         -                           -   \n")));
 }
 
 TEST_F(QrybenchTest, BadLoginsAndDatabasesGiveMessagesWithoutThePassword) {

@@ -1,0 +1,164 @@
+// The selections that follow from the response values: which accounts, services and features the
+// values ask for.
+#include "installer/batch/flow/installer.h"
+#include "installer/batch/flow/panels.h"
+#include "installer/batch/flow/response_values.h"
+#include "installer/engine/trace.h"
+
+namespace vyr {
+namespace {
+
+using namespace BatchPanel;
+
+struct Authentication {
+  const char* value;
+  int radio;
+};
+constexpr Authentication kAuthentications[] = {
+    {"SERVER", 1055},
+    {"CLIENT", 1057},
+    {"DCS", 1059},
+    {"DCE", 1061},
+    {"SERVER_ENCRYPT", 1063},
+    {"DCS_ENCRYPT", 1065},
+    {"DCE_SERVER_ENCRYPT", 1067},
+};
+
+// The response codes of the configuration values of each account, which name their owner.
+struct OwnedRange {
+  TypeResponseCode first, last;
+  TypeResponseCode owner;
+  const char* ownerKeyword;
+};
+constexpr OwnedRange kOwnedRanges[] = {
+    {1100, 1246, 1000, "VYR.USER_NAME"},
+    {2100, 2204, 2000, "ADMIN.USER_NAME"},
+};
+
+}  // namespace
+
+namespace {
+
+// The panel operations that the derivation reads as sentences.
+struct Panels {
+  VYRIDefinition& values;
+
+  bool given(TypePanelID panel) const { return !values.GetValue(panel).empty(); }
+  bool anyGiven(std::initializer_list<TypePanelID> panels) const {
+    for (TypePanelID panel : panels)
+      if (given(panel)) return true;
+    return false;
+  }
+  void choose(TypePanelID panel, bool chosen) const {
+    if (chosen) {
+      values.SelectApplyValue(panel);
+    } else {
+      values.DeselectApplyValue(panel);
+    }
+  }
+  // The radio that leaves an id to the system is chosen when the id is not given.
+  void idsBySystem(TypePanelID uid, TypePanelID uidBySystem, TypePanelID gid,
+                   TypePanelID gidBySystem) const {
+    choose(uidBySystem, !given(uid));
+    choose(gidBySystem, !given(gid));
+  }
+  // A service of an account is set up when its value is given and the protocol runs.
+  bool service(TypePanelID value, bool running, VYRIProtocol& protocol, const std::string& owner,
+               bool ipx) const {
+    if (!given(value) || !running) return false;
+    protocol.Register(owner);
+    if (ipx) {
+      protocol.SelectIPX();
+    } else {
+      protocol.SelectTCP();
+    }
+    return true;
+  }
+};
+
+void deriveInstance(const Panels& p, const std::string& authentication) {
+  VYRIDefinition& v = p.values;
+  const std::string user = v.GetValue(OwnerUser);
+  if (p.anyGiven({AgentDaemonPort, AgentLoggerPort})) {
+    v.SetApplyValue(AgentDaemonService, "vwd");
+    v.SetApplyValue(AgentLoggerService, "vwlogger");
+  }
+  p.idsBySystem(OwnerUid, OwnerUidBySystem, OwnerGid, OwnerGidBySystem);
+  VYRIProtocol& protocol = VYRIControl::Instance.protocol;
+  p.choose(InstanceUsesTcp,
+           p.service(InstanceService, VYRIProtocol::IsTCPRunning(), protocol, user, false));
+  const bool ipx = p.service(InstanceSocket, VYRIProtocol::IsIPXRunning(), protocol, user, true);
+  if (ipx) p.choose(InstanceRegisterIpx, p.given(InstanceIpxUser));
+  p.choose(InstanceUsesIpx, ipx);
+  for (const Authentication& row : kAuthentications)
+    if (authentication == row.value) v.SelectApplyValue(panelId(row.radio));
+}
+
+void deriveFeatures(const Panels& p) {
+  const bool user = p.given(OwnerUser);
+  if (user && p.anyGiven({DfsServerService, DfsServerPort}))
+    p.values.SelectApplyValue(DfsServerChosen);
+  if (user && p.anyGiven({DfsClientService, DfsClientPort, DfsClientAlias, DfsClientServer}))
+    p.values.SelectApplyValue(DfsClientChosen);
+  const bool control = user && p.given(ControlDatabase);
+  p.choose(ControlDatabaseYes, control);
+  p.choose(ControlDatabaseNo, !control);
+  const bool agent = user && p.given(AgentCodePage);
+  p.choose(AgentYes, agent);
+  p.choose(AgentNo, !agent);
+  const bool target = user && p.anyGiven({TargetHost, TargetNode, TargetService, TargetDatabase});
+  p.choose(TargetYes, target);
+  p.choose(TargetNo, !target);
+  const bool governorValues =
+      p.anyGiven({GovernorDatabase, GovernorNodeGroup, GovernorNodeNumber, GovernorTableSpace,
+                  GovernorTableSpacePath, GovernorResultTableSpace, GovernorSize});
+  p.choose(GovernorAgent, user && !governorValues);
+  p.choose(GovernorServer, user && governorValues);
+  p.service(GovernorService, VYRIProtocol::IsTCPRunning(), VYRIControl::QGW.protocol,
+            p.values.GetValue(OwnerUser), false);
+}
+
+void deriveOtherAccounts(const Panels& p) {
+  VYRIDefinition& v = p.values;
+  p.idsBySystem(FencedUid, FencedUidBySystem, FencedGid, FencedGidBySystem);
+  p.choose(AdminServerChosen, p.given(AdminUser));
+  p.idsBySystem(AdminUid, AdminUidBySystem, AdminGid, AdminGidBySystem);
+  const bool adminIpx = p.service(AdminSocket, VYRIProtocol::IsIPXRunning(),
+                                  VYRIControl::AdminServer.protocol, v.GetValue(AdminUser), true);
+  if (adminIpx) p.choose(AdminRegisterIpx, p.given(AdminIpxUser));
+  p.choose(AdminUsesIpx, adminIpx);
+  p.choose(DataLinkChosen, p.given(DataLinkUser));
+  p.idsBySystem(DataLinkUid, DataLinkUidBySystem, DataLinkGid, DataLinkGidBySystem);
+  p.choose(DataLinkUsesTcp,
+           p.service(DataLinkService, VYRIProtocol::IsTCPRunning(), VYRIControl::DataLink.protocol,
+                     v.GetValue(DataLinkUser), false));
+  v.SetApplyValue(DataLinkBackupDirectory, v.GetValue(ResponseBackupDirectory));
+}
+
+}  // namespace
+
+void VYRInstaller::deriveSelections() {
+  const TraceCall trace("VYRInstaller::deriveSelections()");
+  const Panels panels{*this};
+  deriveInstance(panels, authentication_);
+  deriveFeatures(panels);
+  deriveOtherAccounts(panels);
+}
+
+// A configuration value goes to the account that its group names; without that account the
+// commands would take the value for the account, so the run stops before it starts.
+void VYRInstaller::checkOwnersOfParameters() {
+  for (const ResponseRow& row : responseProperty()) {
+    if (row.code == 0 || row.status != 1) continue;
+    for (const OwnedRange& range : kOwnedRanges) {
+      if (row.code < range.first || row.code > range.last) continue;
+      if (GetResponseStatus(range.owner) == 1) continue;
+      const int line = row.line;
+      const std::string text = ExpandString("L_NEEDS_OWNER", {range.ownerKeyword});
+      displayMessage(text.c_str(), std::to_string(line) + ": " + maskedLine(lines_[line - 1]));
+      IncrementErrorCount();
+    }
+  }
+}
+
+}  // namespace vyr

@@ -1,0 +1,345 @@
+// The checks of the response values against the system and the chosen products, and the plan
+// that follows when all of them pass.
+#include "installer/batch/flow/installer.h"
+#include "installer/batch/flow/panels.h"
+#include "installer/engine/trace.h"
+
+namespace vyr {
+namespace {
+
+using namespace BatchPanel;
+
+constexpr int kSeparatorWidth = 79;
+constexpr int kFcmPortOffset = 10000;
+
+namespace Product {
+enum : TypeProductCode {
+  Enterprise = 32,
+  Partitioned = 128,
+  GovernorServer = 512,
+  GovernorAgent = 1024,
+  ServerRuntime = 2048,
+  Olap = 0x20000,
+  OracleLink = 0x100000,
+};
+}  // namespace Product
+
+namespace Package {
+enum : TypePackageCode { ControlDatabase = 27, WarehouseAgent = 28, Transforms = 39, Oracle = 32 };
+enum : TypePackageCode { Olap = 59 };
+}  // namespace Package
+
+namespace Feature {
+enum : int {
+  GovernorAgent = 0x20,
+  GovernorSingle = 0x40,
+  GovernorMulti = 0x80,
+  ControlDatabase = 0x100,
+  WarehouseAgent = 0x200,
+  TargetDatabase = 0x400,
+  Oracle = 0x1000,
+  Olap = 0x4000,
+  Journaled = 0x8000,
+  DfsServer = 0x10000,
+  DfsClient = 0x20000,
+};
+}  // namespace Feature
+
+}  // namespace
+
+void VYRInstaller::verifySystem() {
+  const TraceCall trace("VYRInstaller::verifySystem()");
+  verifyWarehousePorts();
+  if (!GetValue(OwnerUser).empty()) verifyInstance();
+  if (!GetValue(AdminUser).empty()) verifyAdminServer();
+  if (!GetValue(DataLinkUser).empty()) verifyDataLink();
+  if (GetErrorCount() != 0) {
+    SetMessage(Message::Shutdown);
+    return;
+  }
+  buildPlan();
+}
+
+void VYRInstaller::missingPackage(TypePackageCode package) {
+  const std::string label = ExpandString(GetPackageLabel(package));
+  const std::string text = ExpandString("VYI1760E", {label});
+  fail("", text);
+}
+
+void VYRInstaller::verifyWarehousePorts() {
+  if (GetValue(AgentDaemonPort).empty() && GetValue(AgentLoggerPort).empty()) return;
+  if (!product.IsSelectedPackage(Package::WarehouseAgent) &&
+      !product.IsSelectedPackage(Package::Transforms)) {
+    missingPackage(Package::WarehouseAgent);
+    return;
+  }
+  VYRIProtocol& daemon = Instance.services[1];
+  VYRIProtocol& logger = Instance.services[2];
+  daemon.SelectTCP();
+  if (!daemon.VerifyTCP(GetValue(AgentDaemonService), GetValue(AgentDaemonPort))) {
+    fail("", daemon.GetVerifyMessage());
+    return;
+  }
+  logger.SelectTCP();
+  if (!logger.VerifyTCP(GetValue(AgentLoggerService), GetValue(AgentLoggerPort)))
+    fail("", logger.GetVerifyMessage());
+}
+
+void VYRInstaller::verifyInstance() {
+  const std::string user = GetValue(OwnerUser);
+  Instance.security.Register(user);
+  if (Instance.IsExist()) {
+    SetApplyValue(ExistingInstance, user);
+    SetApplyValue(OwnerUser, "");
+    if (!Instance.VerifyNameSetup(user)) fail("L_ERROR", Instance.GetVerifyMessage());
+  } else {
+    verifyNewInstance();
+  }
+  verifyFeatures();
+  verifyGovernor();
+}
+
+void VYRInstaller::verifyNewInstance() {
+  const std::string password = GetValue(OwnerPassword);
+  if (!Instance.VerifyName(GetValue(OwnerUser), GetValue(OwnerUid), IsSelected(OwnerUidBySystem),
+                           GetValue(OwnerGroup), GetValue(OwnerGid), IsSelected(OwnerGidBySystem),
+                           GetValue(OwnerHome), password, password)) {
+    fail("L_ERROR", Instance.GetVerifyMessage());
+    return;
+  }
+  if (Instance.IsVerifyMessage()) displayMessage("L_NOTICE", Instance.GetVerifyMessage());
+  if (!product.IsSelectedProduct(Product::ServerRuntime)) return;
+  if (!Instance.protocol.VerifyTCP(GetValue(InstanceService), GetValue(InstancePort))) {
+    fail("L_ERROR", Instance.protocol.GetVerifyMessage());
+    return;
+  }
+  if (!Instance.protocol.VerifyIPX(GetValue(InstanceSocket), GetValue(InstanceFileServer),
+                                   GetValue(InstanceObjectName), IsSelected(InstanceRegisterIpx),
+                                   GetValue(InstanceIpxUser), GetValue(InstanceIpxPassword))) {
+    fail("L_ERROR", Instance.protocol.GetVerifyMessage());
+    return;
+  }
+  if (product.IsSelectedProduct(Product::Partitioned)) {
+    VYRIProtocol& fcm = Instance.services[0];
+    fcm.SelectTCP();
+    const std::string service = "VYR_" + std::string(Instance.security.GetUserName());
+    std::string port = GetValue(FcmPort);
+    if (port.empty())
+      port = std::to_string(std::atoi(Instance.protocol.GetPortNumber()) + kFcmPortOffset);
+    if (!fcm.VerifyTCP(service, port)) fail("L_ERROR", fcm.GetVerifyMessage());
+  }
+  verifyFencedUser();
+}
+
+void VYRInstaller::verifyFencedUser() {
+  const std::string password = GetValue(FencedPassword);
+  const bool passed = GetErrorCount() == 0 &&
+                      InstanceUDF.VerifyName(GetValue(FencedUser), GetValue(FencedUid),
+                                             IsSelected(FencedUidBySystem), GetValue(FencedGroup),
+                                             GetValue(FencedGid), IsSelected(FencedGidBySystem),
+                                             GetValue(FencedHome), password, password);
+  if (!passed) {
+    fail("L_ERROR", InstanceUDF.GetVerifyMessage());
+    return;
+  }
+  if (std::string_view(InstanceUDF.security.GetUserName()) == Instance.security.GetUserName()) {
+    displayMessage("L_WARNING", "VYI1750W");
+    InstanceUDF.security.ExistOverride();
+  } else if (InstanceUDF.IsVerifyMessage()) {
+    displayMessage("L_NOTICE", InstanceUDF.GetVerifyMessage());
+  }
+}
+
+void VYRInstaller::verifyFeatures() {
+  auto missing = [&](TypePackageCode package) { missingPackage(package); };
+  auto feature = [&](int result, int bit) {
+    if (result) {
+      Instance.SetType(bit);
+    } else {
+      fail("", Instance.GetVerifyMessage());
+    }
+  };
+  if (const std::string name = GetValue(ControlDatabase); !name.empty()) {
+    if (product.IsSelectedPackage(Package::ControlDatabase)) {
+      feature(Instance.VerifyCDBSetup(name), Feature::ControlDatabase);
+    } else {
+      missing(Package::ControlDatabase);
+    }
+  }
+  if (const std::string codePage = GetValue(AgentCodePage); !codePage.empty()) {
+    if (product.IsSelectedPackage(Package::WarehouseAgent) ||
+        product.IsSelectedPackage(Package::Transforms)) {
+      feature(Instance.VerifyDWASetup(codePage), Feature::WarehouseAgent);
+    } else {
+      missing(Package::WarehouseAgent);
+    }
+  }
+  const std::string host = GetValue(TargetHost), node = GetValue(TargetNode),
+                    service = GetValue(TargetService), database = GetValue(TargetDatabase);
+  if (!host.empty() || !node.empty() || !service.empty() || !database.empty())
+    feature(Instance.VerifyTDBSetup(host, node, service, database), Feature::TargetDatabase);
+  if (IsSelected(OracleSetup)) {
+    if (product.IsSelectedProduct(Product::OracleLink)) {
+      feature(Instance.VerifyFEDOSetup(GetValue(OracleHome)), Feature::Oracle);
+    } else {
+      missing(Package::Oracle);
+    }
+  }
+  if (IsSelected(OlapSetup)) {
+    if (product.IsSelectedProduct(Product::Olap)) {
+      Instance.SetType(Feature::Olap);
+    } else {
+      missing(Package::Olap);
+    }
+  }
+}
+
+void VYRInstaller::verifyGovernor() {
+  const std::string database = GetValue(GovernorDatabase), group = GetValue(GovernorNodeGroup),
+                    number = GetValue(GovernorNodeNumber), space = GetValue(GovernorTableSpace),
+                    path = GetValue(GovernorTableSpacePath),
+                    result = GetValue(GovernorResultTableSpace), size = GetValue(GovernorSize);
+  const bool anyValue = !database.empty() || !group.empty() || !number.empty() || !space.empty() ||
+                        !path.empty() || !result.empty() || !size.empty();
+  const std::string service = GetValue(GovernorService), port = GetValue(GovernorPort);
+  const bool governor = product.IsSelectedProduct(Product::GovernorAgent) ||
+                        product.IsSelectedProduct(Product::GovernorServer);
+  if ((service.empty() && port.empty()) || !governor) {
+    if (anyValue) fail("L_ERROR", "VYI1376E");
+    return;
+  }
+  if (!QGW.VerifyName("qgw", "qgwgrp")) {
+    fail("L_ERROR", QGW.GetVerifyMessage());
+    return;
+  }
+  if (!QGW.protocol.VerifyTCP(service, port)) {
+    fail("L_ERROR", QGW.protocol.GetVerifyMessage());
+    return;
+  }
+  const bool server = product.IsSelectedProduct(Product::GovernorServer);
+  if (!product.IsSelectedProduct(Product::Partitioned)) {
+    if (!product.IsSelectedProduct(Product::Enterprise)) {
+      fail("L_ERROR", "VYI1375E");
+    } else if (!group.empty() || !number.empty()) {
+      fail("L_ERROR", "VYI1374E");
+    } else {
+      Instance.SetType(Feature::GovernorSingle);
+      if (!Instance.VerifyQGS4SNXSetup(database, space, result, path, size))
+        fail("L_ERROR", Instance.GetVerifyMessage());
+    }
+    return;
+  }
+  if (!anyValue) {
+    if (!server) {
+      Instance.SetType(Feature::GovernorAgent);
+    } else if (Instance.IsCreationUse()) {
+      fail("L_ERROR", "VYI1371E");
+    } else {
+      Instance.SetType(Feature::GovernorMulti);
+    }
+    return;
+  }
+  if (!server) {
+    fail("L_ERROR", "VYI1372E");
+  } else if (Instance.IsCreationNew()) {
+    fail("L_ERROR", "VYI1373E");
+  } else {
+    Instance.SetType(Feature::GovernorMulti);
+    if (!Instance.VerifyQGS4MNXSetup(group, number, database, space, result, path, size))
+      fail("L_ERROR", Instance.GetVerifyMessage());
+  }
+}
+
+void VYRInstaller::verifyAdminServer() {
+  const std::string user = GetValue(AdminUser);
+  if (user == Instance.security.GetUserName()) {
+    fail("L_ERROR", "VYI1657E");
+    return;
+  }
+  const std::string password = GetValue(AdminPassword);
+  if (!AdminServer.VerifyName(user, GetValue(AdminUid), IsSelected(AdminUidBySystem),
+                              GetValue(AdminGroup), GetValue(AdminGid),
+                              IsSelected(AdminGidBySystem), GetValue(AdminHome), password,
+                              password)) {
+    fail("L_ERROR", AdminServer.GetVerifyMessage());
+    return;
+  }
+  if (AdminServer.IsVerifyMessage()) displayMessage("L_NOTICE", AdminServer.GetVerifyMessage());
+  VYRIProtocol& ipx = AdminServer.protocol;
+  if (ipx.VerifyIPX(GetValue(AdminSocket), GetValue(AdminFileServer), GetValue(AdminObjectName),
+                    IsSelected(AdminRegisterIpx), GetValue(AdminIpxUser),
+                    GetValue(AdminIpxPassword))) {
+    const std::string notice = ExpandString("L_DEFAULT_SYSTEM", {VYRISystem::GetHostName()});
+    displayMessage("L_NOTICE", notice);
+  } else {
+    fail("L_ERROR", ipx.GetVerifyMessage());
+  }
+}
+
+void VYRInstaller::verifyDataLink() {
+  const std::string user = GetValue(DataLinkUser);
+  DataLink.SetType(VYRIInstanceREG::kDataLinksType);
+  if (user == Instance.security.GetUserName() || user == AdminServer.security.GetUserName()) {
+    fail("L_ERROR", "VYI1657E");
+    return;
+  }
+  const std::string password = GetValue(DataLinkPassword);
+  if (!DataLink.VerifyName(user, GetValue(DataLinkUid), IsSelected(DataLinkUidBySystem),
+                           GetValue(DataLinkGroup), GetValue(DataLinkGid),
+                           IsSelected(DataLinkGidBySystem), GetValue(DataLinkHome), password,
+                           password)) {
+    fail("L_ERROR", DataLink.GetVerifyMessage());
+    return;
+  }
+  if (DataLink.IsVerifyMessage()) displayMessage("L_NOTICE", DataLink.GetVerifyMessage());
+  if (!DataLink.protocol.VerifyTCP(GetValue(DataLinkService), GetValue(DataLinkPort)))
+    fail("L_ERROR", DataLink.protocol.GetVerifyMessage());
+  if (!DataLink.VerifyDatalinkSetup(GetValue(DataLinkBackupDirectory)))
+    fail("L_ERROR", DataLink.GetVerifyMessage());
+  DataLink.SetType(Feature::Journaled);
+  const std::string serverService = GetValue(DfsServerService),
+                    serverPort = GetValue(DfsServerPort);
+  if (!serverService.empty() || !serverPort.empty()) {
+    if (DataLink.VerifyDatalinkDFSSSetup(serverService, serverPort)) {
+      DataLink.SetType(Feature::DfsServer);
+    } else {
+      fail("", DataLink.GetVerifyMessage());
+    }
+  }
+  const std::string clientService = GetValue(DfsClientService),
+                    clientPort = GetValue(DfsClientPort), alias = GetValue(DfsClientAlias),
+                    server = GetValue(DfsClientServer);
+  if (!clientService.empty() || !clientPort.empty() || !alias.empty() || !server.empty()) {
+    if (DataLink.VerifyDatalinkDFSCSetup(clientService, clientPort, alias, server)) {
+      DataLink.SetType(Feature::DfsClient);
+    } else {
+      fail("", DataLink.GetVerifyMessage());
+    }
+  }
+}
+
+void VYRInstaller::buildPlan() {
+  CommitValue();
+  ResetTaskProperty();
+  product.PrepareTasks();
+  Instance.PrepareTasks();
+  InstanceUDF.PrepareTasks();
+  AdminServer.PrepareTasks();
+  DataLink.PrepareTasks();
+  QGW.PrepareTasks();
+  prepareTasks();
+  product.PrepareCommands();
+  Instance.PrepareCommands();
+  InstanceUDF.PrepareCommands();
+  AdminServer.PrepareCommands();
+  DataLink.PrepareCommands();
+  QGW.PrepareCommands();
+  GetTaskNext(1);
+  SetMessage(Message::RunNextTask);
+  Log.Log(PrepareSummary());
+  Log.Log();
+  Log.Log(std::string(kSeparatorWidth, '='));
+  Log.Log();
+}
+
+}  // namespace vyr

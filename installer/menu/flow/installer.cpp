@@ -1,0 +1,325 @@
+// The window objects of menuset: their loop, the system codes that every window handles, and
+// the message windows.
+#include "installer/menu/flow/installer.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "installer/engine/trace.h"
+
+namespace vyr {
+
+int VYRInstaller::openedWinCount = 0;
+int VYRInstaller::isFirstInstall = 0;
+int VYRInstaller::isQGWInstalled = 0;
+int VYRInstaller::setupDepth = 0;
+VYRIShell VYRInstaller::command;
+
+namespace {
+
+// Label and text of each message window. A kind of message window never opens inside itself,
+// so one pair per panel lives as long as the window can be drawn.
+std::map<int, std::pair<std::string, std::string>>& messageTexts() {
+  static std::map<int, std::pair<std::string, std::string>> texts;
+  return texts;
+}
+
+struct ButtonPlace {
+  int panel, x, y;
+};
+
+const std::unordered_map<TypeMessageCode, Handler>& dispatch() {
+  static const std::unordered_map<TypeMessageCode, Handler> table = [] {
+    std::unordered_map<TypeMessageCode, Handler> rows;
+    for (auto family :
+         {VYRInstaller::systemHandlers, VYRInstaller::messageHandlers, VYRInstaller::mainHandlers,
+          VYRInstaller::productHandlers, VYRInstaller::setupHandlers,
+          VYRInstaller::protocolHandlers, VYRInstaller::featureHandlers, VYRInstaller::runHandlers,
+          VYRInstaller::accountHandlers}) {
+      for (const HandlerRow& row : family()) rows.emplace(row.code, row.handler);
+    }
+    return rows;
+  }();
+  return table;
+}
+
+}  // namespace
+
+VYRInstaller::VYRInstaller(TypePanelID window) {
+  ++openedWinCount;
+  SetMessage(GetEventMapping(window, Message::WindowOpened));
+  handleEvent(window);
+}
+
+VYRInstaller::VYRInstaller(TypePanelID window, const char* label, const char* text) {
+  ++openedWinCount;
+  if (!prepareMessage(toInt(window), label, text)) {
+    SetMessage(ErrorCode::CannotAdjustPanel, {toInt(window)});
+    return;
+  }
+  SetMessage(GetEventMapping(window, Message::WindowOpened));
+  handleEvent(window);
+}
+
+// Writes the title and the text of a message window into the panel table, puts its buttons
+// back where the window's size will place them, and queues the codes that size it.
+bool VYRInstaller::prepareMessage(int panel, const char* label, const char* text) {
+  const TypePanelID window = panelId(panel);
+  std::string& ownLabel = messageTexts()[panel].first;
+  std::string& ownText = messageTexts()[panel].second;
+  ownLabel = label ? label : "";
+  ownText = text ? text : "";
+  auto place = [&](std::initializer_list<ButtonPlace> buttons) {
+    for (const ButtonPlace& button : buttons) {
+      SetOHeight(panelId(button.panel), 0);
+      SetOWidth(panelId(button.panel), 0);
+      SetXOffset(panelId(button.panel), button.x);
+      SetYOffset(panelId(button.panel), button.y);
+    }
+  };
+  auto texts = [&](int textPanel) {
+    SetLabel(window, ownLabel.c_str());
+    SetLabel(panelId(textPanel), ownText.c_str());
+    SetXOffset(panelId(textPanel), 0);
+    SetOWidth(panelId(textPanel), 0);
+    SetOHeight(panelId(textPanel), 0);
+  };
+  switch (panel) {
+    case HelpWindow:
+      SetLabel(panelId(HelpText), ownLabel.c_str());
+      SetDefaultValue(panelId(HelpText), ownText);
+      return true;
+    case InfoWindow:
+      texts(InfoText);
+      place({{1674, -2, -1}});
+      break;
+    case ConfirmWindow:
+      texts(ConfirmText);
+      place({{1677, 0, -1}, {1678, -1, -1}});
+      break;
+    case YesNoWindow:
+      texts(YesNoText);
+      place({{1681, 0, -1}, {1682, -1, -1}});
+      break;
+    case ExecuteWindow:
+      texts(ExecuteText);
+      place({{1685, -2, -1}});
+      break;
+    case WaitWindow: {
+      texts(WaitText);
+      SetMessage(privateCode(WaitWindow, 0));
+      SetMessage(Message::Draw);
+      SetMessage(privateCode(WaitWindow, 1));
+      const TypeMessageCode operation = GetMessage();
+      SetMessage(operation);
+      SetMessage(Message::CloseWindow);
+      return true;
+    }
+    default: return false;
+  }
+  SetMessage(privateCode(panel, 0));
+  return true;
+}
+
+VYRInstaller::~VYRInstaller() { --openedWinCount; }
+
+void VYRInstaller::handleEvent(TypePanelID window) {
+  const TraceCall trace("VYRInstaller::handleEvent()");
+  VYRITrace::Integer("panelID", toInt(window));
+  VYRIScreen screen;
+  VYRIScreen* outer = screen_;
+  screen_ = &screen;
+  while (true) {
+    screen.HandleEvent();
+    Event event{window, screen, GetMessage()};
+    VYRITrace::Integer("mc", event.code);
+    if (event.code == Message::CloseWindow) break;
+    const auto found = dispatch().find(event.code);
+    if (found == dispatch().end()) {
+      SetMessage(ErrorCode::MessageNotHandled, {event.code});
+      break;
+    }
+    (this->*found->second)(event);
+    if (event.close) break;
+  }
+  screen_ = outer;
+}
+
+void VYRInstaller::inform(const char* title, const char* text) {
+  const VYRInstaller dialog(panelId(InfoWindow), title, text);
+}
+
+bool VYRInstaller::confirm(const char* title, const char* text) {
+  const VYRInstaller dialog(panelId(ConfirmWindow), title, text);
+  return GetReply();
+}
+
+void VYRInstaller::wait(TypeMessageCode operation, const char* text) {
+  SetMessage(operation);
+  const VYRInstaller dialog(panelId(WaitWindow), "L_WAIT", text);
+}
+
+void VYRInstaller::showHelp(const char* title, std::initializer_list<const char*> codes) {
+  TypeVString help;
+  for (const char* code : codes) {
+    if (std::string_view(code) == "NOHELP") break;
+    help += ExpandString(code);
+  }
+  SetStringCode("HELP_CONTEXT", help.view());
+  const std::string expandedTitle = ExpandString(title);
+  const VYRInstaller dialog(panelId(HelpWindow), expandedTitle.c_str(), "HELP_CONTEXT");
+}
+
+void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VYRIScreen& screen) {
+  std::vector<TypePanelID> defaults, others;
+  for (TypePanelID p = GetDependency(Dependency::Default, box); p != TypePanelID::None;
+       p = GetDependencyNext(Dependency::Default, box)) {
+    defaults.push_back(p);
+  }
+  for (TypePanelID p = GetDependency(Dependency::Optional, box); p != TypePanelID::None;
+       p = GetDependencyNext(Dependency::Optional, box)) {
+    others.push_back(p);
+  }
+  for (const TypePanelID p : defaults) {
+    if (!IsEnabled(p)) continue;
+    if (selection == Selection::None) {
+      screen.Deselect(p);
+    } else {
+      screen.Select(p);
+    }
+  }
+  for (const TypePanelID p : others) {
+    if (!IsEnabled(p)) continue;
+    if (selection == Selection::All) {
+      screen.Select(p);
+    } else {
+      screen.Deselect(p);
+    }
+  }
+}
+
+// System codes.
+
+void VYRInstaller::boot(Event&) { BootupSystem(); }
+void VYRInstaller::draw(Event& event) { event.screen.Initialize(event.window); }
+void VYRInstaller::cleanup(Event&) { CleanupSystem(); }
+void VYRInstaller::prepare(Event&) { prepareSystem(); }
+
+void VYRInstaller::closeAll(Event& event) {
+  SetMessage(Message::CloseAll);
+  event.close = true;
+}
+
+// Shutting down empties the queue, and with it the close codes that an error queued behind
+// the shutdown: the windows below would stay open on a run that has ended. They are closed
+// here instead, whatever ended the run.
+void VYRInstaller::shutdown(Event& event) {
+  ShutdownSystem();
+  if (openedWinCount > 1) SetMessage(Message::CloseAll);
+  event.close = true;
+}
+
+void VYRInstaller::summary(Event& event) {
+  event.screen.Flush();
+  open(1689);
+}
+
+void VYRInstaller::closeWindow(Event& event) { event.close = true; }
+void VYRInstaller::flush(Event& event) { event.screen.Flush(); }
+
+void VYRInstaller::flushCommitClose(Event& event) {
+  event.screen.Flush();
+  CommitValue();
+  event.close = true;
+}
+
+void VYRInstaller::askReject(Event& event) {
+  if (!confirm("L_WARNING", "L_REJECT")) return;
+  RejectValue();
+  event.close = true;
+}
+
+void VYRInstaller::flushClose(Event& event) {
+  event.screen.Flush();
+  event.close = true;
+}
+
+void VYRInstaller::showWarnings(Event& event) {
+  event.screen.Flush();
+  const TypeVString warning = GetWarningWin(event.window);
+  if (warning.IsNotNull()) inform("L_WARNING", warning.Print());
+  SetMessage(Message::FlushClose);
+}
+
+void VYRInstaller::nothing(Event&) {}
+
+// Message windows.
+
+void VYRInstaller::sizeToText(Event& event) {
+  const int window = toInt(event.window);
+  const int text = window == InfoWindow      ? InfoText
+                   : window == ConfirmWindow ? ConfirmText
+                   : window == YesNoWindow   ? YesNoText
+                   : window == ExecuteWindow ? ExecuteText
+                                             : WaitText;
+  event.screen.Adjust(event.window, panelId(text));
+}
+
+void VYRInstaller::redrawWaitText(Event& event) { event.screen.Redraw(panelId(WaitText)); }
+void VYRInstaller::helpOnHelp(Event&) { open(HelpOnHelp); }
+
+void VYRInstaller::openHelpOnHelp(Event&) {
+  SetDefaultValue(panelId(HelpOnHelpText), "HELP_B_HELP");
+  SetMessage(Message::Draw);
+}
+
+void VYRInstaller::answerYes(Event& event) {
+  SetMessage(Message::AffirmativeReply);
+  event.close = true;
+}
+
+void VYRInstaller::answerNo(Event& event) {
+  SetMessage(Message::CloseWindow);
+  event.close = true;
+}
+
+std::span<const HandlerRow> VYRInstaller::systemHandlers() {
+  static const HandlerRow rows[] = {
+      {Message::Boot, &VYRInstaller::boot},
+      {Message::Draw, &VYRInstaller::draw},
+      {Message::Cleanup, &VYRInstaller::cleanup},
+      {Message::Prepare, &VYRInstaller::prepare},
+      {Message::CloseAll, &VYRInstaller::closeAll},
+      {Message::Shutdown, &VYRInstaller::shutdown},
+      {Message::FlushAndSummary, &VYRInstaller::summary},
+      {Message::Flush, &VYRInstaller::flush},
+      {Message::FlushCommitClose, &VYRInstaller::flushCommitClose},
+      {Message::AskReject, &VYRInstaller::askReject},
+      {Message::FlushClose, &VYRInstaller::flushClose},
+      {Message::ShowWarnings, &VYRInstaller::showWarnings},
+      {6316, &VYRInstaller::nothing},
+      {6687, &VYRInstaller::nothing},
+  };
+  return rows;
+}
+
+std::span<const HandlerRow> VYRInstaller::messageHandlers() {
+  static const HandlerRow rows[] = {
+      {privateCode(InfoWindow, 0), &VYRInstaller::sizeToText},
+      {privateCode(ConfirmWindow, 0), &VYRInstaller::sizeToText},
+      {privateCode(YesNoWindow, 0), &VYRInstaller::sizeToText},
+      {privateCode(ExecuteWindow, 0), &VYRInstaller::sizeToText},
+      {privateCode(WaitWindow, 0), &VYRInstaller::sizeToText},
+      {privateCode(WaitWindow, 1), &VYRInstaller::redrawWaitText},
+      {6669, &VYRInstaller::helpOnHelp},
+      {6670, &VYRInstaller::openHelpOnHelp},
+      {6677, &VYRInstaller::answerYes},
+      {6681, &VYRInstaller::answerYes},
+      {6678, &VYRInstaller::answerNo},
+      {6682, &VYRInstaller::answerNo},
+  };
+  return rows;
+}
+
+}  // namespace vyr

@@ -1,0 +1,264 @@
+// menuset's VYRInstaller: every window is one object. Constructing it opens the window and runs
+// the window's own message loop to its end; a child window is constructed inside a handler of
+// its parent, so the parent's loop waits for the child's. The handlers of every window are rows
+// of one table, gathered from the flow's files, one per family of windows.
+#pragma once
+
+#include <span>
+
+#include "installer/engine/control.h"
+#include "installer/engine/shell.h"
+#include "installer/menu/toolkit/screen.h"
+
+namespace vyr {
+
+class VYRInstaller;
+
+// One code taken by a window's loop.
+struct Event {
+  TypePanelID window;
+  VYRIScreen& screen;
+  TypeMessageCode code;
+  bool close = false;  // the handler ends this window's loop
+};
+
+using Handler = void (VYRInstaller::*)(Event&);
+
+// The code of a control that was activated.
+constexpr TypeMessageCode onPanel(int panel) { return Message::PanelBase + panel; }
+
+struct HandlerRow {
+  TypeMessageCode code;
+  Handler handler;
+};
+
+class VYRInstaller : public VYRIControl {
+ public:
+  // The panels of the message windows.
+  enum : int {
+    HelpWindow = 1666,
+    HelpText = 1667,
+    HelpOnHelp = 1670,
+    HelpOnHelpText = 1671,
+    InfoWindow = 1673,
+    InfoText = 1675,
+    ConfirmWindow = 1676,
+    ConfirmText = 1679,
+    YesNoWindow = 1680,
+    YesNoText = 1683,
+    ExecuteWindow = 1684,
+    ExecuteText = 1686,
+    WaitWindow = 1687,
+    WaitText = 1688,
+  };
+
+  explicit VYRInstaller(TypePanelID window);
+  // A message window with its title and text: string keys or texts already expanded.
+  VYRInstaller(TypePanelID window, const char* label, const char* text);
+  ~VYRInstaller();
+
+  static int openedWinCount;
+  static int isFirstInstall;
+  static int isQGWInstalled;
+  // The number of windows open while the set-up window is on top.
+  static int setupDepth;
+  static VYRIShell command;
+
+  // The handlers of each family of windows.
+  // Places the controls whose declared places this program improves on; once per process.
+  static void placeControls();
+
+  static std::span<const HandlerRow> systemHandlers();
+  static std::span<const HandlerRow> messageHandlers();
+  static std::span<const HandlerRow> mainHandlers();
+  static std::span<const HandlerRow> productHandlers();
+  static std::span<const HandlerRow> setupHandlers();
+  static std::span<const HandlerRow> protocolHandlers();
+  static std::span<const HandlerRow> featureHandlers();
+  static std::span<const HandlerRow> runHandlers();
+  static std::span<const HandlerRow> accountHandlers();
+
+ private:
+  void handleEvent(TypePanelID window);
+  bool prepareMessage(int panel, const char* label, const char* text);
+  void open(int window) { const VYRInstaller child(panelId(window)); }
+  void inform(const char* title, const char* text);
+  // Asks with CONFIRM_D; true for OK. The answer is taken from the queue.
+  bool confirm(const char* title, const char* text);
+  void wait(TypeMessageCode operation, const char* text);
+  void showHelp(const char* title, std::initializer_list<const char*> codes);
+  void prepareSelection(TypeSelection selection, TypePanelID box, VYRIScreen& screen);
+
+  // System codes.
+  void boot(Event&);
+  void draw(Event&);
+  void cleanup(Event&);
+  void prepare(Event&);
+  void closeAll(Event&);
+  void shutdown(Event&);
+  void summary(Event&);
+  void closeWindow(Event&);
+  void flush(Event&);
+  void flushCommitClose(Event&);
+  void askReject(Event&);
+  void flushClose(Event&);
+  void showWarnings(Event&);
+  void nothing(Event&);
+
+  // Message windows.
+  void sizeToText(Event&);
+  void redrawWaitText(Event&);
+  void helpOnHelp(Event&);
+  void openHelpOnHelp(Event&);
+  void answerYes(Event&);
+  void answerNo(Event&);
+
+  // Main window.
+  void openMain(Event&);
+  void startChecks(Event&);
+  void scanSystem(Event&);
+  void offerRepair(Event&);
+  void afterRun(Event&);
+  void leave(Event&);
+  void mainHelp(Event&);
+  void install(Event&);
+  void create(Event&);
+  void prepareSystem();
+  void scanPackages();
+  void findSystemLinks();
+  void noteFirstInstall();
+  void layOutProductMedia();
+  void layOutProducts();
+  bool isGovernorMedia();
+  int editionAvailable(char edition);
+  int editionInstalled(char edition);
+
+  // Product and component windows.
+  void openProducts(Event&);
+  void toggleProduct(Event&);
+  void customize(Event&);
+  void productsOk(Event&);
+  void productsCancel(Event&);
+  void productsHelp(Event&);
+  void selectComponents(Event&);
+  void documentationOk(Event&);
+  void componentHelp(Event&);
+  void afterProducts(Event&);
+  void toSetup(Event&);
+  void openAgentPorts(Event&);
+  void agentPortsDefault(Event&);
+  void agentPortsOk(Event&);
+  void agentPortsHelp(Event&);
+  bool productRuleAllows(int box, const char** message);
+  void chooseProtocol(int box);
+
+  // Set-up window.
+  void openSetup(Event&);
+  void chooseCreate(Event&);
+  void chooseUse(Event&);
+  void chooseNoInstance(Event&);
+  void chooseAdmin(Event&);
+  void chooseNoAdmin(Event&);
+  void chooseDataLink(Event&);
+  void chooseNoDataLink(Event&);
+  void markInstance(Event&);
+  void dropInstance(Event&);
+  void markExisting(Event&);
+  void dropExisting(Event&);
+  void markAdmin(Event&);
+  void markDataLink(Event&);
+  void setupOk(Event&);
+  void setupCancel(Event&);
+  void setupHelp(Event&);
+  void openChild(Event&);
+  void layOutSetup();
+  void dropAccount(VYRIInstance& account, int window);
+
+  // Protocol windows.
+  void openInstanceProtocols(Event&);
+  void openAdminProtocols(Event&);
+  void openDataLinkProtocols(Event&);
+  void toggleProtocol(Event&);
+  void openInstanceTcp(Event&);
+  void instanceTcpDefault(Event&);
+  void instanceTcpOk(Event&);
+  void adminTcpDefault(Event&);
+  void adminTcpOk(Event&);
+  void dataLinkTcpDefault(Event&);
+  void dataLinkTcpOk(Event&);
+  void openIpx(Event&);
+  void toggleRegister(Event&);
+  void ipxDefault(Event&);
+  void ipxOk(Event&);
+  void protocolHelp(Event&);
+
+  // Feature steps.
+  void step(Event&);
+  void openChoice(Event&);
+  void choiceOk(Event&);
+  void choiceCancel(Event&);
+  void openDetail(Event&);
+  void detailDefault(Event&);
+  void detailOk(Event&);
+  bool verifyFeature(int window, VYRIScreen& screen);
+  void governorServiceOk(Event&);
+  void governorDatabaseOk(Event&);
+  void detailCancel(Event&);
+  void featureHelp(Event&);
+  void checkGovernorAccount(Event&);
+  void openReuse(Event&);
+  void answerReuse(Event&);
+  void endOfChain(Event&);
+  bool instanceChosen();
+  bool instanceNewOrServer();
+
+  // Summary, run and status.
+  void openSummary(Event&);
+  void emptySummary(Event&);
+  void summaryContinue(Event&);
+  void askMedia(Event&);
+  void mediaOk(Event&);
+  void mediaCancel(Event&);
+  void confirmAndStart(Event&);
+  void runNextTask(Event&);
+  void startCommand(Event&);
+  void tick(Event&);
+  void cancelCommand(Event&);
+  void commandEnded(Event&);
+  void openStatus(Event&);
+  void statusOk(Event&);
+  void viewLog(Event&);
+  void retrieveLog(Event&);
+  void unwind(Event&);
+  void executeCommand();
+  TypeMessageCode runTask(TypeTaskID task);
+  void applyOutcome(TypeTaskID task, TypeMessageCode outcome);
+
+  // Account windows.
+  void openAccount(Event&);
+  void toggleNextId(Event&);
+  void accountDefault(Event&);
+  void ownerOk(Event&);
+  void fencedOk(Event&);
+  void adminOk(Event&);
+  void dataLinkOk(Event&);
+  void accountCancel(Event&);
+  void accountHelp(Event&);
+  void properties(Event&);
+  void openExisting(Event&);
+  void existingOk(Event&);
+  void existingCancel(Event&);
+  void existingHelp(Event&);
+  VYRIInstance& accountObject(int window);
+  void defaultOwnerProtocols(const char* user);
+  void defaultAdminProtocols(const char* user);
+  void defaultDataLinkProtocols(const char* user);
+  void fillAccount(VYRIInstance& account, int firstField, VYRIScreen& screen);
+  int verifyAccount(VYRIInstance& account, int firstField);
+
+  // The current screen of the innermost window: handlers that run in a child's loop reach the
+  // window below through the panel values only.
+  VYRIScreen* screen_ = nullptr;
+};
+
+}  // namespace vyr

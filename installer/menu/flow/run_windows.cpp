@@ -1,0 +1,271 @@
+// The summary, the install run with its running-command window, and the status report.
+#include <string>
+
+#include "installer/engine/io.h"
+#include "installer/menu/flow/installer.h"
+
+namespace vyr {
+namespace {
+
+enum : TypeMessageCode {
+  OpenSummary = 6689,
+  SummaryContinue = 6690,
+  EmptySummary = 16895000,
+  AskMedia = 16845001,
+  ConfirmAndStart = 16845002,
+  MediaOk = 5012,
+  MediaCancel = 5013,
+  StartCommand = 6684,
+  CancelCommand = 6685,
+  OpenStatus = 6692,
+  StatusOk = 6693,
+  ViewLog = 6695,
+  RetrieveLog = 16925000,
+  Unwind = 16925001,
+  AfterRun = 15001,
+};
+
+enum : int {
+  SummaryText = 1691,
+  MediaWindow = 9,
+  MediaDirectory = 10,
+  StatusWindow = 1692,
+  StatusText = 1694,
+  LogWindow = 1696,
+  LogText = 1698,
+};
+
+const char* titleOf(TypeTaskID task, TypeStatus status) {
+  const int id = toInt(task);
+  if (id >= 1 && id <= 999) {
+    if (status == Status::ToAdd) return "L_EXECUTE_INSTALLING";
+    if (status == Status::ToRemove) return "L_EXECUTE_DEINSTALLING";
+  } else if (id >= 1000 && id <= 1999) {
+    if (status == Status::ToAdd) return "L_EXECUTE_CONFIGURING";
+    if (status == Status::ToRemove) return "L_EXECUTE_DECONFIGURING";
+  }
+  return "L_EXECUTE";
+}
+
+TypePanelID id(int panel) { return panelId(panel); }
+
+}  // namespace
+
+void VYRInstaller::openSummary(Event&) {
+  SetMessage(Message::Draw);
+  ResetErrorCount();
+  ResetTaskProperty();
+  product.PrepareTasks();
+  Instance.PrepareTasks();
+  InstanceUDF.PrepareTasks();
+  AdminServer.PrepareTasks();
+  DataLink.PrepareTasks();
+  QGW.PrepareTasks();
+  const std::string summary = PrepareSummary();
+  SetDefaultValue(id(SummaryText), summary);
+  if (summary.empty()) {
+    SetMessage(Message::CloseWindow);
+    SetMessage(EmptySummary);
+  }
+}
+
+void VYRInstaller::emptySummary(Event&) { inform("L_NOTICE", ExpandString("L_SUMMARY_EMPTY")); }
+void VYRInstaller::summaryContinue(Event&) { SetMessage(AskMedia); }
+
+void VYRInstaller::askMedia(Event& event) {
+  if (IsCDROMRunning() ||
+      !IsTaskActive(TypeTaskID::FirstPackage, TypeTaskID::SystemLinks, Status::ToAdd)) {
+    SetMessage(ConfirmAndStart);
+    return;
+  }
+  event.screen.Flush();
+  open(MediaWindow);
+}
+
+void VYRInstaller::mediaOk(Event& event) {
+  if (event.screen.GetIBValue(id(MediaDirectory)).empty()) {
+    const std::string label = ExpandString("MD_L");
+    inform("L_ERROR", ExpandString("L_NOT_NULL", {label}));
+    return;
+  }
+  SetMessage(Message::FlushCommitClose);
+  SetMessage(ConfirmAndStart);
+}
+
+void VYRInstaller::mediaCancel(Event& event) {
+  SetMessage(Message::CloseWindow);
+  event.close = true;
+}
+
+void VYRInstaller::confirmAndStart(Event& event) {
+  if (!confirm("L_WARNING", "L_EXECUTE_CONFIRM")) {
+    event.close = true;
+    return;
+  }
+  CommitValue();
+  Log.SpoolOn(kLogFile);
+  Log.EchoOff();
+  Log.Log(ExpandString("L_LOG_START", {system.GetNLDate()}));
+  Log.Log(ExpandString("L_SUMMARY_LOG", {kLogFile}));
+  product.PrepareCommands();
+  Instance.PrepareCommands();
+  InstanceUDF.PrepareCommands();
+  AdminServer.PrepareCommands();
+  DataLink.PrepareCommands();
+  QGW.PrepareCommands();
+  GetTaskNext(1);
+  SetMessage(Message::RunNextTask);
+}
+
+void VYRInstaller::runNextTask(Event&) { executeCommand(); }
+
+void VYRInstaller::executeCommand() {
+  const TypeTaskID task = GetTaskNext(0);
+  if (task == TypeTaskID::None) {
+    const TypeMessageCode outcome =
+        GetErrorCount() != 0 ? Message::TaskEndedWithErrors : Message::TaskSuccess;
+    const std::string text = ExpandString(outcome);
+    inform("L_NOTICE", text.c_str());
+    open(StatusWindow);
+    return;
+  }
+  applyOutcome(task, runTask(task));
+}
+
+// Runs one task: its internal operation, or its command, in the running-command window unless
+// the task is hidden. The log gets the command, its output and how it ended.
+TypeMessageCode VYRInstaller::runTask(TypeTaskID task) {
+  const std::string line = GetCommand(task);
+  if (line.empty()) {
+    const TypeMetaCode meta = GetMeta(task);
+    return meta != 0 && Meta(meta) == Message::MetaFailed ? Message::TaskFailure
+                                                          : Message::TaskSuccess;
+  }
+  const char* title = titleOf(task, GetTaskStatus(task));
+  const bool hidden = IsHidden(task);
+  command.Prepare(*GetCommandLine(task));
+  Log.LogCommandStart(command.GetShownCommand());
+  VYRITimer timer;
+  timer.TimerOn();
+  if (hidden) {
+    command.Execute(GetExecuteType(task));
+  } else {
+    const std::string label = GetTaskLabel(task);
+    const VYRInstaller dialog(panelId(ExecuteWindow), title, label.c_str());
+  }
+  const std::string elapsed = timer.TimerOff();
+  const TypeMessageCode outcome = command.GetExecuteStatus();
+  if (!hidden) {
+    Log.LogCommandEnd(command.GetExecuteOutput(), outcome, command.GetShellStatus(), elapsed);
+  } else if (outcome == Message::TaskSuccess) {
+    Log.Log(ExpandString("L_LOG_TERMINATE_SUCCESS"));
+  } else if (outcome == Message::TaskFailure) {
+    Log.Log(ExpandString("L_LOG_TERMINATE_FAILURE", {command.GetShellStatus()}));
+  } else {
+    Log.Log(ExpandString("L_LOG_TERMINATE_BY_USER"));
+  }
+  return outcome;
+}
+
+void VYRInstaller::applyOutcome(TypeTaskID task, TypeMessageCode outcome) {
+  if (outcome == Message::TaskSuccess) {
+    SetTaskStatus(task, Status::Done);
+    SetMessage(Message::RunNextTask);
+    return;
+  }
+  IncrementErrorCount();
+  const bool proceed = CanProceedFailedTask(task);
+  if (outcome == Message::TaskFailure) {
+    if (proceed) return SetMessage(Message::RunNextTask);
+    inform("L_ERROR", ExpandString(Message::TaskFailure));
+    open(StatusWindow);
+    return;
+  }
+  // Stopped by the user: nothing after this task runs.
+  if (proceed) {
+    for (TypeTaskID later = GetTaskNext(task); later != TypeTaskID::None;
+         later = GetTaskNext(later)) {
+      const TypeStatus status = GetTaskStatus(later);
+      if (status == Status::ToAdd || status == Status::ToRemoveOther ||
+          status == Status::ToRemove || status == Status::Query || status == Status::CheckMedia) {
+        SetTaskStatus(later, Status::Cancelled);
+      }
+    }
+  }
+  inform("L_NOTICE", ExpandString(Message::TaskStoppedByUser));
+  open(StatusWindow);
+}
+
+void VYRInstaller::startCommand(Event&) {
+  SetMessage(Message::Draw);
+  SetCommandModeOn();
+  command.Execute(Execution::NoWait);
+  VYRIScreen::WatchDescriptor(command.GetOutputDescriptor());
+}
+
+void VYRInstaller::tick(Event&) {
+  command.Peek();
+  Log.Log(command.GetExecuteOutput());
+  VYRIScreen::WatchDescriptor(command.GetOutputDescriptor());
+}
+
+void VYRInstaller::cancelCommand(Event&) {
+  command.Kill();
+  SetMessage(Message::CommandEnded);
+}
+
+void VYRInstaller::commandEnded(Event& event) {
+  SetCommandModeOff();
+  VYRIScreen::WatchDescriptor(-1);
+  event.close = true;
+}
+
+void VYRInstaller::openStatus(Event&) {
+  const std::string text = PrepareStatus();
+  SetDefaultValue(id(StatusText), text);
+  Log.Log(text);
+  Log.SpoolOff();
+  SetMessage(Message::Draw);
+}
+
+void VYRInstaller::statusOk(Event& event) {
+  SetMessage(Unwind);
+  event.close = true;
+}
+
+void VYRInstaller::viewLog(Event&) {
+  wait(RetrieveLog, "L_STATUS_PREPARE_LOG");
+  open(LogWindow);
+}
+
+void VYRInstaller::retrieveLog(Event&) { SetDefaultValue(id(LogText), Log.Retrieve()); }
+
+void VYRInstaller::unwind(Event&) {
+  for (int n = openedWinCount - 1; n > 0; --n) SetMessage(Message::CloseWindow);
+  SetMessage(AfterRun);
+}
+
+std::span<const HandlerRow> VYRInstaller::runHandlers() {
+  static const HandlerRow rows[] = {
+      {OpenSummary, &VYRInstaller::openSummary},
+      {EmptySummary, &VYRInstaller::emptySummary},
+      {SummaryContinue, &VYRInstaller::summaryContinue},
+      {AskMedia, &VYRInstaller::askMedia},
+      {MediaOk, &VYRInstaller::mediaOk},
+      {MediaCancel, &VYRInstaller::mediaCancel},
+      {ConfirmAndStart, &VYRInstaller::confirmAndStart},
+      {Message::RunNextTask, &VYRInstaller::runNextTask},
+      {StartCommand, &VYRInstaller::startCommand},
+      {Message::RunTick, &VYRInstaller::tick},
+      {CancelCommand, &VYRInstaller::cancelCommand},
+      {Message::CommandEnded, &VYRInstaller::commandEnded},
+      {OpenStatus, &VYRInstaller::openStatus},
+      {StatusOk, &VYRInstaller::statusOk},
+      {ViewLog, &VYRInstaller::viewLog},
+      {RetrieveLog, &VYRInstaller::retrieveLog},
+      {Unwind, &VYRInstaller::unwind},
+  };
+  return rows;
+}
+
+}  // namespace vyr

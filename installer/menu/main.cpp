@@ -1,0 +1,30 @@
+// menuset, the interactive installer: the main window is the outermost window object; the
+// program ends when its loop does.
+#include <clocale>
+#include <csignal>
+
+#include "installer/engine/trace.h"
+#include "installer/menu/flow/installer.h"
+
+namespace {
+
+// A hangup must not kill the installer in the middle of a run: the key loop notices that the
+// terminal has gone and shuts the run down in order.
+void noteHangup(int) {}
+
+}  // namespace
+
+int main() {
+  std::setlocale(LC_ALL, "");
+  struct sigaction hangup {};
+  hangup.sa_handler = noteHangup;
+  sigaction(SIGHUP, &hangup, nullptr);
+  vyr::VYRIMessage::SetExitHook(vyr::VYRIScreen::RestoreTerminal);
+
+  vyr::VYRITrace trace;
+  trace.Start(vyr::VYRIControl::kTraceFile);
+  { vyr::VYRInstaller mainWindow(vyr::TypePanelID::MainWindow); }
+  trace.Stop();
+  vyr::VYRIScreen::RestoreTerminal();
+  return 0;
+}

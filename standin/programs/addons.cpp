@@ -1,0 +1,174 @@
+// The programs of the add-on products that the installers run: data links, the query governor,
+// the OLAP starter kit, the federated link, the warehouse control database and the NetWare
+// bindery. The stand-in has none of these products, so each program checks its request against
+// the machine, and records what it did in the add-on state, where its peers find it.
+#include <pwd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/field.h"
+#include "common/text.h"
+#include "standin/machine/machine.h"
+#include "standin/machine/settings_file.h"
+#include "standin/programs/program.h"
+
+namespace vyr::standin {
+namespace {
+
+std::string stateFile() { return Machine::local().stateDirectory() + "/addons.reg"; }
+
+std::string stateOf(const std::string& key) {
+  const auto settings = readSettings(stateFile());
+  return settings ? (*settings)->valueOf(key) : "";
+}
+
+Status record(const std::string& key, const std::string& value) {
+  return editSettings(stateFile(), [&](Settings& settings) {
+    if (value.empty()) {
+      settings.remove(key);
+    } else {
+      settings.set(key, value);
+    }
+    return Status();
+  });
+}
+
+bool accountExists(const std::string& user) {
+  return Machine::local().simulated() || getpwnam(user.c_str()) != nullptr;
+}
+
+// Creates the add-on instance KIND.USER, for an account that exists, once.
+int createAddOn(const std::string& kind, const std::string& user, const std::string& value) {
+  if (!accountExists(user)) return fail("the user " + user + " does not exist");
+  if (!stateOf(kind + "." + user).empty())
+    return fail(user + " is a " + kind + " instance already");
+  const int status = finish(record(kind + "." + user, value.empty() ? "created" : value));
+  if (status == Exit::Ok)
+    std::printf("The %s instance %s was created.\n", kind.c_str(), user.c_str());
+  return status;
+}
+
+// The record of one step of an add-on instance, apart from the list of instances.
+std::string stepKey(const std::string& kind, const std::string& name, const std::string& step) {
+  return kind + "-step." + name + "." + step;
+}
+
+int dropAddOn(const std::string& kind, Arguments arguments) {
+  if (arguments.size() != 1) return Exit::Usage;
+  const std::string& name = arguments[0];
+  if (stateOf(kind + "." + name).empty()) return fail(name + " is no " + kind + " instance");
+  return finish(editSettings(stateFile(), [&](Settings& settings) {
+    settings.remove(kind + "." + name);
+    std::vector<std::string> steps;
+    for (const Setting& entry : settings.all())
+      if (entry.name.starts_with(stepKey(kind, name, ""))) steps.push_back(entry.name);
+    for (const std::string& step : steps) settings.remove(step);
+    return Status();
+  }));
+}
+
+int listAddOn(const std::string& kind, Arguments arguments) {
+  if (!arguments.empty()) return Exit::Usage;
+  const auto settings = readSettings(stateFile());
+  if (!settings) return Exit::Ok;
+  for (const Setting& entry : (*settings)->all())
+    if (entry.name.starts_with(kind + "."))
+      std::printf("%s\n", entry.name.substr(kind.size() + 1).c_str());
+  return Exit::Ok;
+}
+
+// The instance of the calling owner, which the command works on.
+std::optional<std::string> currentName() {
+  const Outcome<Instance> instance = Machine::local().currentInstance();
+  if (!instance) return std::nullopt;
+  return instance->name();
+}
+
+int txmgcrt(Arguments arguments) {
+  std::string service;
+  takeOption(arguments, "-p", service);
+  if (arguments.size() != 1) return Exit::Usage;
+  return createAddOn("txmg", arguments[0], service.empty() ? "created" : "service " + service);
+}
+
+// txmg setup | start | stop | server_conf SERVICE | client_conf SERVICE PORT ALIAS
+int txmg(Arguments arguments) {
+  if (arguments.empty()) return Exit::Usage;
+  const std::string name = std::string(textOf(std::getenv("VYRINSTANCE")));
+  if (name.empty() || stateOf("txmg." + name).empty())
+    return fail("the data links manager has no instance " + name);
+  const std::string& step = arguments[0];
+  const size_t operands = step == "server_conf" ? 1 : step == "client_conf" ? 3 : 0;
+  const bool known = step == "setup" || step == "start" || step == "stop" || operands > 0;
+  if (!known || arguments.size() != operands + 1) return Exit::Usage;
+  if ((step == "start" || step == "stop") && stateOf(stepKey("txmg", name, "setup")).empty())
+    return fail("the data links manager of " + name + " is not set up");
+  std::string value = "done";
+  for (const std::string& operand : arguments.subspan(1)) value += " " + operand;
+  return finish(record(stepKey("txmg", name, step), value));
+}
+
+int vqgcrt(Arguments arguments) {
+  std::string kind, service;
+  if (takeWord(arguments, "-a")) kind = "agent";
+  if (takeWord(arguments, "-s")) kind = "server";
+  takeOption(arguments, "-p", service);
+  if (kind.empty() || arguments.size() != 1) return Exit::Usage;
+  return createAddOn("vqg", arguments[0], kind + (service.empty() ? "" : " service " + service));
+}
+
+int vyrolset(Arguments arguments) {
+  if (arguments.size() != 1) return Exit::Usage;
+  if (!Machine::local().findInstance(arguments[0])) return fail("no instance " + arguments[0]);
+  return finish(record("olap." + arguments[0], "set up"));
+}
+
+int fedxlink(Arguments arguments) {
+  if (!arguments.empty()) return Exit::Usage;
+  return finish(record("federated.link", "linked"));
+}
+
+int vyrcdbcr(Arguments arguments) {
+  std::string database;
+  if (!takeOption(arguments, "-n", database) || !arguments.empty() || database.empty())
+    return Exit::Usage;
+  const std::optional<std::string> name = currentName();
+  if (!name) return fail("no instance is selected");
+  return finish(record("controldb." + *name, toUpper(database)));
+}
+
+// vyr register | deregister nwbindery user USER password PASSWORD
+int bindery(Arguments arguments, bool registering) {
+  std::string user, password;
+  if (!takeWord(arguments, "nwbindery") || !takeOption(arguments, "user", user) ||
+      !takeOption(arguments, "password", password) || !arguments.empty())
+    return Exit::Usage;
+  const std::optional<std::string> name = currentName();
+  if (!name) return fail("no instance is selected");
+  const std::string key = "bindery." + *name;
+  if (!registering && stateOf(key) != user) return fail(*name + " is not registered by " + user);
+  return finish(record(key, registering ? user : ""));
+}
+
+int registerBindery(Arguments arguments) { return bindery(arguments, true); }
+int deregisterBindery(Arguments arguments) { return bindery(arguments, false); }
+
+const Program kTxmgcrt("txmgcrt", "[-p SERVICE] USER", txmgcrt);
+const Program kTxmgdrop("txmgdrop", "USER", [](Arguments a) { return dropAddOn("txmg", a); });
+const Program kTxmglist("txmglist", "", [](Arguments a) { return listAddOn("txmg", a); });
+const Program kTxmg("txmg",
+                    "setup | start | stop | server_conf SERVICE | client_conf SERVICE PORT ALIAS",
+                    txmg);
+const Program kVqgcrt("vqgcrt", "-a | -s [-p SERVICE] USER", vqgcrt);
+const Program kVqgdrop("vqgdrop", "USER", [](Arguments a) { return dropAddOn("vqg", a); });
+const Program kVqglist("vqglist", "", [](Arguments a) { return listAddOn("vqg", a); });
+const Program kVyrolset("vyrolset", "INSTANCE", vyrolset);
+const Program kFedxlink("fedxlink", "", fedxlink);
+const Program kVyrcdbcr("vyrcdbcr", "-n DATABASE", vyrcdbcr);
+const Program kRegister("vyr register", "nwbindery user USER password PASSWORD", registerBindery);
+const Program kDeregister("vyr deregister", "nwbindery user USER password PASSWORD",
+                          deregisterBindery);
+
+}  // namespace
+}  // namespace vyr::standin

@@ -1,0 +1,131 @@
+// A full install in which one command after another fails: each time the run reports it, undoes
+// what the failed group did as its severity says, and leaves the system's files sound.
+#include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/file.h"
+#include "common/text.h"
+#include "tests/support/command.h"
+
+namespace vyr::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kMedia[] = "/tmp/media";
+constexpr char kLog[] = "/tmp/vyrsetup.log";
+constexpr char kFailAt[] = "/tmp/fault.at";
+constexpr char kFailed[] = "/tmp/fault.hit";
+constexpr char kProduct[] = "/opt/RIVave/V7.1/instance/";
+
+constexpr char kResponses[] =
+    "PROD = SERVER_LARGE\n"
+    "VYR.USER_NAME = vyrinst1\nVYR.GROUP_NAME = vyrgrp1\nVYR.PASSWORD = Pw-FaultRun1\n"
+    "VYR.SVCENAME = vyrinst1\nVYR.PORT_NUMBER = 50000\n"
+    "UDF.USER_NAME = vyrfenc1\nUDF.GROUP_NAME = vyrfgrp1\nUDF.PASSWORD = Pw-FaultRun2\n"
+    "ADMIN.USER_NAME = vyradm1\nADMIN.GROUP_NAME = vyragrp1\nADMIN.PASSWORD = Pw-FaultRun3\n"
+    "VYR.MAXAGENTS = 400\nVYR.VYRCOMM = TCPIP\nVYRSYSTEM = vyrhost\n";
+
+std::string file(const std::string& path) { return readFile(path).value_or(""); }
+
+// Every command that the install runs counts one; the one whose number is in kFailAt fails and
+// writes its line to kFailed. The others run the real program.
+std::string wrapper(const std::string& name, const std::string& real) {
+  return "#!/bin/bash\n"
+         "n=$(($(cat /tmp/fault.count 2>/dev/null || echo 0) + 1)); echo $n >/tmp/fault.count\n"
+         "if [ \"$n\" = \"$(cat " +
+         std::string(kFailAt) +
+         ")\" ]; then\n"
+         "  echo \"" +
+         name + " $*\" >" + kFailed +
+         "; exit 1\nfi\n"
+         "exec -a " +
+         name + " " + real + " \"$@\"\n";
+}
+
+void wrap(const std::string& path, const std::string& name, const std::string& real) {
+  fs::remove(path);
+  if (!replaceFile(path, wrapper(name, real), 0755)) abandon("cannot wrap " + path);
+}
+
+// Every line of a system file has the fields of its format, and the entries of before stay.
+void expectSound(const std::string& path, size_t fields, const std::string& before) {
+  const std::string now = file(path);
+  for (std::string_view line : split(now, '\n')) {
+    EXPECT_EQ(size_t(std::ranges::count(line, ':')), fields - 1) << path << ": " << line;
+  }
+  for (std::string_view line : split(before, '\n'))
+    EXPECT_THAT(now, HasSubstr(std::string(line))) << path << " lost an entry";
+}
+
+class Faults : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    mustRun({buildPath("installer/vyrmedia"), buildPath(""), kMedia});
+    const std::string programs = std::string(kMedia) + "/vyrsrv71/root" + kProduct;
+    for (const char* name : {"vyricrt", "vasicrt", "vyriset"})
+      wrap(programs + name, name, "/opt/RIVave/V7.1/bin/vyrprograms");
+    wrap(std::string(kMedia) + "/install/vyriexec", "vyriexec",
+         std::string(kMedia) + "/bin/vyrprograms");
+    wrap("/usr/sbin/pkgadd", "pkgadd", fs::read_symlink("/usr/sbin/pkgadd"));
+    for (const char* tool : {"groupadd", "useradd"}) {
+      const std::string path = std::string("/usr/sbin/") + tool;
+      fs::rename(path, path + ".real");
+      wrap(path, tool, path + ".real");
+    }
+  }
+};
+
+TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {
+  ASSERT_TRUE(replaceFile(kFailAt, std::to_string(GetParam()) + "\n"));
+  const std::string passwd = file("/etc/passwd"), shadow = file("/etc/shadow"),
+                    group = file("/etc/group"), services = file("/etc/services");
+  ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", kResponses, 0600));
+  const CommandResult result = run({std::string(kMedia) + "/install/batchsetup"}, "",
+                                   {.directory = std::string(kMedia) + "/install"});
+  const std::string failed = file(kFailed);
+  if (failed.empty()) GTEST_SKIP() << "the install runs fewer commands";
+  SCOPED_TRACE(failed);
+
+  EXPECT_EQ(result.status, 1) << result;
+  const std::string log = file(kLog);
+  EXPECT_THAT(log, ContainsRegex("FAILED"));
+  EXPECT_THAT(log + result.output, Not(HasSubstr("Pw-FaultRun")));
+  EXPECT_FALSE(fs::exists("/tmp/.menuset.lck"));
+  expectSound("/etc/passwd", 7, passwd);
+  expectSound("/etc/shadow", 9, shadow);
+  expectSound("/etc/group", 4, group);
+  for (std::string_view line : split(services, '\n'))
+    EXPECT_THAT(file("/etc/services"), HasSubstr(std::string(line)));
+
+  const std::string instances = file("/var/vyr/v71/profiles.reg");
+  if (failed.starts_with("pkgadd")) {
+    // Critical: the packages go again, and nothing after them ran.
+    EXPECT_TRUE(!fs::exists("/var/sadm/pkg") || fs::is_empty("/var/sadm/pkg")) << log;
+    EXPECT_EQ(getpwnam("vyrinst1"), nullptr);
+  } else if (failed.starts_with("vyricrt")) {
+    EXPECT_THAT(instances, Not(HasSubstr("vyrinst1=")));
+    EXPECT_THAT(file("/etc/services"), Not(HasSubstr("vyrinst1")));
+  } else if (failed.starts_with("vasicrt")) {
+    EXPECT_THAT(file("/var/vyr/v71/default.env"), Not(HasSubstr("VYRADMINSERVER")));
+  } else if (failed.find("update dbm cfg using MAXAGENTS") != std::string::npos ||
+             failed.starts_with("vyriset")) {
+    // A value that cannot be set fails alone: the instance stays.
+    EXPECT_THAT(instances, HasSubstr("vyrinst1="));
+  }
+  if (failed.find(" vyrinst1") != std::string::npos && failed.starts_with("user")) {
+    EXPECT_THAT(instances, Not(HasSubstr("vyrinst1=")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, Faults, testing::Range(1, 21));
+
+}  // namespace
+}  // namespace vyr::test

@@ -1,0 +1,259 @@
+// Every window of menuset laid out on a screen of 80 by 24: it fits, nothing in it overlaps, its
+// focus ring closes and every text it shows resolves.
+#include "installer/engine/tables/windows.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "installer/engine/control.h"
+#include "installer/engine/io.h"
+#include "installer/menu/flow/installer.h"
+#include "installer/menu/toolkit/screen.h"
+#include "tests/support/command.h"
+
+namespace vyr::test {
+namespace {
+
+struct Box {
+  int left, top, right, bottom;
+  bool overlaps(const Box& other) const {
+    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << "(" << box.left << "," << box.top << ")-(" << box.right << "," << box.bottom << ")";
+}
+
+class Texts : public VYRIControl {
+ public:
+  void load(const std::string& path) {
+    VYRIIO file;
+    ASSERT_TRUE(file.Open(path.c_str(), "r")) << path;
+    LoadResources(file);
+  }
+};
+
+// A terminal of 80 by 24 on a pseudo-terminal whose output the test throws away.
+class WindowsTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    int terminal = -1;
+    ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, &size), 0);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    output = fdopen(terminal, "w");
+    input = fdopen(dup(terminal), "r");
+    screen = newterm("vt100", output, input);
+    ASSERT_NE(screen, nullptr);
+    Texts().load(buildPath("media/install/menuset.rcx"));
+    VYRInstaller::placeControls();
+  }
+  static void TearDownTestSuite() {
+    endwin();
+    delscreen(screen);
+  }
+
+  static Box boxOf(VYRIDefinition& tables, TypePanelID panel) {
+    return {tables.GetOXLMargin(panel), tables.GetOYTMargin(panel), tables.GetOXRMargin(panel),
+            tables.GetOYBMargin(panel)};
+  }
+
+  // The screen as text, for the messages of failed checks.
+  static std::string shown() {
+    std::string text;
+    for (int row = 0; row < LINES; ++row) {
+      for (int column = 0; column < COLS; ++column) {
+        text += static_cast<char>(mvwinch(stdscr, row, column) & A_CHARTEXT);
+      }
+      text += '\n';
+    }
+    return text;
+  }
+
+  static void drain() {
+    char buffer[4096];
+    while (read(master, buffer, sizeof buffer) > 0) {
+    }
+  }
+
+  static inline int master = -1;
+  static inline FILE* output = nullptr;
+  static inline FILE* input = nullptr;
+  static inline SCREEN* screen = nullptr;
+};
+
+bool isFocusable(TypeStyle style) {
+  const int kind = style < 0 ? -style : style;
+  return kind == Style::Button || kind == Style::CheckBox || kind == Style::Input ||
+         kind == Style::HiddenInput || kind == Style::Radio || kind == Style::Scroll;
+}
+
+TEST_F(WindowsTest, EveryWindowFitsItsRingClosesAndItsTextsResolve) {
+  VYRIDefinition tables;
+  for (const WindowSpec& spec : windowCatalog()) {
+    const TypePanelID window = panelId(spec.id);
+    // Message windows are sized to their texts; the product and set-up windows lay their rows
+    // out as they open, as the run through the installer shows.
+    if (spec.width == 0 || spec.id == 15 || spec.id == 910) continue;
+    SCOPED_TRACE("window " + std::to_string(spec.id) + " " + spec.label);
+    drain();
+    VYRIScreen screen;
+    screen.Initialize(window);
+    drain();
+    const Box outer = boxOf(tables, window);
+    EXPECT_GE(outer.left, 0);
+    EXPECT_GE(outer.top, 0);
+    EXPECT_LT(outer.right, COLS);
+    EXPECT_LT(outer.bottom, LINES);
+    EXPECT_NE(VYRIMessage::TextOf(spec.label), spec.label);
+
+    std::vector<std::pair<TypePanelID, Box>> drawn;
+    std::set<TypePanelID> focusable;
+    for (TypePanelID p = tables.GetNext(window); p != TypePanelID::None; p = tables.GetNext(p)) {
+      const Box box = boxOf(tables, p);
+      const Box inside{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1};
+      EXPECT_TRUE(box.left >= inside.left && box.right <= inside.right && box.top >= inside.top &&
+                  box.bottom <= inside.bottom)
+          << "panel " << toInt(p) << " at " << box << " outside " << inside << "\n"
+          << shown();
+      for (const auto& [other, otherBox] : drawn) {
+        EXPECT_FALSE(box.overlaps(otherBox))
+            << "panel " << toInt(p) << " at " << box << " overlaps " << toInt(other) << " at "
+            << otherBox << "\n"
+            << shown();
+      }
+      drawn.emplace_back(p, box);
+      const char* label = panelProperty()[toInt(p)].label;
+      const TypeStyle style = tables.GetStyle(p);
+      if (label && *label && style != Style::Radio && style != -Style::Radio) {
+        EXPECT_NE(VYRIMessage::TextOf(label), label) << "panel " << toInt(p);
+      }
+      if (isFocusable(style)) focusable.insert(p);
+    }
+    ASSERT_FALSE(focusable.empty());
+    const TypePanelID first = *focusable.begin();
+    std::set<TypePanelID> ring;
+    TypePanelID p = first;
+    for (size_t steps = 0; steps <= focusable.size(); ++steps) {
+      const TypePanelID down = tables.GetCirculateDown(p);
+      ASSERT_NE(down, TypePanelID::None) << "ring breaks after " << toInt(p);
+      EXPECT_EQ(tables.GetCirculateUp(down), p);
+      ring.insert(p);
+      p = down;
+      if (p == first) break;
+    }
+    EXPECT_EQ(p, first) << "the ring does not come back";
+    EXPECT_EQ(ring, focusable);
+  }
+}
+
+std::string row(int y) {
+  std::string text;
+  for (int x = 0; x < COLS; ++x) text += static_cast<char>(mvwinch(stdscr, y, x) & A_CHARTEXT);
+  return text;
+}
+
+// An input field too narrow for its text shows "<" and the text's end; a password shows stars
+// only, however long it is.
+TEST_F(WindowsTest, InputFieldsShowTheEndOfLongTextsAndNeverAPassword) {
+  VYRIDefinition tables;
+  const TypePanelID window = panelId(936), user = panelId(937), password = panelId(951);
+  drain();
+  VYRIScreen screen;
+  screen.Initialize(window);
+  const std::string typed(100, 'a');
+  screen.SetIBValue(user, typed + "xyz");
+  screen.SetIBValue(password, "Sesame 1'$ and more than the field can hold");
+  screen.Redraw(user);
+  screen.Redraw(password);
+  const int width = tables.GetIWidth(user);
+  const std::string shown = row(tables.GetIYTMargin(user)).substr(tables.GetIXLMargin(user), width);
+  EXPECT_EQ(shown, "<" + std::string(width - 4, 'a') + "xyz");
+  const std::string hidden =
+      row(tables.GetIYTMargin(password)).substr(tables.GetIXLMargin(password), width);
+  EXPECT_EQ(hidden, "<" + std::string(width - 1, '*'));
+  EXPECT_EQ(screen.GetIBValue(user), typed + "xyz");  // what was typed is kept whole
+  drain();
+}
+
+// A radio button is left only by choosing another of its ring; Deselect chooses it.
+TEST_F(WindowsTest, RadioButtonsFormARingThatDeselectCannotEmpty) {
+  const TypePanelID window = panelId(1222), yes = panelId(1223), no = panelId(1225);
+  drain();
+  VYRIScreen screen;
+  screen.Initialize(window);
+  screen.Select(yes);
+  EXPECT_TRUE(screen.IsSelected(yes));
+  screen.Deselect(yes);
+  EXPECT_TRUE(screen.IsSelected(yes));
+  screen.Select(no);
+  EXPECT_TRUE(screen.IsSelected(no));
+  EXPECT_FALSE(screen.IsSelected(yes));
+  EXPECT_EQ(screen.GetRBValue(yes), no);
+  drain();
+}
+
+// A message window takes the size of its text, and a line too long for the screen is wrapped
+// rather than cut.
+TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
+  VYRIDefinition tables;
+  const TypePanelID window = panelId(1673), text = panelId(1675);
+  static const std::string shortText = "One line.\nAnd a second, longer line.";
+  static const std::string longText(300, 'w');
+  for (const std::string* message : {&shortText, &longText}) {
+    tables.SetLabel(window, "L_NOTICE");
+    tables.SetLabel(text, message->c_str());
+    tables.SetXOffset(text, 0);
+    drain();
+    VYRIScreen screen;
+    screen.Adjust(window, text);
+    screen.Initialize(window);
+    const Box box = boxOf(tables, window);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LT(box.right, COLS);
+    EXPECT_LT(box.bottom, LINES);
+    EXPECT_GE(tables.GetOWidth(text), message == &shortText ? 26 : 60);
+    drain();
+  }
+}
+
+// The help texts that the flow names, and the titles it gives them.
+TEST_F(WindowsTest, EveryHelpTextResolves) {
+  std::set<std::string> keys;
+  const std::regex key("\"([A-Z0-9_]*HELP[A-Z0-9_]*)\"");
+  for (const char* file :
+       {"main_window.cpp", "product_windows.cpp", "setup_window.cpp", "protocol_windows.cpp",
+        "feature_windows.cpp", "run_windows.cpp", "account_windows.cpp"}) {
+    std::ifstream in(sourcePath(std::string("installer/menu/flow/") + file));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    ASSERT_FALSE(source.empty()) << file;
+    for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it) {
+      keys.insert((*it)[1]);
+    }
+  }
+  keys.erase("NOHELP");
+  keys.erase("HELP_CONTEXT");  // filled as a help window opens
+  EXPECT_GT(keys.size(), 70u);
+  for (const std::string& name : keys) {
+    const std::string_view text = VYRIMessage::TextOf(name);
+    EXPECT_NE(text, name) << name << " has no text";
+    EXPECT_GT(text.size(), 40u) << name << " says too little";
+  }
+}
+
+}  // namespace
+}  // namespace vyr::test
