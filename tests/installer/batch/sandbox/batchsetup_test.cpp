@@ -127,13 +127,17 @@ TEST_F(BatchSetup, InstallsAServerThatItsOwnerCanUse) {
   EXPECT_FALSE(std::filesystem::exists(kResponseFile));
 }
 
-TEST_F(BatchSetup, ASecondRunKeepsWhatItsFileDoesNotMention) {
+TEST_F(BatchSetup, ASecondRunConfiguresTheExistingInstanceAndKeepsWhatItDoesNotMention) {
   const Accounts passwords;
   ASSERT_EQ(install(serverResponses(passwords)).status, 0) << file(kLog);
-  const CommandResult again = install("PROD = SERVER_LARGE\n");
+  const CommandResult again =
+      install("PROD = SERVER_LARGE\nVYR.USER_NAME = vyrinst1\nVYR.DIAGLEVEL = 1\n");
   ASSERT_EQ(again.status, 0) << again << file(kLog);
-  EXPECT_THAT(run({"pkginfo", "-q", "vyrsmp71"}).status, 0) << file(kLog);
-  EXPECT_THAT(file(kLog), Not(HasSubstr("pkgrm")));
+  const std::string log = file(kLog);
+  EXPECT_THAT(log, Not(HasSubstr("vyricrt")));
+  EXPECT_THAT(log, Not(HasSubstr("pkgrm")));
+  EXPECT_EQ(run({"pkginfo", "-q", "vyrsmp71"}).status, 0) << log;
+  EXPECT_THAT(asOwner("vyrinst1", "vyr get dbm cfg").output, ContainsRegex("\\(DIAGLEVEL\\) = 1"));
 }
 
 struct BadFile {
