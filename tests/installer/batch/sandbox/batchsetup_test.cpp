@@ -206,6 +206,7 @@ TEST_F(BatchSetup, RefusesAResponseFileThatOthersCanWrite) {
   const CommandResult result = install("PROD = SERVER_LARGE\n", 0666);
   EXPECT_EQ(result.status, 1) << result;
   EXPECT_THAT(result.output, HasSubstr("VYI1260E"));
+  EXPECT_THAT(result.output, HasSubstr("can be written by other users"));
   EXPECT_TRUE(nothingInstalled());
 }
 
