@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "common/file.h"
 #include "common/text.h"
@@ -201,6 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "HugeFile", std::string(3000000, 'x'), {"VYI1262E", "1: x", "2932: x", "2933: x"}, {}}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(BatchSetup, RunsFromMediaOfTheChosenPackagesAnywhere) {
+  mustRun({buildPath("installer/vyrmedia"), buildPath(""), "/srv/media", "1", "22", "4"});
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator("/srv/media"))
+    entries.insert(entry.path().filename());
+  EXPECT_EQ(entries, (std::set<std::string>{"bin", "install", "lib", "mediamark", "vyrbas71",
+                                            "vyrcl71", "vyrsrv71"}));
+  EXPECT_THAT(file("/srv/media/vyrcl71/pkginfo"), HasSubstr("PKG=vyrcl71\n"));
+  const CommandResult result = install("PROD = SERVER_LARGE\n", 0600, "/srv/media");
+  EXPECT_EQ(result.status, 1) << "the enterprise edition is not on these media";
+  EXPECT_EQ(run({"/srv/media/bin/vyrusrinf", "-q", "root"}).status, 0);
+}
 
 TEST_F(BatchSetup, RefusesAResponseFileThatOthersCanWrite) {
   const CommandResult result = install("PROD = SERVER_LARGE\n", 0666);
