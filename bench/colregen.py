@@ -22,7 +22,7 @@ def measure():
         run(["qrybench", "-d", "G", "-f", setup], env=environment)
         file = next(Path(root).rglob("G.db"))
         command = ["colregen", "-d", "G", "-s", "S", "-t", "T", "-c", "10000"]
-        ours = best(lambda: seconds(command, env=environment))
+        ours = best(lambda: seconds(command, env=environment, cwd=root))  # Its message file.
         theirs = best(lambda: seconds(["sqlite3", file, 'UPDATE "S.T" SET G = A + B;']))
         check = run(["sqlite3", file, 'SELECT count(*) FROM "S.T" WHERE G = A + B;'])
         assert int(check) == ROWS, check

@@ -1,5 +1,5 @@
 // What the SQLJ run time asks of a session beyond single statements: compound statements that
-// change all or nothing, and procedure calls.
+// change all or nothing, procedure calls, and positioned changes at a cursor's current row.
 #include <sqlite3.h>
 
 #include "common/text.h"
@@ -14,6 +14,18 @@ constexpr char kProcedureQuery[] = "SELECT BODY FROM SYSQOR.PROCEDURES WHERE NAM
 constexpr char kSavepoint[] = "SAVEPOINT VYR_COMPOUND";
 constexpr char kUndoParts[] = "ROLLBACK TO VYR_COMPOUND";
 constexpr char kKeepParts[] = "RELEASE VYR_COMPOUND";
+
+// A value as an SQL literal.
+std::string literal(const Value& value) {
+  if (std::holds_alternative<std::monostate>(value)) return "NULL";
+  if (std::holds_alternative<std::string>(value)) return quoteString(std::get<std::string>(value));
+  if (std::holds_alternative<Bytes>(value)) {
+    std::string hex = "X'";
+    for (unsigned char c : std::get<Bytes>(value).data) hex += formatText("%02X", c);
+    return hex + "'";
+  }
+  return textOf(value);
+}
 
 }  // namespace
 
@@ -66,6 +78,52 @@ Status Session::callProcedure(const std::vector<Value>& arguments, int64_t& rows
   }
   if (Status status = (*procedure)->bind(values); !status.ok()) return status;
   return runStatement(**procedure, rows);
+}
+
+Outcome<std::string> Session::resolveCurrentOf(const std::string& text) {
+  const std::vector<Token> tokens = tokenize(text);
+  std::string resolved;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    size_t at = i + 1;
+    const auto nextSignificant = [&] {
+      while (at < tokens.size() && tokens[at].isBlank()) ++at;
+      return at < tokens.size() ? &tokens[at++] : nullptr;
+    };
+    if (!tokens[i].isWord("CURRENT")) {
+      resolved += tokens[i].text;
+      continue;
+    }
+    const Token* of = nextSignificant();
+    const Token* cursor = of && of->isWord("OF") ? nextSignificant() : nullptr;
+    if (!cursor || !cursor->is(TokenKind::Word)) {
+      resolved += tokens[i].text;
+      continue;
+    }
+    Outcome<std::string> row = currentRow(toUpper(cursor->text));
+    if (!row) return row.status();
+    resolved += *row;
+    i = at - 1;
+  }
+  return resolved;
+}
+
+// The current row of an open cursor, as a condition on its columns.
+Outcome<std::string> Session::currentRow(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const auto package = packages_.find(key.first);
+    if (package == packages_.end() || !s.open) continue;
+    const auto declared = package->second.sections.find(key.second);
+    if (declared == package->second.sections.end() || declared->second.cursor != cursor) continue;
+    if (!s.hasRow || s.fresh) return Status(SqlCode::CursorNotOpen, {cursor});
+    std::string condition;
+    const std::vector<Column>& columns = s.statement->columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (!condition.empty()) condition += " AND ";
+      condition += quoteName(columns[c].name) + " IS " + literal(s.statement->value(int(c)));
+    }
+    return condition.empty() ? Status(SqlCode::CursorNotOpen, {cursor}) : Outcome(condition);
+  }
+  return Status(SqlCode::CursorNotOpen, {cursor});
 }
 
 }  // namespace vyr::standin

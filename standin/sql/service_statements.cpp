@@ -273,7 +273,7 @@ Outcome<CursorForms> rewriteCursorForms(sqlite3* db, std::string_view text,
     }
   }
   if (!tokens.empty() && tokens[0].isWord("SELECT") && has(tokens, "FOR", "UPDATE")) {
-    return CursorForms{withRowid(text), ""};
+    return CursorForms{withRowid(text), "", true};
   }
   return CursorForms{std::string(text), ""};
 }

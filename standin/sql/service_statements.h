@@ -25,6 +25,7 @@ class Connection;
 struct CursorForms {
   std::string text;
   std::string positionedOn;  // The cursor of WHERE CURRENT OF; its row's ROWID is the last input.
+  bool readsRowid = false;   // A cursor for update: its last column is ROWID.
 };
 
 Outcome<CursorForms> rewriteCursorForms(sqlite3* db, std::string_view text,

@@ -1,5 +1,6 @@
 #include "standin/sql/session.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/field.h"
@@ -181,7 +182,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   if (list == 0) return values;
   if (list == kDescriptorList) {
     if (!descriptor_) return Status(SqlCode::BadArgument, {"sqlda"});
-    for (int i = 0; i < descriptor_->sqld; ++i) {
+    for (int i = 0; i < std::min(descriptor_->sqld, descriptor_->sqln); ++i) {
       Outcome<Value> value = readHostVariable(descriptorVariable(*descriptor_, i));
       if (!value) return value.status();
       values.push_back(std::move(*value));
@@ -204,6 +205,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
 Status Session::outputs(uint16_t list, Statement& statement) {
   Status result;
   const auto put = [&](int column, const HostVariable& variable) {
+    if (statement.writeDirectly(column, variable)) return true;
     Status status = statement.write(column, variable);
     if (status.ok()) return true;
     const bool error = status.code() < 0;
@@ -213,7 +215,8 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   const int columns = static_cast<int>(statement.columns().size());
   if (list == kDescriptorList) {
     if (!descriptor_) return {SqlCode::BadArgument, {"sqlda"}};
-    const int count = std::min<int>(descriptor_->sqld, columns);
+    // A descriptor that describe found too small has sqld above sqln: only sqln entries exist.
+    const int count = std::min({int{descriptor_->sqld}, int{descriptor_->sqln}, columns});
     for (int i = 0; i < count; ++i) {
       const sqlvar& v = descriptor_->sqlvar[i];
       uint32_t length = static_cast<uint16_t>(v.sqllen);
@@ -259,14 +262,31 @@ Status Session::prepareSection(int number) {
 // Bound and prepared statements alike: a cursor for update also reads its rows' ROWIDs, and a
 // positioned change finds its row by it.
 Status Session::prepareInto(SectionState& s, const std::string& text) {
-  const Outcome<CursorForms> forms =
-      rewriteCursorForms(connection_->db(), text, connection_->naming());
+  const Outcome<CursorForms> forms = cursorForms(text);
   if (!forms) return forms.status();
   Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
   s.statement = std::move(*statement);
   s.positionedOn = forms->positionedOn;
+  s.readsRowid = forms->readsRowid;
   return {};
+}
+
+Outcome<CursorForms> Session::cursorForms(const std::string& text) {
+  Outcome<CursorForms> forms = rewriteCursorForms(connection_->db(), text, connection_->naming());
+  if (!forms || (!forms->positionedOn.empty() && readsRowid(forms->positionedOn))) return forms;
+  const Outcome<std::string> resolved = resolveCurrentOf(text);
+  if (!resolved) return resolved.status();
+  if (*resolved == text) return forms;
+  return rewriteCursorForms(connection_->db(), *resolved, connection_->naming());
+}
+
+bool Session::readsRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (declared && declared->cursor == cursor) return s.readsRowid;
+  }
+  return false;
 }
 
 // The ROWID of the row on which a cursor for update stands: its last column.
@@ -346,8 +366,7 @@ Status Session::executeImmediate(int64_t& rows) {
   if (const Outcome<bool> ran = runServiceStatement(*connection_, text_); !ran || *ran) {
     return ran.status();
   }
-  const Outcome<CursorForms> forms =
-      rewriteCursorForms(connection_->db(), text_, connection_->naming());
+  const Outcome<CursorForms> forms = cursorForms(text_);
   if (!forms) return forms.status();
   Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();

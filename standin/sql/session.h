@@ -11,6 +11,7 @@
 #include "platform/libvyr/embedded_sql.h"
 #include "standin/sql/connection.h"
 #include "standin/sql/packages.h"
+#include "standin/sql/service_statements.h"
 
 namespace vyr::standin {
 
@@ -60,6 +61,7 @@ class Session {
     bool hasRow = false;
     Status openError;
     std::string positionedOn;  // The cursor of a positioned update.
+    bool readsRowid = false;   // A cursor for update, whose last column is ROWID.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -86,6 +88,13 @@ class Session {
   // In routines.cpp.
   Status runCompound(const std::vector<Call>& parts, int64_t& rows);
   Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  // WHERE CURRENT OF a cursor without ROWID, as a condition on its current row's values.
+  Outcome<std::string> resolveCurrentOf(const std::string& text);
+  Outcome<std::string> currentRow(const std::string& cursor);
+  // The statement as it is prepared: a positioned one on a cursor for update by the cursor's
+  // ROWID, on another cursor by the values of its row.
+  Outcome<CursorForms> cursorForms(const std::string& text);
+  bool readsRowid(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;

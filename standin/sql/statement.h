@@ -35,6 +35,8 @@ class Statement {
   Value value(int column) const;
   // The column's value into a host variable; the common pairs of types go without a copy.
   Status write(int column, const HostVariable& variable) const;
+  // The same for the pairs that need no conversion; false, and nothing written, for the others.
+  bool writeDirectly(int column, const HostVariable& variable) const;
 
   // Rows that the last run changed.
   int64_t changes() const { return changes_; }

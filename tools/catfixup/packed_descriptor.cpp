@@ -20,7 +20,7 @@ std::optional<uint64_t> entryLength(const std::vector<uint8_t>& d, uint64_t entr
   const uint32_t nameOffset = load<uint32_t>(d, entry + kLogicalNameOffset);
   uint64_t length = 0;
   if (nameOffset != 0) {
-    if (entry + nameOffset >= d.size()) return std::nullopt;
+    if (nameOffset < kIndexEntryFields || entry + nameOffset >= d.size()) return std::nullopt;
     const auto nameLength = static_cast<int8_t>(d[entry + nameOffset]);
     if (nameLength < 0) return std::nullopt;
     length = nameOffset + sqlo_align8(static_cast<uint32_t>(nameLength) + 1);
@@ -28,8 +28,8 @@ std::optional<uint64_t> entryLength(const std::vector<uint8_t>& d, uint64_t entr
     length =
         uint64_t{load<uint16_t>(d, entry + kPartAOffset)} + load<uint16_t>(d, entry + kPartBOffset);
   }
-  // An entry of no length would be its own successor.
-  if (length == 0 || entry + length > d.size()) return std::nullopt;
+  // A shorter entry would overlap the next, which a repair of one would then change.
+  if (length < kIndexEntryFields || entry + length > d.size()) return std::nullopt;
   return length;
 }
 

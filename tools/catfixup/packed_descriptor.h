@@ -13,7 +13,8 @@
 // 0, and at 248 the u32 offset of its logical name from the entry's start (0: none). A logical
 // name (sqlrg_1pt_name) is a signed length byte and the name; it takes length + 1 bytes, raised to
 // a multiple of 8. An entry is as long as its logical name's offset and the name's bytes, or
-// without one, parts A and B; the next entry follows it.
+// without one, parts A and B; the next entry follows it. An entry shorter than its own fields,
+// or a name inside them, is damage.
 #pragma once
 
 #include <cstdint>

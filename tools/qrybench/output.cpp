@@ -154,7 +154,9 @@ struct Row {
   size_t used = 0;
 };
 
-Row currentRow;
+Row currentRow;  // The rows printed since the last flush_rows.
+
+constexpr size_t kRowsInOnePiece = 1 << 16;
 
 // Appends a value padded with blanks to `width`: on the right for text, on the left for numbers.
 void pad(Row& line, std::string_view value, int width, bool left) {
@@ -245,7 +247,6 @@ void echo_value(Row& row, const sqlvar& v, int width) {
 
 void echo_sqlda(const sqlda* descriptor) {
   Row& line = currentRow;
-  line.used = 0;
   for (int i = 0; i < descriptor->sqld; ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
     const int width = static_cast<size_t>(i) < columnWidths.size() ? columnWidths[i] : widthOf(v);
@@ -258,7 +259,12 @@ void echo_sqlda(const sqlda* descriptor) {
   }
   if (line.buffer.size() <= line.used) line.buffer.resize(line.used + 1);
   line.buffer[line.used++] = '\n';
-  std::fwrite(line.buffer.data(), 1, line.used, outstream);
+  if (line.used >= kRowsInOnePiece) flush_rows();
+}
+
+void flush_rows() {
+  fwrite_unlocked(currentRow.buffer.data(), 1, currentRow.used, outstream);
+  currentRow.used = 0;
 }
 
 }  // namespace vyr::qrybench

@@ -132,6 +132,7 @@ void run_query(Unit& unit) {
     }
   } while (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow &&
            (info.rows_fetch == -1 || unit.rows < info.rows_fetch));
+  flush_rows();
   if (mode == TIMING_COMPLETE) {
     info.fetch = get_elapsed_time(unit.timer);
     info.total += info.prepare + info.execute + info.fetch;

@@ -302,6 +302,20 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
            {393, 26, "6"},
            {497, 4, "7"}});
   matches(describe("VALUES (1, 2.5E0)"), {{497, 4, "1"}, {481, 8, "2"}});
+
+  // A descriptor too small for the result is told so, and a fetch fills only its entries.
+  text = "VALUES (1, 2, 3)";
+  sqlda* small = static_cast<sqlda*>(calloc(1, sqldaSize(1)));
+  small->sqln = 1;
+  sqlausda(kDescriptorList, small, nullptr);
+  EXPECT_EQ(call(CallType::Prepare, 1, 0, kDescriptorList), SqlCode::DescriptorTooSmall);
+  EXPECT_EQ(small->sqld, 3);
+  int32_t first = 0;
+  small->sqlvar[0] = {SqlType::Integer, 4, reinterpret_cast<char*>(&first), nullptr, {}};
+  ASSERT_EQ(call(CallType::Open, 1), 0);
+  EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), 0);
+  EXPECT_EQ(first, 1);
+  free(small);
 }
 
 }  // namespace

@@ -141,6 +141,39 @@ TEST_F(Catfixup, ADamagedDescriptorFailsWithThreeAndItsStepIsRolledBack) {
   EXPECT_THAT(machine_.diagnosticLog(), HasSubstr("pd->length != packed_desc length (0 vs 300)"));
 }
 
+TEST_F(Catfixup, AFailingCallFailsTheRunAndTheNextRunFinishesTheRepair) {
+  const std::string repaired = [&] {
+    mustRun({"vyr", "create", "db", "GOOD", "oldlevel"});
+    mustRun({"catfixup", "-d", "GOOD", "-n"});
+    return mustRun({"sqlite3", machine_.path("home/inst1/vyrdata/inst1/GOOD.db"),
+                    "SELECT hex(PACKED_DESC) FROM \"SYSQOR.SYSTABLES\" ORDER BY NAME;"
+                    "SELECT NAME || IMPLEMENTATION FROM \"SYSQOR.SYSFUNCTIONS\";"});
+  }();
+  for (int call = 1;; ++call) {
+    mustRun({"vyr", "drop", "db", "OLD"});
+    mustRun({"vyr", "create", "db", "OLD", "oldlevel"});
+    const CommandResult failing =
+        run({"catfixup", "-d", "OLD", "-n"}, "",
+            {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"),
+                             "VYR_FAILING_CALL=" + std::to_string(call),
+                             "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    if (failing.status == 0) {
+      EXPECT_THAT(failing.output, HasSubstr("complete successfully"));
+      EXPECT_GT(call, 20) << "too few calls were made to fail";
+      break;
+    }
+    EXPECT_THAT(failing.output, HasSubstr("CATFIXUP processing failed")) << "call " << call;
+    EXPECT_THAT(failing.output, testing::Not(HasSubstr("complete successfully")));
+    const CommandResult again = catfixup({"-d", "OLD", "-n"});
+    EXPECT_THAT(again.output, HasSubstr("complete successfully")) << "call " << call;
+    EXPECT_EQ(mustRun({"sqlite3", file(),
+                       "SELECT hex(PACKED_DESC) FROM \"SYSQOR.SYSTABLES\" ORDER BY NAME;"
+                       "SELECT NAME || IMPLEMENTATION FROM \"SYSQOR.SYSFUNCTIONS\";"}),
+              repaired)
+        << "call " << call;
+  }
+}
+
 TEST_F(Catfixup, LeavesARunningManagerRunningAndFailsOnAnUnknownDatabase) {
   mustRun({"vyrstart"});
   CommandResult result = catfixup({"-d", "NOSUCH", "-n"});

@@ -63,9 +63,11 @@ TEST(PackedDescriptor, ADamagedIndexAreaChangesNothing) {
     return d;
   };
   const Descriptor cases[] = {
-      damaged([](Descriptor& d) { d.index(990, 1); }),                          // Entry cut off.
-      damaged([](Descriptor& d) { d.index(100, 2).entry(100, 0, 300, 300); }),  // Past the end.
-      damaged([](Descriptor& d) { d.index(100, 2).entry(100, 0, 0, 0); }),      // No length.
+      damaged([](Descriptor& d) { d.index(990, 1); }),                            // Entry cut off.
+      damaged([](Descriptor& d) { d.index(100, 2).entry(100, 0, 300, 300); }),    // Past the end.
+      damaged([](Descriptor& d) { d.index(100, 2).entry(100, 0, 0, 0); }),        // No length.
+      damaged([](Descriptor& d) { d.index(100, 2).entry(100, 0, 200, 0); }),      // Overlaps.
+      damaged([](Descriptor& d) { d.index(100, 1).entry(100, 0, 0, 0, 8, 1); }),  // Name inside.
       damaged([](Descriptor& d) { d.index(100, 1).entry(100, 0, 1, 0, 5000, 1); }),  // Name out.
       damaged([](Descriptor& d) { d.index(100, 1).entry(100, 0, 1, 0, 260, -4); }),  // Negative.
       damaged([](Descriptor& d) { d.index(100, 60000).entry(100, 0, 252, 0); }),     // Count.

@@ -119,6 +119,33 @@ TEST_F(Colregen, CommitsAfterEveryCommitCountPlusOneUpdates) {
   EXPECT_EQ(rows(R"(SELECT A, G FROM "S"."T";)"), "1 2\n2 3\n3 -\n4 -\n5 -\n");
 }
 
+TEST_F(Colregen, AFailingCallFailsTheRunAndTheNextRunFinishesTheJob) {
+  sql(R"(CREATE TABLE "S"."T" (A INTEGER);
+         INSERT INTO "S"."T" VALUES (1), (2), (3), (4), (5);
+         SET INTEGRITY FOR "S"."T" OFF;
+         ALTER TABLE "S"."T" ADD COLUMN G INTEGER GENERATED ALWAYS AS (A * 10);)");
+  const std::vector<std::string> command = {"colregen", "-d", "G", "-s", "S", "-t", "T", "-c", "1"};
+  for (int call = 1;; ++call) {
+    mustRun({"sqlite3", machine_.path("home/inst1/vyrdata/inst1/G.db"),
+             "UPDATE \"S.T\" SET G = NULL;"});
+    const CommandResult failing =
+        run(command, "",
+            {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"),
+                             "VYR_FAILING_CALL=" + std::to_string(call),
+                             "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    if (failing.status == 0) {
+      EXPECT_GT(call, 15) << "too few calls were made to fail";
+      break;
+    }
+    EXPECT_EQ(failing.status, 255) << failing;
+    EXPECT_THAT(failing.output, testing::Not(HasSubstr("Columns generated")));
+    EXPECT_THAT(failing.output, testing::Not(HasSubstr("completed successfully"))) << call;
+    EXPECT_EQ(run(command).status, 0);
+    EXPECT_EQ(rows(R"(SELECT A, G FROM "S"."T";)"), "1 10\n2 20\n3 30\n4 40\n5 50\n")
+        << "call " << call;
+  }
+}
+
 TEST_F(Colregen, QuotesInNamesAreDoubledInItsStatements) {
   sql(R"(CREATE TABLE "My""Schema"."T""1" (A INTEGER);
          INSERT INTO "My""Schema"."T""1" VALUES (4);
