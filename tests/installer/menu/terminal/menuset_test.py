@@ -142,7 +142,14 @@ def machine_state():
     instances = subprocess.run([listing], capture_output=True, text=True).stdout.split() \
         if os.path.exists(listing) else []
     return {"packages": packages, "users": sorted(users), "groups": sorted(groups),
-            "instances": sorted(instances)}
+            "instances": sorted(name for name in instances if name.startswith("vyr"))}
+
+
+def added_since(before):
+    """What the machine has now that it did not have in `before`: a throwaway machine starts as a
+    copy of this one, whatever that holds."""
+    now = machine_state()
+    return {key: [item for item in now[key] if item not in before[key]] for key in now}
 
 
 def fix_dev_null():
@@ -227,6 +234,7 @@ def inside(scenario):
     if scenario == "bad":
         return bad_terminals()
     result = {}
+    before = machine_state()
     menuset = "./menuset"
     if scenario in ("cancel", "fail"):
         wrap_package_tool("sleep 30" if scenario == "cancel" else "exit 3")
@@ -262,7 +270,7 @@ def inside(scenario):
             result["exit"] = finish(term)
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
         result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
-        result["state"] = machine_state()
+        result["state"] = added_since(before)
     except AssertionError:
         # What the machine was doing when the screen stopped: for the message of the failure.
         print(subprocess.run(["ps", "-ef", "--forest"], capture_output=True, text=True).stdout)
@@ -275,11 +283,12 @@ def inside(scenario):
 
 
 def batch_inside():
+    before = machine_state()
     with open("/tmp/.menuset.rsp", "w") as rsp:
         rsp.write(RESPONSES)
     os.chmod("/tmp/.menuset.rsp", 0o600)
     run = subprocess.run(["./batchsetup"], cwd=INSTALL, capture_output=True, text=True)
-    print(json.dumps({"status": run.returncode, "state": machine_state(),
+    print(json.dumps({"status": run.returncode, "state": added_since(before),
                       "output": run.stdout[-2000:]}))
 
 
