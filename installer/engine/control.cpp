@@ -87,6 +87,7 @@ void VYRIControl::readCatalog() {
   const std::string oldPath = environment("NLSPATH");
   VYRIShell::SetEnvVariable(std::string("NLSPATH=") + kCatalogSearchPath + oldPath);
   VYRICatalog catalog;
+  catalog.SetLocale(environment("LANG").c_str());
   const std::string name = environment("VYRICAT").empty() ? "menuset.cat" : environment("VYRICAT");
   if (!catalog.Open(name.c_str())) SetMessage(ErrorCode::NoTextFiles);
   for (const TypeMessageCode code : kCatalogCodes) {

@@ -17,7 +17,9 @@ void VYRILog::SpoolOn(const char* path) {
   Close();
   if (!Open(path, "w")) {
     spool_ = false;
-    SetMessage(ErrorCode::CannotOpen, {path});
+    // A file in /tmp that is not safe to use is named with the reason.
+    const std::string named = Refusal().empty() ? std::string(path) : Refusal();
+    SetMessage(ErrorCode::CannotOpen, {named});
     return;
   }
   spool_ = true;

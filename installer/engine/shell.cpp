@@ -135,7 +135,7 @@ void VYRIShell::runShell() {
   std::string refusal;
   const int swap = openForAppend(kSwapFile, &refusal);
   if (swap < 0) {
-    SetMessage(ErrorCode::CannotOpen, {kSwapFile});
+    SetMessage(ErrorCode::CannotOpen, {refusal.empty() ? std::string(kSwapFile) : refusal});
     return;
   }
   const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "installer/engine/control.h"
+
+namespace vyr {
+namespace {
+
+class Reports : public testing::Test {
+ protected:
+  void SetUp() override {
+    VYRIDefinition::SetPlatform(Platform::This);
+    control.ResetTaskProperty();
+    control.ClearPanelValue();
+    for (VYRIInstance* account : {static_cast<VYRIInstance*>(&VYRIControl::Instance),
+                                  static_cast<VYRIInstance*>(&VYRIControl::InstanceUDF)}) {
+      account->Deregister();
+    }
+  }
+  void TearDown() override {
+    VYRIControl::Instance.Deregister();
+    VYRIControl::InstanceUDF.Deregister();
+  }
+  VYRIControl control;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    result.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return result;
+}
+
+size_t indentOf(const std::vector<std::string>& report, std::string_view text) {
+  for (const std::string& line : report) {
+    if (line.find_first_not_of(' ') != std::string::npos &&
+        std::string_view(line).substr(line.find_first_not_of(' ')) == text) {
+      return line.find_first_not_of(' ');
+    }
+  }
+  return std::string::npos;
+}
+
+TEST_F(Reports, TheFencedUserAndTheInstanceStandAtOneIndentation) {
+  VYRIControl::InstanceUDF.AssignName("vyrfenc1", "vyrfadm1");
+  VYRIControl::Instance.AssignName("menuset1", "vyriadm1");
+  VYRIControl::Instance.SetCreationType(Creation::New);
+  control.SetApplyValue(panelId(1376), "10");
+  control.SetTaskStatus(taskId(2000), Status::ToAdd);
+  const std::vector<std::string> report = lines(control.PrepareSummary());
+  EXPECT_EQ(indentOf(report, "L_SUMMARY_CREATE_U"), indentOf(report, "L_SUMMARY_CREATE_I"));
+  EXPECT_NE(indentOf(report, "L_SUMMARY_CREATE_U"), std::string::npos);
+  const auto value = std::find_if(report.begin(), report.end(), [](const std::string& line) {
+    return line.find("AGENTPRI") != std::string::npos;
+  });
+  ASSERT_NE(value, report.end());
+  EXPECT_EQ(value->size(), 66u);
+  EXPECT_EQ(value->back(), '0');
+}
+
+TEST_F(Reports, TheStatusShowsOutcomesAndNeverAPassword) {
+  VYRIControl::Instance.AssignName("menuset1", "vyriadm1");
+  VYRIControl::Instance.SetCreationType(Creation::New);
+  control.SetApplyValue(panelId(951), "secret");
+  control.SetTaskStatus(TypeTaskID::OwnerPassword, Status::ToAdd);
+  control.SetTaskStatus(TypeTaskID::OwnerUser, Status::Done);
+  control.SetTaskStatus(taskId(100), Status::Failed);
+  control.SetTaskStatus(taskId(1061), Status::Done);
+  const std::string status = control.PrepareStatus();
+  EXPECT_THAT(status, testing::ContainsRegex("L_STATUS_CREATE_USER +L_STATUS_SUCCESS"));
+  EXPECT_THAT(status, testing::ContainsRegex("L_STATUS_CREATE_PASSWORD +\\*\\*\\*\\*\\*\\*\n"));
+  EXPECT_THAT(status, testing::ContainsRegex("P_KLN +L_STATUS_FAILURE"));
+  EXPECT_THAT(status, testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(Reports, AGroupWalkTakesOnlyItsOwnTasks) {
+  control.SetTaskStatus(TypeTaskID::OwnerGroup, Status::ToAdd);
+  control.SetTaskStatus(TypeTaskID::CreateInstance, Status::ToAdd);
+  control.SetTaskStatus(TypeTaskID::OwnerUser, Status::ToAdd);
+  EXPECT_EQ(control.GetTaskNext(TypeTaskGroup::InstanceAccounts), TypeTaskID::OwnerGroup);
+  EXPECT_EQ(control.GetTaskNext(TypeTaskGroup::InstanceAccounts), TypeTaskID::OwnerUser);
+  EXPECT_EQ(control.GetTaskNext(TypeTaskGroup::InstanceAccounts), TypeTaskID::None);
+}
+
+}  // namespace
+}  // namespace vyr
