@@ -27,9 +27,9 @@ def measure():
         run(["qrybench", "-d", "T", "-f", select, "-r", Path(root, "warm.out")], env=environment,
             stderr=subprocess.DEVNULL)
         ours = min(seconds(["qrybench", "-d", "T", "-f", select, "-r", Path(root, "q.out")],
-                           env=environment, stderr=subprocess.DEVNULL) for _ in range(3))
+                           env=environment, stderr=subprocess.DEVNULL) for _ in range(5))
         theirs = min(seconds(["sqlite3", file, f"SELECT * FROM {table};"],
-                             stdout=open(Path(root, "s.out"), "w")) for _ in range(3))
+                             stdout=open(Path(root, "s.out"), "w")) for _ in range(5))
         yield Ratio(f"qrybench, {ROWS:,} rows into a file, against sqlite3", ours, theirs, 1.25)
 
         inserts = Path(root, "insert.sql")

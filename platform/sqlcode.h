@@ -105,6 +105,13 @@ enum Value : int32_t {
   DatabaseInUse = -1035,
   IllegalCharacter = -7,
 
+  // Service tools
+  BindWarnings = 25,
+  SevereError = -902,
+  FunctionExists = -454,
+  SpecificNameExists = -456,
+  CheckPending = -668,
+
   // The query governor
   ExplainOnly = 217,
   NoPrivateMemory = -1219,

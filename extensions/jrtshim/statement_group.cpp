@@ -6,6 +6,7 @@
 
 #include "common/memory_block.h"
 #include "common/tokens.h"
+#include "common/trace.h"
 #include "extensions/common/blank_sqlca.h"
 #include "extensions/jrtshim/control_entries.h"
 #include "platform/libvyr/embedded_sql.h"
@@ -20,6 +21,8 @@ constexpr uint16_t kNoList = 0;
 constexpr uint16_t kCallerList = 1;
 constexpr uint16_t kFirstList = 2;
 constexpr uint16_t kDynamicSection = 1;
+constexpr uint8_t kJrtshimComponent = 98;
+constexpr uint16_t kRunGroup = 1;
 
 constexpr bool isLob(int type) {
   const int base = SqlType::withoutIndicator(type);
@@ -169,7 +172,7 @@ class GroupRun {
     if (kind == StatementKind::TakesName) {
       lists_.input = allocateList(inputs + 1, lobIn);
       sqlastvr(lists_.input, lists_.nextInput++, SqlType::CString,
-               static_cast<uint32_t>(nameLength()), name(), nullptr, nullptr, nullptr);
+               static_cast<uint32_t>(nameLength()), nullptr, name(), nullptr, nullptr);
     }
     for (int j = 0; j < variables; ++j) {
       const char direction = directionAt(j);
@@ -202,11 +205,11 @@ class GroupRun {
     sqlvar& variable = descriptor_.sqlvar[index];
     if (isLob(variable.sqltype)) {
       auto& second = reinterpret_cast<sqlvar2&>(descriptor_.sqlvar[descriptor_.sqld + index]);
-      sqlastvr(list, position, variable.sqltype, second.sqllonglen, variable.sqldata,
-               variable.sqlind, second.sqldatalen, nullptr);
+      sqlastvr(list, position, variable.sqltype, second.sqllonglen, second.sqldatalen,
+               variable.sqldata, variable.sqlind, nullptr);
     } else {
-      sqlastvr(list, position, variable.sqltype, static_cast<uint16_t>(variable.sqllen),
-               variable.sqldata, variable.sqlind, nullptr, nullptr);
+      sqlastvr(list, position, variable.sqltype, static_cast<uint16_t>(variable.sqllen), nullptr,
+               variable.sqldata, variable.sqlind, nullptr);
     }
   }
 
@@ -291,7 +294,9 @@ void runStatementGroup(sqlda* given, sqlca& ca) {
     }
   }
 
-  extensions::putProgramIdInMachineOrder(id.bytes);
+  if (extensions::putProgramIdInMachineOrder(id.bytes).letter == '\0') {
+    TraceScope(kJrtshimComponent, kRunGroup).data(1, "identifier of no known layout");
+  }
   sqla_program_id program;
   static_assert(sizeof program == sizeof id.bytes);
   std::memcpy(&program, id.bytes, sizeof program);

@@ -263,8 +263,8 @@ class EntryCompile {
   bool nativeSql(const std::string& sql, std::string& native) {
     LocalRef<jstring> text(env_, jsqlConvertToUCS2(env_, sql, p_.codePage, call_.buffers));
     if (!text) return false;
-    LocalRef<jstring> result(env_, static_cast<jstring>(env_->CallObjectMethod(
-                                       p_.connection, c_.nativeSQL, text.get())));
+    LocalRef<jstring> result(
+        env_, static_cast<jstring>(callObject(env_, p_.connection, c_.nativeSQL, text.get())));
     if (env_->ExceptionCheck() || !result) {
       jsqlHandleException(env_, c_, HandleMode::Describe);
       native = sql;
@@ -278,7 +278,7 @@ class EntryCompile {
     jmethodID get = env_->GetMethodID(static_cast<jclass>(installerClass.get()),
                                       "getWITHBooleanOpts", "(Lsqlj/runtime/profile/EntryInfo;)I");
     if (!get) return jsqlHandleException(env_, c_, HandleMode::Clear), 0;
-    const jint options = env_->CallIntMethod(p_.installer, get, s_.entry);
+    const jint options = callInt(env_, p_.installer, get, s_.entry);
     if (env_->ExceptionCheck()) return jsqlHandleException(env_, c_, HandleMode::Clear), 0;
     return options;
   }
@@ -315,7 +315,10 @@ class EntryCompile {
     jsqlThrowException(env_, code);
     return code;
   }
-  int failed() { return env_->ExceptionCheck() ? Failure::HostVariableScan : 0; }
+  // A text that cannot be converted ends the precompile, though nothing was thrown.
+  int failed() {
+    return env_->ExceptionCheck() ? Failure::HostVariableScan : Failure::FromJavaText;
+  }
   uint16_t number() const { return static_cast<uint16_t>(s_.index + kFirstEntryStatement); }
 
   NativeCall& call_;

@@ -42,17 +42,16 @@ class Describer {
     std::string sql = "SET CURRENT SQLID='";
     for (char c : qualifier) sql += c == '\'' ? std::string("''") : std::string(1, c);
     sql += "'";
-    LocalRef statement(
-        env_, env_->CallObjectMethod(call_.profile.connection, call_.classes.createStatement));
+    LocalRef statement(env_,
+                       callObject(env_, call_.profile.connection, call_.classes.createStatement));
     LocalRef<jstring> text(env_,
                            jsqlConvertToUCS2(env_, sql, call_.profile.codePage, call_.buffers));
-    if (statement && text)
-      env_->CallBooleanMethod(statement.get(), call_.classes.execute, text.get());
+    if (statement && text) callBoolean(env_, statement.get(), call_.classes.execute, text.get());
     if (env_->ExceptionCheck()) {
       trace_.error(1, "error setting CURRENT SQLID");
       jsqlHandleException(env_, call_.classes, HandleMode::Describe);
     }
-    if (statement) env_->CallVoidMethod(statement.get(), call_.classes.close);
+    if (statement) callVoid(env_, statement.get(), call_.classes.close);
     if (env_->ExceptionCheck()) jsqlHandleException(env_, call_.classes, HandleMode::Clear);
   }
 
@@ -79,8 +78,8 @@ class Describer {
     LocalRef<jstring> text(
         env_, jsqlConvertToUCS2(env_, prepared, call_.profile.codePage, call_.buffers));
     if (!text) return clearAndGoOn();
-    LocalRef statement(env_, env_->CallObjectMethod(call_.profile.connection,
-                                                    call_.classes.prepareStatement, text.get()));
+    LocalRef statement(env_, callObject(env_, call_.profile.connection,
+                                        call_.classes.prepareStatement, text.get()));
     if (env_->ExceptionCheck() || !statement) return describeAndGoOn();
 
     if (kind == ScanKind::SelectInto ||
@@ -88,7 +87,7 @@ class Describer {
       describeColumns(statement.get(), kind == ScanKind::SelectInto, forUpdate, entry, entryIndex);
     }
     describeParameters(statement.get());
-    env_->CallVoidMethod(statement.get(), call_.classes.close);
+    callVoid(env_, statement.get(), call_.classes.close);
     if (env_->ExceptionCheck()) jsqlHandleException(env_, call_.classes, HandleMode::Clear);
     return 0;
   }
@@ -99,17 +98,17 @@ class Describer {
                            jsqlConvertToUCS2(env_, sql, call_.profile.codePage, call_.buffers));
     if (!text) return clearAndGoOn(), false;
     LocalRef<jstring> result(
-        env_, static_cast<jstring>(env_->CallObjectMethod(call_.profile.connection,
-                                                          call_.classes.nativeSQL, text.get())));
+        env_, static_cast<jstring>(
+                  callObject(env_, call_.profile.connection, call_.classes.nativeSQL, text.get())));
     if (env_->ExceptionCheck() || !result) return describeAndGoOn(), false;
     return convertFromJava(call_, result.get(), native);
   }
 
   void describeColumns(jobject statement, bool columnsAreVariables, bool forUpdate, jobject entry,
                        int entryIndex) {
-    LocalRef columns(env_, env_->CallObjectMethod(statement, call_.classes.getResultSetMetaData));
+    LocalRef columns(env_, callObject(env_, statement, call_.classes.getResultSetMetaData));
     if (env_->ExceptionCheck() || !columns) return (void)describeAndGoOn();
-    const jint count = env_->CallIntMethod(columns.get(), call_.classes.getColumnCount);
+    const jint count = callInt(env_, columns.get(), call_.classes.getColumnCount);
     if (env_->ExceptionCheck()) return (void)describeAndGoOn();
     if (forUpdate) {
       LocalRef installerClass(env_, env_->GetObjectClass(call_.profile.installer));
@@ -117,8 +116,8 @@ class Describer {
           env_->GetMethodID(static_cast<jclass>(installerClass.get()), "getUpdateColumns",
                             "(Lsqlj/runtime/profile/EntryInfo;)Ljava/lang/String;");
       LocalRef<jstring> updateColumns(
-          env_, getUpdateColumns ? static_cast<jstring>(env_->CallObjectMethod(
-                                       call_.profile.installer, getUpdateColumns, entry))
+          env_, getUpdateColumns ? static_cast<jstring>(callObject(env_, call_.profile.installer,
+                                                                   getUpdateColumns, entry))
                                  : nullptr);
       std::string text;
       if (env_->ExceptionCheck()) jsqlHandleException(env_, call_.classes, HandleMode::Describe);
@@ -128,12 +127,12 @@ class Describer {
     }
     if (!columnsAreVariables) return;
     for (jint l = 1; l <= count; ++l) {
-      const jint type = env_->CallIntMethod(columns.get(), call_.classes.getColumnType, l);
-      const jint precision = env_->CallIntMethod(columns.get(), call_.classes.getPrecision, l);
+      const jint type = callInt(env_, columns.get(), call_.classes.getColumnType, l);
+      const jint precision = callInt(env_, columns.get(), call_.classes.getPrecision, l);
       jint scale = 0;
       if (!env_->ExceptionCheck() &&
           (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
-        scale = env_->CallIntMethod(columns.get(), call_.classes.getScale, l);
+        scale = callInt(env_, columns.get(), call_.classes.getScale, l);
       }
       if (env_->ExceptionCheck()) {
         describeAndGoOn();
@@ -145,20 +144,19 @@ class Describer {
   }
 
   void describeParameters(jobject statement) {
-    LocalRef parameters(env_,
-                        env_->CallObjectMethod(statement, call_.classes.getParameterMetaData));
+    LocalRef parameters(env_, callObject(env_, statement, call_.classes.getParameterMetaData));
     if (env_->ExceptionCheck() || !parameters) return (void)describeAndGoOn();
-    const jint count = env_->CallIntMethod(parameters.get(), call_.classes.getParameterCount);
+    const jint count = callInt(env_, parameters.get(), call_.classes.getParameterCount);
     if (env_->ExceptionCheck()) return (void)describeAndGoOn();
     for (jint k = 1; k <= count; ++k) {
-      const jint type = env_->CallShortMethod(parameters.get(), call_.classes.getParamType, k);
+      const jint type = callShort(env_, parameters.get(), call_.classes.getParamType, k);
       jint precision = 0, scale = 0;
       if (!env_->ExceptionCheck()) {
-        precision = env_->CallIntMethod(parameters.get(), call_.classes.getParamPrecision, k);
+        precision = callInt(env_, parameters.get(), call_.classes.getParamPrecision, k);
       }
       if (!env_->ExceptionCheck() &&
           (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
-        scale = env_->CallIntMethod(parameters.get(), call_.classes.getParamScale, k);
+        scale = callInt(env_, parameters.get(), call_.classes.getParamScale, k);
       }
       if (env_->ExceptionCheck()) {
         describeAndGoOn();
@@ -226,11 +224,14 @@ int jsqlPrepGetDBMType(NativeCall& call, jobject profileData) {
 
   int hostIndex = 0;
   for (int i = 0; i < call.profile.entries; ++i) {
-    LocalRef entry(env, env->CallObjectMethod(profileData, c.getEntryInfo, i));
+    LocalRef entry(env, callObject(env, profileData, c.getEntryInfo, i));
     if (env->ExceptionCheck() || !entry) return trace.leave(Failure::CompoundScan);
-    const jint role = env->CallIntMethod(entry.get(), c.getRole);
-    if (role == c.rolePositioned) continue;
-    const jint params = env->CallIntMethod(entry.get(), c.getParamCount);
+    const jint role = callInt(env, entry.get(), c.getRole);
+    const jint params = callInt(env, entry.get(), c.getParamCount);
+    if (role == c.rolePositioned) {
+      hostIndex += params;
+      continue;
+    }
     std::string sql;
     if (!entryText(call, entry.get(), sql)) {
       if (env->ExceptionCheck()) jsqlHandleException(env, c, HandleMode::Clear);

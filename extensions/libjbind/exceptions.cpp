@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/trace.h"
 #include "extensions/common/blank_sqlca.h"
+#include "extensions/libjbind/java_calls.h"
 #include "extensions/libjbind/message_file.h"
 #include "extensions/libjbind/trace_points.h"
 
@@ -72,7 +73,7 @@ void jsqlHandleException(JNIEnv* env, const jsqlClassInfo& info, int mode) {
       info.sqlException && env->IsInstanceOf(pending, info.sqlException)
           ? info.exceptionToString
           : (throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr);
-  auto text = toString ? static_cast<jstring>(env->CallObjectMethod(pending, toString)) : nullptr;
+  auto text = toString ? static_cast<jstring>(callObject(env, pending, toString)) : nullptr;
   if (env->ExceptionCheck()) env->ExceptionClear();
   if (text) {
     const char* chars = env->GetStringUTFChars(text, nullptr);

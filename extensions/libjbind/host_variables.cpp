@@ -44,7 +44,7 @@ int jsqlAddHVAR(NativeCall& call, jsqlHvarInfo& variables, int slot, std::string
 int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables) {
   JNIEnv* env = call.env;
   const jsqlClassInfo& c = call.classes;
-  const jint count = env->CallIntMethod(statement.entry, c.getParamCount);
+  const jint count = callInt(env, statement.entry, c.getParamCount);
   const bool isCall = statement.role == c.roleCall;
   const bool isValues = statement.role == c.roleValues;
   variables.count = count;
@@ -67,11 +67,10 @@ int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInf
   const int hostBase = call.profile.hostIndex;
   call.profile.hostIndex += count;
   for (jint position = 1; position <= count; ++position) {
-    LocalRef type(env, env->CallObjectMethod(statement.entry, c.getParamInfo, position));
+    LocalRef type(env, callObject(env, statement.entry, c.getParamInfo, position));
     if (env->ExceptionCheck() || !type) return Failure::HostVariableRegistration;
-    const jint declared = env->CallIntMethod(type.get(), c.getSQLType);
-    LocalRef<jstring> javaName(env,
-                               static_cast<jstring>(env->CallObjectMethod(type.get(), c.getName)));
+    const jint declared = callInt(env, type.get(), c.getSQLType);
+    LocalRef<jstring> javaName(env, static_cast<jstring>(callObject(env, type.get(), c.getName)));
     std::string name;
     if (!javaName || !convertFromJava(call, javaName.get(), name) || name.empty()) {
       if (env->ExceptionCheck()) return Failure::HostVariableRegistration;

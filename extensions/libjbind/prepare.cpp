@@ -67,13 +67,13 @@ class Prep {
            allocate(p.statementKinds, s) == 0 && allocate(p.variableCounts, s) == 0;
   }
 
-  int init(jobject profile, jstring options, jstring profileName) {
+  int jsqlPrepInit(jobject profile, jstring options, jstring profileName) {
     jsqlProfileInfo& p = call_.profile;
     std::string optionText, name, source;
     if (!convertFromJava(call_, options, optionText) && env_->ExceptionCheck()) return kFailed;
     if (!convertFromJava(call_, profileName, name)) return kFailed;
     LocalRef<jstring> sourceFile(
-        env_, static_cast<jstring>(env_->CallObjectMethod(profile, call_.classes.getSourceFile)));
+        env_, static_cast<jstring>(callObject(env_, profile, call_.classes.getSourceFile)));
     if (env_->ExceptionCheck() || !convertFromJava(call_, sourceFile.get(), source)) {
       return kFailed;
     }
@@ -125,10 +125,10 @@ class Prep {
     const jsqlClassInfo& c = call_.classes;
     for (int i = 0; i < p.entries; ++i) {
       p.callTypes[i] = p.sections[i] = p.statementCounts[i] = 0;
-      LocalRef entry(env_, env_->CallObjectMethod(profile, c.getEntryInfo, i));
+      LocalRef entry(env_, callObject(env_, profile, c.getEntryInfo, i));
       if (env_->ExceptionCheck() || !entry) return (void)(result = kFailed);
-      jsqlStmtInfo statement{entry.get(), i, 0, env_->CallIntMethod(entry.get(), c.getRole),
-                             env_->CallIntMethod(entry.get(), c.getLineNumber)};
+      jsqlStmtInfo statement{entry.get(), i, 0, callInt(env_, entry.get(), c.getRole),
+                             callInt(env_, entry.get(), c.getLineNumber)};
       blankSqlca(call_.ca);
       if (statement.role == c.rolePositioned) {
         p.statementCounts[i] = 1;
@@ -136,10 +136,10 @@ class Prep {
           p.statementKinds[p.statementSlot] = 3;
           p.variableCounts[p.statementSlot++] = 0;
         }
-        p.hostIndex += env_->CallIntMethod(entry.get(), c.getParamCount);
+        p.hostIndex += callInt(env_, entry.get(), c.getParamCount);
         continue;
       }
-      statement.executeType = env_->CallIntMethod(entry.get(), c.getExecuteType);
+      statement.executeType = callInt(env_, entry.get(), c.getExecuteType);
       jsqlHvarInfo variables;
       if (int rc = jsqlProcessHVAR(call_, statement, variables)) return (void)(result = rc);
       if (call_.ca.sqlcode < 0) {
@@ -289,7 +289,7 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlPrep(
       jsqlThrowException(env, Failure::NoMemory);
       return trace.leave(kFailed);
     }
-    if (prep.init(profile, options, profileName) != 0) return trace.leave(kFailed);
+    if (prep.jsqlPrepInit(profile, options, profileName) != 0) return trace.leave(kFailed);
     env->SetByteArrayRegion(programId, 0, extensions::kProgramIdSize,
                             reinterpret_cast<const jbyte*>(call.profile.programId));
     if (jsqlCreateSpecSect(call) != 0 || call.ca.sqlcode < 0) {

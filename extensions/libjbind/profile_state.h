@@ -10,6 +10,7 @@
 #include "common/memory_block.h"
 #include "extensions/common/program_id_order.h"
 #include "extensions/libjbind/class_info.h"
+#include "extensions/libjbind/java_calls.h"
 #include "extensions/libjbind/text_conversion.h"
 #include "platform/libvyr/precompiler.h"
 #include "platform/sqlca.h"

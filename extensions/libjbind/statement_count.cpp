@@ -22,6 +22,12 @@ bool begin(NativeCall& call) {
   return true;
 }
 
+int refuseNull(JNIEnv* env, const char* method) {
+  LocalRef exception(env, env->FindClass("java/lang/IllegalArgumentException"));
+  if (exception) env->ThrowNew(static_cast<jclass>(exception.get()), method);
+  return -1;
+}
+
 }  // namespace
 
 jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetTotalStmts(JNIEnv* env, jclass, jobject profile,
@@ -29,13 +35,15 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetTotalStmts(JNIEnv* env, jclas
   TraceScope trace(kJbindComponent, JbindFunction::GetTotalStmts, TraceScope::Level::Api);
   LocalFrame frame(env);
   NativeCall call{env, {}, {}, {}, {}};
-  if (!frame.pushed() || !profile || !begin(call)) return trace.leave(-1);
+  if (!frame.pushed()) return trace.leave(-1);
+  if (!profile) return trace.leave(refuseNull(env, "jsqlGetTotalStmts"));
+  if (!begin(call)) return trace.leave(-1);
 
   jint total = 0;
   for (jint i = 0; i < entryCount; ++i) {
-    LocalRef entry(env, env->CallObjectMethod(profile, call.classes.getEntryInfo, i));
+    LocalRef entry(env, callObject(env, profile, call.classes.getEntryInfo, i));
     if (env->ExceptionCheck() || !entry) return trace.leave(-1);
-    if (env->CallIntMethod(entry.get(), call.classes.getRole) != call.classes.roleBlock) {
+    if (callInt(env, entry.get(), call.classes.getRole) != call.classes.roleBlock) {
       ++total;
       continue;
     }
@@ -51,22 +59,18 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetTotalStmts(JNIEnv* env, jclas
   return trace.leave(total);
 }
 
-jstring Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetProcName(JNIEnv* env, jclass, jobject profile,
-                                                               jint index, jobject result) {
-  TraceScope trace(kJbindComponent, JbindFunction::GetProcName, TraceScope::Level::Api);
-  LocalFrame frame(env);
-  NativeCall call{env, {}, {}, {}, {}};
-  if (!frame.pushed() || !profile || !result || !begin(call)) return nullptr;
+namespace {
+
+// The name, as a local reference of the call's frame; null when the entry is no CALL.
+jstring procedureName(NativeCall& call, jobject profile, jint index, jobject result) {
+  JNIEnv* env = call.env;
   LocalRef holderClass(env, env->GetObjectClass(result));
   jfieldID value = env->GetFieldID(static_cast<jclass>(holderClass.get()), "value", "I");
   if (!value) return nullptr;
-
-  LocalRef entry(env, env->CallObjectMethod(profile, call.classes.getEntryInfo, index));
+  LocalRef entry(env, callObject(env, profile, call.classes.getEntryInfo, index));
   if (env->ExceptionCheck() || !entry) return nullptr;
   env->SetIntField(result, value, 0);
-  if (env->CallIntMethod(entry.get(), call.classes.getRole) != call.classes.roleCall) {
-    return nullptr;
-  }
+  if (callInt(env, entry.get(), call.classes.getRole) != call.classes.roleCall) return nullptr;
   std::string sql;
   if (!entryText(call, entry.get(), sql)) return nullptr;
   uint32_t offset = 0, length = 0;
@@ -77,7 +81,19 @@ jstring Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetProcName(JNIEnv* env, jcla
     jsqlThrowException(env, Failure::ProcedureName);
     return nullptr;
   }
-  jstring name = jsqlConvertToUCS2(env, std::string_view(sql).substr(offset, length),
-                                   call.profile.codePage, call.buffers);
-  return static_cast<jstring>(frame.keep(name));
+  return jsqlConvertToUCS2(env, std::string_view(sql).substr(offset, length), call.profile.codePage,
+                           call.buffers);
+}
+
+}  // namespace
+
+jstring Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlGetProcName(JNIEnv* env, jclass, jobject profile,
+                                                               jint index, jobject result) {
+  TraceScope trace(kJbindComponent, JbindFunction::GetProcName, TraceScope::Level::Api);
+  LocalFrame frame(env);
+  NativeCall call{env, {}, {}, {}, {}};
+  if (!frame.pushed()) return nullptr;
+  if (!profile || !result) return refuseNull(env, "jsqlGetProcName"), nullptr;
+  if (!begin(call)) return nullptr;
+  return static_cast<jstring>(frame.keep(procedureName(call, profile, index, result)));
 }

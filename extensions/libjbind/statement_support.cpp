@@ -40,7 +40,7 @@ bool convertFromJava(NativeCall& call, jstring text, std::string& converted) {
 
 bool entryText(NativeCall& call, jobject entry, std::string& text) {
   LocalRef sql(call.env,
-               static_cast<jstring>(call.env->CallObjectMethod(entry, call.classes.getSQLString)));
+               static_cast<jstring>(callObject(call.env, entry, call.classes.getSQLString)));
   return sql && convertFromJava(call, sql.get(), text);
 }
 

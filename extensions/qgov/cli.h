@@ -1,10 +1,9 @@
-// The call-level interface of the client library, as the hook uses it.
+// The call-level interface, as the hook uses it.
 #pragma once
 
-#include <cstdint>
+#include <type_traits>
 
-// Placeholder until the client library declares its call-level interface.
-using SQLHENV = int32_t;
-using SQLHDBC = int32_t;
-using SQLHSTMT = int32_t;
-using Indicator = int32_t;
+#include "extensions/qgov/governor/records.h"
+#include "platform/libvyr.h"
+
+static_assert(std::is_same_v<vyr::qgov::Indicator, SQLLEN>);

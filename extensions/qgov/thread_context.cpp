@@ -2,7 +2,12 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <initializer_list>
+#include <string>
+
+#include "extensions/qgov/governor/calls.h"
+#include "platform/sqlcode.h"
 
 namespace vyr::qgov {
 namespace {
@@ -12,12 +17,12 @@ ThreadContext* lastContext = nullptr;
 
 }  // namespace
 
-SQLHENV henv = 0;
+SQLHENV henv = nullptr;
 
 void initContext(ThreadContext& context) {
   context = {.next = nullptr,
              .parms = nullptr,
-             .connection = 0,
+             .connection = nullptr,
              .listenSocket = -1,
              .dataSocket = -1,
              .insertedJob = nullptr};
@@ -40,6 +45,19 @@ void deleteContext(ThreadContext& context) {
   }
 }
 
+void armCancelOnSignal(ThreadContext& context, Job& job) {
+  context.insertedJob = &job;
+  sigset_t killSignals;
+  sigemptyset(&killSignals);
+  sigaddset(&killSignals, SIGINT);
+  sigaddset(&killSignals, SIGTERM);
+  sigprocmask(SIG_UNBLOCK, &killSignals, nullptr);
+}
+
+void cancelAllContexts() {
+  while (ThreadContext* context = removeFirstContext()) cancelContext(*context);
+}
+
 bool isEmptyContext() { return firstContext == nullptr; }
 
 ThreadContext* removeFirstContext() {
@@ -49,10 +67,29 @@ ThreadContext* removeFirstContext() {
 }
 
 void cancelContext(ThreadContext& context) {
+  if (context.insertedJob && context.connection) {
+    const int32_t jobNumber = context.insertedJob->jobNumber;
+    cancelJob(henv, context.connection, *context.parms, jobNumber);
+    setJobSqlcode(*context.parms, SqlCode::JobCancelled, jobNumber);
+  }
+  closeSockets(context);
+  endConnection(context);
+}
+
+void closeSockets(ThreadContext& context) {
   for (int* socket : {&context.listenSocket, &context.dataSocket}) {
     if (*socket >= 0) close(*socket);
     *socket = -1;
   }
+}
+
+void endConnection(ThreadContext& context) {
+  if (!context.connection) return;
+  // The hook commits nothing of its own: the governor's procedures commit their work.
+  SQLEndTran(SQL_HANDLE_DBC, context.connection, SQL_ROLLBACK);
+  SQLDisconnect(context.connection);
+  SQLFreeHandle(SQL_HANDLE_DBC, context.connection);
+  context.connection = nullptr;
 }
 
 }  // namespace vyr::qgov

@@ -27,6 +27,15 @@ ThreadContext* removeFirstContext();
 
 // Cancels the context's job, if it inserted one, and frees its sockets and its connection.
 void cancelContext(ThreadContext& context);
+// From the insert of a job on, a kill signal may cancel it: records the job in the context, and
+// unblocks both signals.
+void armCancelOnSignal(ThreadContext& context, Job& job);
+// Closes the listen socket and the data socket, when they are open.
+void closeSockets(ThreadContext& context);
+// Disconnects and frees the context's connection, when it has one.
+void endConnection(ThreadContext& context);
+// Takes every context off the list, and cancels each.
+void cancelAllContexts();
 
 // The call-level-interface environment of the call in progress. 0 when none.
 extern SQLHENV henv;

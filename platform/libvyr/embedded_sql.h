@@ -81,8 +81,8 @@ int sqlasetda(uint16_t list, uint16_t first, uint16_t count, const sqla_setdata_
               void* reserved1, void* reserved2);
 
 // Sets one variable. `lengthBuffer`, for a LOB, is where its actual length is kept; else null.
-int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, void* data,
-             int16_t* indicator, uint32_t* lengthBuffer, void* reserved);
+int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, uint32_t* lengthBuffer,
+             void* data, int16_t* indicator, void* reserved);
 
 // Makes the caller's descriptor list `list` (kDescriptorList): the target of describe and fetch,
 // or the input of an execute.

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <regex>
 #include <string>
+#include <vector>
 
+#include "common/text.h"
 #include "common/undo.h"
 #include "standin/governor/quoting.h"
 #include "standin/sql/errors.h"
@@ -28,6 +29,23 @@ Outcome<int64_t> rowsOf(sqlite3* db, const std::string& table) {
   return sqlite3_column_int64(statement, 0);
 }
 
+// The word after a table's name in the query, skipping AS: its alias, when it has one.
+std::vector<std::string> aliasesOf(std::string_view sql, const std::string& quotedTable) {
+  std::vector<std::string> aliases;
+  for (size_t at = sql.find(quotedTable); at != sql.npos; at = sql.find(quotedTable, at + 1)) {
+    std::vector<std::string_view> next = words(sql.substr(at + quotedTable.size(), 80));
+    if (!next.empty() && equalsIgnoreCase(next[0], "AS")) next.erase(next.begin());
+    if (next.empty()) continue;
+    std::string_view alias = next[0];
+    alias = alias.substr(0, alias.find_first_of(",)"));
+    if (!alias.empty() &&
+        std::ranges::all_of(alias, [](char c) { return isLetter(c) || isDigit(c) || c == '_'; })) {
+      aliases.emplace_back(alias);
+    }
+  }
+  return aliases;
+}
+
 // The plan names a table by its alias where the query gives one.
 std::map<std::string, int64_t> rowsByName(sqlite3* db, const Translation& translation) {
   std::map<std::string, int64_t> rows;
@@ -35,11 +53,8 @@ std::map<std::string, int64_t> rowsByName(sqlite3* db, const Translation& transl
     const Outcome<int64_t> count = rowsOf(db, table);
     if (!count) continue;
     rows[table] = *count;
-    const std::regex aliased(quotedName(table) + R"(\s+(?:AS\s+)?(\w+))", std::regex::icase);
-    for (auto it = std::sregex_iterator(translation.sql.begin(), translation.sql.end(), aliased);
-         it != std::sregex_iterator(); ++it) {
-      rows[(*it)[1]] = *count;
-    }
+    for (const std::string& alias : aliasesOf(translation.sql, quotedName(table)))
+      rows[alias] = *count;
   }
   return rows;
 }

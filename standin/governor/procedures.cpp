@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "common/text.h"
@@ -379,6 +381,19 @@ constexpr Procedure kProcedures[] = {
     {"spUpdateJobStatus2", 1, dropResult},
 };
 
+// Looking a database up in the directory costs more than most procedures, so the answer is
+// kept for as long as the database's file is there.
+Outcome<std::string> databaseFileOf(const Connection& connection) {
+  static std::map<std::string, std::string> files;
+  const std::string key = connection.instance().directory() + '\n' + connection.alias();
+  const auto found = files.find(key);
+  if (found != files.end() && access(found->second.c_str(), F_OK) == 0) return found->second;
+  const Outcome<DatabaseLocation> location =
+      locateDatabase(connection.instance(), connection.alias());
+  if (!location) return location.status();
+  return files[key] = location->file;
+}
+
 const Procedure* findProcedure(std::string_view name) {
   if (name.size() > kProcedureLibrary.size() &&
       equalsIgnoreCase(name.substr(0, kProcedureLibrary.size()), kProcedureLibrary)) {
@@ -406,12 +421,11 @@ Outcome<ProcedureResult> callProcedure(Connection& connection, std::string_view 
   if (parameters.size() != procedure->parameters) {
     return Status(SqlCode::WrongArgumentCount, {std::string(name)});
   }
-  const Outcome<DatabaseLocation> location =
-      locateDatabase(connection.instance(), connection.alias());
-  if (!location) return location.status();
-  const Outcome<std::shared_ptr<Store>> store = openGovernorTables(location->file);
+  const Outcome<std::string> databaseFile = databaseFileOf(connection);
+  if (!databaseFile) return databaseFile.status();
+  const Outcome<std::shared_ptr<Store>> store = openGovernorTables(*databaseFile);
   if (!store) return store.status();
-  Call call{connection, location->file, **store, parameters, name};
+  Call call{connection, *databaseFile, **store, parameters, name};
   return procedure->handler(call);
 }
 

@@ -5,7 +5,9 @@
 
 #include "common/field.h"
 #include "common/text.h"
+#include "platform/libvyr/registry.h"
 #include "platform/sqlda.h"
+#include "standin/libvyr/cli_connection.h"
 #include "standin/machine/messages.h"
 #include "standin/sql/cli_handles.h"
 #include "standin/sql/errors.h"
@@ -94,14 +96,51 @@ struct ConnectionString {
   std::optional<Login> login;
 };
 
+// The "KEY=value" pairs. A value in braces may hold ";", with "}}" standing for "}".
+std::vector<std::pair<std::string, std::string>> connectionPairs(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  while (!text.empty()) {
+    const size_t equals = text.find('=');
+    const size_t end = text.find(';');
+    if (equals == std::string_view::npos || end < equals) {
+      text.remove_prefix(std::min(end == text.npos ? text.size() : end + 1, text.size()));
+      continue;
+    }
+    std::string key = toUpper(trim(text.substr(0, equals)));
+    text.remove_prefix(equals + 1);
+    std::string value;
+    if (!text.empty() && text.front() == '{') {
+      size_t i = 1;
+      for (; i < text.size(); ++i) {
+        if (text[i] == '}' && i + 1 < text.size() && text[i + 1] == '}') {
+          value += '}';
+          ++i;
+        } else if (text[i] == '}') {
+          break;
+        } else {
+          value += text[i];
+        }
+      }
+      text.remove_prefix(std::min(i + 1, text.size()));
+      text.remove_prefix(
+          std::min(text.find(';') == text.npos ? text.size() : text.find(';') + 1, text.size()));
+    } else {
+      const size_t stop = text.find(';');
+      value = trim(text.substr(0, stop));
+      text.remove_prefix(stop == text.npos ? text.size() : stop + 1);
+    }
+    pairs.emplace_back(std::move(key), std::move(value));
+  }
+  return pairs;
+}
+
+// The connection that a bind in this process uses when the run time has none of its own.
+Connection* lastConnection = nullptr;
+
 ConnectionString parseConnectionString(std::string_view text) {
   ConnectionString parsed;
   Login login;
-  for (std::string_view pair : split(text, ';')) {
-    const size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) continue;
-    const std::string key = toUpper(trim(pair.substr(0, equals)));
-    const std::string value(trim(pair.substr(equals + 1)));
+  for (const auto& [key, value] : connectionPairs(text)) {
     if (key == "DSN" || key == "DATABASE")
       parsed.dsn = value;
     else if (key == "UID")
@@ -118,9 +157,16 @@ ConnectionString parseConnectionString(std::string_view text) {
 SQLRETURN open(ConnectionHandle& handle, const ConnectionString& target) {
   if (handle.connection)
     return handle.diagnostics.note({SqlCode::ObjectExists, {"connection", "CONNECTION"}});
-  Outcome<std::unique_ptr<Connection>> connection = Connection::open(target.dsn, target.login);
+  // Without a data source, the connection is to the default database that the registry names.
+  std::string alias = target.dsn;
+  const char* fallback = nullptr;
+  if (alias.empty() && sqloscanenv2(RegistryId::DefaultDatabase, &fallback) == 0 && fallback) {
+    alias = fallback;
+  }
+  Outcome<std::unique_ptr<Connection>> connection = Connection::open(alias, target.login);
   if (!connection) return handle.diagnostics.note(connection.status());
   handle.connection = std::move(*connection);
+  lastConnection = handle.connection.get();
   const SQLRETURN rc = handle.diagnostics.note({});
   handle.diagnostics.ca.sqlerrd[3] = 1;  // One-phase commit: the database can be updated.
   return rc;
@@ -260,6 +306,7 @@ SQLRETURN SQLDisconnect(SQLHDBC connection) {
   if (!c->connection) return c->diagnostics.note({SqlCode::NoConnection});
   if (!c->autocommit && c->connection->changed())
     return c->diagnostics.note({SqlCode::UnitOfWorkOpen});
+  if (lastConnection == c->connection.get()) lastConnection = nullptr;
   c->connection.reset();
   return c->diagnostics.note({});
 }
@@ -420,3 +467,5 @@ SQLRETURN SQLGetSQLCA(SQLHENV environment, SQLHDBC connection, SQLHSTMT statemen
   *ca = diagnostics->ca;
   return SQL_SUCCESS;
 }
+
+vyr::standin::Connection* vyr::standin::cliConnection() { return lastConnection; }

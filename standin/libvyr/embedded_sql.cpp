@@ -6,6 +6,7 @@
 #include "common/file.h"
 #include "common/text.h"
 #include "platform/libvyr/system.h"
+#include "standin/libvyr/cli_connection.h"
 #include "standin/libvyr/reporting.h"
 #include "standin/sql/session.h"
 
@@ -54,8 +55,8 @@ int sqlasetda(uint16_t list, uint16_t first, uint16_t count, const sqla_setdata_
   return 0;
 }
 
-int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, void* data,
-             int16_t* indicator, uint32_t* lengthBuffer, void*) {
+int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, uint32_t* lengthBuffer,
+             void* data, int16_t* indicator, void*) {
   const Status status = session().setVariable(
       list, index, {static_cast<int16_t>(type), length, data, indicator, lengthBuffer});
   return status.ok() ? 0 : session().report(status);
@@ -93,7 +94,8 @@ int sqlastop(void*) {
 int sqlabndx(const char* path, const char* messageFile, const sqlopt* options, sqlca* ca) {
   if (!ca) return OsError::BadArgument;
   std::vector<std::string> messages;
-  const Status status = path ? session().bind(path, options, messages) : badArgument("path");
+  const Status status =
+      path ? session().bind(path, options, messages, cliConnection()) : badArgument("path");
   writeMessages(messageFile, path ? path : "", messages, status);
   return report(ca, status);
 }

@@ -1,5 +1,7 @@
 #include "platform/libvyr/statement_scanner.h"
 
+#include <algorithm>
+
 #include "standin/sql/tokenizer.h"
 
 using namespace vyr::standin;
@@ -30,6 +32,12 @@ int sqlascan(const char* text, size_t length, int32_t* state, sqla_scan_result* 
   if (!text || !state || !result) return -1;
   const std::string_view line(text, length);
   *result = {length, length};
+  // Most lines have no quote and no comment: their end is their first ";".
+  const auto opens = [](char c) { return c == '\'' || c == '"' || c == '-' || c == '/'; };
+  if (*state == ScanState::Plain && std::none_of(line.begin(), line.end(), opens)) {
+    result->end = std::min(line.find(';'), length);
+    return 0;
+  }
   Tokenizer tokenizer(line, kindOf(*state));
   *state = ScanState::Plain;
   while (!tokenizer.done()) {

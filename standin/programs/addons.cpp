@@ -49,11 +49,23 @@ int createAddOn(const std::string& kind, const std::string& user, const std::str
   return status;
 }
 
+// The record of one step of an add-on instance, apart from the list of instances.
+std::string stepKey(const std::string& kind, const std::string& name, const std::string& step) {
+  return kind + "-step." + name + "." + step;
+}
+
 int dropAddOn(const std::string& kind, Arguments arguments) {
   if (arguments.size() != 1) return Exit::Usage;
-  if (stateOf(kind + "." + arguments[0]).empty())
-    return fail(arguments[0] + " is no " + kind + " instance");
-  return finish(record(kind + "." + arguments[0], ""));
+  const std::string& name = arguments[0];
+  if (stateOf(kind + "." + name).empty()) return fail(name + " is no " + kind + " instance");
+  return finish(editSettings(stateFile(), [&](Settings& settings) {
+    settings.remove(kind + "." + name);
+    std::vector<std::string> steps;
+    for (const Setting& entry : settings.all())
+      if (entry.name.starts_with(stepKey(kind, name, ""))) steps.push_back(entry.name);
+    for (const std::string& step : steps) settings.remove(step);
+    return Status();
+  }));
 }
 
 int listAddOn(const std::string& kind, Arguments arguments) {
@@ -90,11 +102,11 @@ int txmg(Arguments arguments) {
   const size_t operands = step == "server_conf" ? 1 : step == "client_conf" ? 3 : 0;
   const bool known = step == "setup" || step == "start" || step == "stop" || operands > 0;
   if (!known || arguments.size() != operands + 1) return Exit::Usage;
-  if ((step == "start" || step == "stop") && stateOf("txmg." + name + ".setup").empty())
+  if ((step == "start" || step == "stop") && stateOf(stepKey("txmg", name, "setup")).empty())
     return fail("the data links manager of " + name + " is not set up");
   std::string value = "done";
   for (const std::string& operand : arguments.subspan(1)) value += " " + operand;
-  return finish(record("txmg." + name + "." + step, value));
+  return finish(record(stepKey("txmg", name, step), value));
 }
 
 int vqgcrt(Arguments arguments) {

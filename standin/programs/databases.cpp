@@ -36,9 +36,10 @@ constexpr const char* kSample[] = {
 };
 
 int create(Arguments arguments) {
-  if (arguments.size() != 1) return Exit::Usage;
+  const bool oldLevel = arguments.size() == 2 && equalsIgnoreCase(arguments[1], "oldlevel");
+  if (arguments.size() != 1 && !oldLevel) return Exit::Usage;
   const Status status = withCurrentInstance(
-      [&](const Instance& instance) { return createDatabase(instance, arguments[0]); });
+      [&](const Instance& instance) { return createDatabase(instance, arguments[0], oldLevel); });
   if (status.ok()) std::printf("The database %s was created.\n", toUpper(arguments[0]).c_str());
   return finish(status);
 }
@@ -103,8 +104,8 @@ int setUserPassword(Arguments arguments) {
   return finish(status);
 }
 
-const Program kCreate("vyr create database", "NAME", create);
-const Program kCreateDb("vyr create db", "NAME", create);
+const Program kCreate("vyr create database", "NAME [oldlevel]", create);
+const Program kCreateDb("vyr create db", "NAME [oldlevel]", create);
 const Program kDrop("vyr drop database", "NAME", drop);
 const Program kDropDb("vyr drop db", "NAME", drop);
 const Program kStart("vyrstart", "", start);

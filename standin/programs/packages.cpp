@@ -47,7 +47,8 @@ std::set<std::string> pathsOfOthers(const std::string& package) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(kRecords, error)) {
     if (entry.path().filename() == package) continue;
-    for (std::string_view line : split(readFile(entry.path() / kContents).value_or(""), '\n'))
+    const std::string contents = readFile(entry.path() / kContents).value_or("");
+    for (std::string_view line : split(contents, '\n'))
       if (!line.empty()) paths.emplace(line);
   }
   return paths;
@@ -116,8 +117,8 @@ int removePackage(const std::string& package) {
   if (!isInstalled(package)) return fail("package \"" + package + "\" is not installed");
   const std::set<std::string> kept = pathsOfOthers(package);
   std::vector<std::string> paths;
-  for (std::string_view line :
-       split(readFile(recordOf(package) + "/" + kContents).value_or(""), '\n'))
+  const std::string contents = readFile(recordOf(package) + "/" + kContents).value_or("");
+  for (std::string_view line : split(contents, '\n'))
     if (!line.empty() && !kept.contains(std::string(line))) paths.emplace_back(line);
   std::error_code error;
   // Deepest first, so that a folder is empty when its turn comes; one still in use stays.

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "platform/sqlda.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/explain_mode.h"
 #include "standin/sql/procedures.h"
 
 namespace vyr::standin::cli {
@@ -219,6 +220,7 @@ Status execute(StatementHandle& handle) {
     values.push_back(std::move(*value));
   }
   Statement& statement = *handle.statement;
+  if (statement.isQuery() && isExplainOnly()) return {SqlCode::ExplainOnly};
   if (Status status = statement.bind(values); !status.ok()) return status;
   switch (statement.kind()) {
     case StatementKind::Commit: return owner.connection->commit();
@@ -243,6 +245,9 @@ Status execute(StatementHandle& handle) {
 }
 
 Status fetch(StatementHandle& handle) {
+  if (handle.statement && handle.statement->isQuery() && isExplainOnly()) {
+    return {SqlCode::ExplainOnly};
+  }
   if (!handle.open) return {SqlCode::CursorNotOpen, {"statement"}};
   if (!handle.procedure.empty()) {
     if (handle.nextRow >= handle.resultRows.size()) return {SqlCode::NoRow};

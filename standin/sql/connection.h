@@ -45,6 +45,10 @@ class Connection {
   // Whether the unit of work has changed anything.
   bool changed() const;
 
+  // Begins a unit of work, unless one is open. A statement prepared earlier needs it after a
+  // COMMIT.
+  Status begin();
+
  private:
   Connection(Instance instance, sqlite3* db, std::string alias, NamingContext naming, int lock)
       : instance_(std::move(instance)),
@@ -52,7 +56,6 @@ class Connection {
         alias_(std::move(alias)),
         naming_(std::move(naming)),
         lock_(lock) {}
-  Status begin();
 
   Instance instance_;
   sqlite3* db_;

@@ -13,6 +13,7 @@
 #include "platform/libvyr/directories.h"
 #include "standin/machine/directories.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/system_catalog.h"
 
 namespace vyr::standin {
 namespace {
@@ -48,7 +49,7 @@ Outcome<sqlite3*> openDatabaseFile(const std::string& file) {
   return db;
 }
 
-Status createDatabase(const Instance& instance, std::string_view name) {
+Status createDatabase(const Instance& instance, std::string_view name, bool oldLevel) {
   if (!isDirectoryName(name)) return {SqlCode::BadDatabaseName, {std::string(name)}};
   const std::string upper = toUpper(name);
   if (Outcome<DatabaseEntry> known = findDatabase(instance, upper); known) {
@@ -67,6 +68,7 @@ Status createDatabase(const Instance& instance, std::string_view name) {
     if (sqlite3_exec(*db, kSchema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       status = sqliteStatus(*db);
     }
+    if (status.ok()) status = createSystemCatalog(*db, file, oldLevel);
     sqlite3_close(*db);
   }
   if (status.ok()) {

@@ -15,7 +15,8 @@ namespace vyr::standin {
 inline constexpr char kPackagesTable[] = "\"SYSQOR.PACKAGES\"";
 inline constexpr char kSectionsTable[] = "\"SYSQOR.SECTIONS\"";
 
-Status createDatabase(const Instance& instance, std::string_view name);
+// At the old level its catalog has every defect that an earlier fix level left in it.
+Status createDatabase(const Instance& instance, std::string_view name, bool oldLevel = false);
 
 // Refuses while another process is connected.
 Status dropDatabase(const Instance& instance, std::string_view name);

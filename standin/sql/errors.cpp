@@ -37,10 +37,11 @@ constexpr std::array kMessageRules = {
     MessageRule{"integer overflow", SqlCode::Overflow},
 };
 
+// The name at the start of a message's rest, quoted or not.
 std::string firstWord(std::string_view text) {
   text = trim(text);
-  const size_t end = text.find_first_of(" :\"");
-  return std::string(text.substr(0, end));
+  if (text.starts_with('"')) return std::string(text.substr(1, text.find('"', 1) - 1));
+  return std::string(text.substr(0, text.find_first_of(" :")));
 }
 
 Status fromMessage(std::string_view message) {
@@ -79,6 +80,9 @@ Status constraint(int extended, std::string_view message) {
     case SQLITE_CONSTRAINT_PRIMARYKEY: return {SqlCode::DuplicateKey, {what}};
     case SQLITE_CONSTRAINT_NOTNULL: return {SqlCode::NullNotAllowed, {what}};
     case SQLITE_CONSTRAINT_FOREIGNKEY: return {SqlCode::ForeignKeyViolated, {what}};
+    case SQLITE_CONSTRAINT_CHECK:
+      if (what.starts_with("length of ")) return {SqlCode::ValueTooLong, {what.substr(10)}};
+      return {SqlCode::CheckViolated, {what}};
     default: return {SqlCode::CheckViolated, {what}};
   }
 }
@@ -116,6 +120,19 @@ constexpr std::array kStates = {
 }  // namespace
 
 void fillSqlca(sqlca& ca, const Status& status) {
+  static const sqlca success = [] {
+    sqlca ok{};
+    padField(ok.sqlcaid, "SQLCA");
+    ok.sqlcabc = sizeof ok;
+    padField(ok.sqlerrp, "");
+    padField(ok.sqlwarn, "");
+    padField(ok.sqlstate, "00000");
+    return ok;
+  }();
+  if (status.ok() && status.tokens().empty()) {
+    ca = success;
+    return;
+  }
   ca = {};
   padField(ca.sqlcaid, "SQLCA");
   ca.sqlcabc = sizeof ca;

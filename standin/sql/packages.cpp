@@ -35,7 +35,8 @@ Status run(sqlite3* db, const std::string& sql, const std::vector<std::string>& 
 
 Status checkSection(Connection& connection, const Section& section,
                     std::vector<std::string>& messages) {
-  if (section.dynamic) return {};
+  // A CALL names its procedure at run time.
+  if (section.dynamic || section.text.starts_with("CALL ")) return {};
   Outcome<std::unique_ptr<Statement>> statement = connection.prepare(section.text);
   if (statement) return {};
   const Status& status = statement.status();

@@ -1,10 +1,13 @@
 #include "standin/sql/precompile.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "common/file.h"
 #include "common/text.h"
 #include "platform/libvyr/embedded_sql.h"
+#include "standin/sql/errors.h"
 #include "standin/sql/tokenizer.h"
 #include "standin/sql/translation.h"
 
@@ -31,10 +34,15 @@ struct Rewritten {
 Rewritten rewrite(std::string_view text, int slots, bool valuesResult) {
   Rewritten out;
   const std::vector<Token> tokens = tokenize(text);
+  // Only a query's INTO clause names outputs; an INSERT's names its table.
+  size_t first = 0;
+  while (first < tokens.size() && tokens[first].isBlank()) ++first;
+  const bool query =
+      first < tokens.size() && (tokens[first].isWord("SELECT") || tokens[first].isWord("VALUES"));
   bool into = false;
   for (size_t i = 0; i < tokens.size(); ++i) {
     const Token& token = tokens[i];
-    if (token.isWord("INTO")) into = true;
+    if (query && token.isWord("INTO")) into = true;
     if (into && token.isWord("FROM")) into = false;
     if (!isMarker(token)) {
       if (!into) out.text += token.text;
@@ -44,7 +52,15 @@ Rewritten rewrite(std::string_view text, int slots, bool valuesResult) {
     out.usage.push_back(HostUsage::Indicator);
     size_t next = i + 1;
     while (next < tokens.size() && tokens[next].isBlank()) ++next;
-    if (next < tokens.size() && isMarker(tokens[next])) i = next;
+    if (next < tokens.size() && isMarker(tokens[next])) {
+      // The indicator marker, and the room that it keeps behind it.
+      i = next;
+      if (i + 1 < tokens.size() && tokens[i + 1].is(TokenKind::Space)) {
+        ++i;
+        if (!into) out.text += "? ";
+        continue;
+      }
+    }
     if (!into) out.text += '?';
   }
   // A VALUES entry's result is the pair that no marker names.
@@ -53,6 +69,28 @@ Rewritten rewrite(std::string_view text, int slots, bool valuesResult) {
     out.usage.push_back(HostUsage::Indicator);
   }
   return out;
+}
+
+// Whether the statement is well formed. The objects that it names are checked by the bind, so
+// it is read against an empty database, which knows none of them.
+Status checkSyntax(std::string_view text) {
+  const NamingContext anyone{"PRECOMPILE", "PRECOMPILE"};
+  const Outcome<Translation> translated = translate(text, anyone);
+  if (!translated) return translated.status();
+  static sqlite3* empty = [] {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    return db;
+  }();
+  sqlite3_stmt* statement = nullptr;
+  const int rc = sqlite3_prepare_v2(empty, translated->sql.c_str(), -1, &statement, nullptr);
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_OK) return {};
+  Status status = sqliteStatus(empty);
+  const SqlCode::Value code = status.code();
+  const bool malformed = code == SqlCode::UnexpectedToken || code == SqlCode::IllegalCharacter ||
+                         code == SqlCode::UnterminatedString || code == SqlCode::StatementTooLong;
+  return malformed ? status : Status();
 }
 
 }  // namespace
@@ -122,11 +160,8 @@ Outcome<CompiledStatement> Precompile::compile(std::string_view text, sqla_hvar_
   } else {
     section.text = rewritten.text;
   }
-  if (!section.dynamic) {
-    const NamingContext anyone{"PRECOMPILE", "PRECOMPILE"};
-    if (Outcome<Translation> checked = translate(section.text, anyone); !checked) {
-      return checked.status();
-    }
+  if (!section.dynamic && !section.text.starts_with("CALL ")) {
+    if (Status status = checkSyntax(section.text); !status.ok()) return status;
   }
   const int32_t type = section.cursor.empty() ? CallType::Execute : CallType::Open;
   return CompiledStatement{addSection(std::move(section)), type};

@@ -1,5 +1,6 @@
 #include "standin/sql/session.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/field.h"
@@ -8,6 +9,9 @@
 #include "common/tokens.h"
 #include "platform/libvyr/system.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/locators.h"
+#include "standin/sql/service_statements.h"
+#include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
 namespace {
@@ -17,6 +21,27 @@ constexpr char kServerSignature[] = "VYR07010";
 constexpr int32_t kOnePhaseCommit = 1;
 constexpr size_t kAliasWidth = 8;
 
+// A descriptor with LOBs is doubled: the second half holds their lengths.
+HostVariable descriptorVariable(const sqlda& descriptor, int i) {
+  const sqlvar& v = descriptor.sqlvar[i];
+  const int base = SqlType::withoutIndicator(v.sqltype);
+  const bool lob = base == SqlType::Blob || base == SqlType::Clob || base == SqlType::Dbclob;
+  if (!lob || descriptor.sqldaid[kSqldaDoubledAt] != kSqldaDoubled) {
+    return {v.sqltype, static_cast<uint16_t>(v.sqllen), v.sqldata, v.sqlind, nullptr};
+  }
+  const auto& second = reinterpret_cast<const sqlvar2&>(descriptor.sqlvar[descriptor.sqln / 2 + i]);
+  return {v.sqltype, second.sqllonglen, v.sqldata, v.sqlind, second.sqldatalen};
+}
+
+// A list with LOBs has twice the entries that it uses; what is never set is their second half,
+// whose lengths came with the variables.
+bool isSecondHalf(const HostVariable& variable) { return variable.type == 0 && !variable.data; }
+
+bool isCall(std::string_view text) {
+  const std::vector<Token> tokens = significant(text);
+  return !tokens.empty() && tokens[0].isWord("CALL");
+}
+
 std::string nameOf(const sqla_program_id& program) {
   return std::string(paddedText(program.creator)) + "." +
          std::string(paddedText(program.packageName));
@@ -24,16 +49,25 @@ std::string nameOf(const sqla_program_id& program) {
 
 }  // namespace
 
-Session& Session::get() {
-  static Session session;
-  return session;
-}
+namespace {
+Session theSession;  // The process's own; made before main, so that no call pays for a guard.
+}  // namespace
+
+Session& Session::get() { return theSession; }
 
 void Session::start(const sqla_program_id* program, sqlca* ca) {
-  program_ = program;
+  // A program's identifier is static data: the same address with the same token is the same.
+  if (program != program_ || !program ||
+      std::memcmp(program->consistencyToken, seen_.consistencyToken,
+                  sizeof seen_.consistencyToken) != 0) {
+    program_ = program;
+    if (program) seen_ = *program;
+    key_ = program ? nameOf(*program) : "";
+    checked_ = false;
+    lastSection_ = nullptr;
+  }
   ca_ = ca;
   compound_.clear();
-  report({});
 }
 
 void Session::stop() { compound_.clear(); }
@@ -46,7 +80,14 @@ int Session::report(const Status& status, int64_t rows) {
   return 0;
 }
 
-std::string Session::packageKey() const { return program_ ? nameOf(*program_) : ""; }
+const std::string& Session::packageKey() const { return key_; }
+
+void Session::forgetPackages() {
+  sections_.clear();
+  packages_.clear();
+  checked_ = false;
+  lastSection_ = nullptr;
+}
 
 Status Session::allocate(uint16_t list, uint16_t count, uint16_t statement) {
   List& entry = lists_[{packageKey(), list}];
@@ -73,10 +114,7 @@ int Session::call(const Call& call) {
   if (!compound_.empty()) {
     const std::vector<Call> parts = std::move(compound_);
     compound_.clear();
-    for (const Call& part : parts) {
-      status = run(part, rows);
-      if (status.code() < 0) break;
-    }
+    status = runCompound(parts, rows);
   } else {
     status = run(call, rows);
   }
@@ -107,7 +145,8 @@ Status Session::run(const Call& call, int64_t& rows) {
 
 Status Session::checkPackage() {
   if (!program_) return {SqlCode::BadArgument, {"program"}};
-  const std::string key = packageKey();
+  if (checked_) return {};
+  const std::string& key = packageKey();
   const std::string token(fieldText(program_->consistencyToken).substr(0, 8));
   if (const auto known = packages_.find(key);
       known != packages_.end() && known->second.token == token)
@@ -120,6 +159,7 @@ Status Session::checkPackage() {
   }
   if (package->token != token) return {SqlCode::TimestampConflict, {key, token, package->token}};
   packages_[key] = std::move(*package);
+  checked_ = true;
   return {};
 }
 
@@ -130,17 +170,20 @@ const Section* Session::section(int number) const {
   return found == package->second.sections.end() ? nullptr : &found->second;
 }
 
-Session::SectionState& Session::state(int number) { return sections_[{packageKey(), number}]; }
+Session::SectionState& Session::state(int number) {
+  if (lastSection_ && lastNumber_ == number) return *lastSection_;
+  lastSection_ = &sections_[{packageKey(), number}];
+  lastNumber_ = number;
+  return *lastSection_;
+}
 
 Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   std::vector<Value> values;
   if (list == 0) return values;
   if (list == kDescriptorList) {
     if (!descriptor_) return Status(SqlCode::BadArgument, {"sqlda"});
-    for (int i = 0; i < descriptor_->sqld; ++i) {
-      const sqlvar& v = descriptor_->sqlvar[i];
-      Outcome<Value> value = readHostVariable(
-          {v.sqltype, static_cast<uint16_t>(v.sqllen), v.sqldata, v.sqlind, nullptr});
+    for (int i = 0; i < std::min(descriptor_->sqld, descriptor_->sqln); ++i) {
+      Outcome<Value> value = readHostVariable(descriptorVariable(*descriptor_, i));
       if (!value) return value.status();
       values.push_back(std::move(*value));
     }
@@ -149,6 +192,7 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   const auto found = lists_.find({packageKey(), list});
   if (found == lists_.end()) return Status(SqlCode::BadArgument, {"list"});
   for (const HostVariable& variable : found->second.variables) {
+    if (isSecondHalf(variable)) continue;
     Outcome<Value> value = readHostVariable(variable);
     if (!value) return value.status();
     values.push_back(std::move(*value));
@@ -156,26 +200,28 @@ Outcome<std::vector<Value>> Session::inputs(uint16_t list) const {
   return values;
 }
 
-// The current row into an output list or the descriptor.
+// The current row into an output list or the descriptor. A warning of one value does not stop
+// the others; an error does.
 Status Session::outputs(uint16_t list, Statement& statement) {
   Status result;
-  const auto keep = [&](Status status) {
-    if (status.code() < 0) return false;
-    if (!status.ok()) result = std::move(status);
-    return true;
+  const auto put = [&](int column, const HostVariable& variable) {
+    if (statement.writeDirectly(column, variable)) return true;
+    Status status = statement.write(column, variable);
+    if (status.ok()) return true;
+    const bool error = status.code() < 0;
+    result = std::move(status);
+    return !error;
   };
+  const int columns = static_cast<int>(statement.columns().size());
   if (list == kDescriptorList) {
     if (!descriptor_) return {SqlCode::BadArgument, {"sqlda"}};
-    const int count =
-        std::min<int>(descriptor_->sqld, static_cast<int>(statement.columns().size()));
+    // A descriptor that describe found too small has sqld above sqln: only sqln entries exist.
+    const int count = std::min({int{descriptor_->sqld}, int{descriptor_->sqln}, columns});
     for (int i = 0; i < count; ++i) {
       const sqlvar& v = descriptor_->sqlvar[i];
       uint32_t length = static_cast<uint16_t>(v.sqllen);
       if (SqlType::withoutIndicator(v.sqltype) == SqlType::Float) length = v.sqllen == 4 ? 4 : 8;
-      Status status =
-          writeHostVariable(statement.value(i), {v.sqltype, length, v.sqldata, v.sqlind, nullptr});
-      if (status.code() < 0) return status;
-      keep(std::move(status));
+      if (!put(i, {v.sqltype, length, v.sqldata, v.sqlind, nullptr})) break;
     }
     return result;
   }
@@ -183,10 +229,9 @@ Status Session::outputs(uint16_t list, Statement& statement) {
   const auto found = lists_.find({packageKey(), list});
   if (found == lists_.end()) return {SqlCode::BadArgument, {"list"}};
   const std::vector<HostVariable>& variables = found->second.variables;
-  for (size_t i = 0; i < variables.size() && i < statement.columns().size(); ++i) {
-    Status status = writeHostVariable(statement.value(static_cast<int>(i)), variables[i]);
-    if (status.code() < 0) return status;
-    keep(std::move(status));
+  for (int i = 0; i < static_cast<int>(variables.size()) && i < columns; ++i) {
+    if (isSecondHalf(variables[i])) continue;
+    if (!put(i, variables[i])) break;
   }
   return result;
 }
@@ -211,10 +256,48 @@ Status Session::describeInto(uint16_t list, const Statement& statement) {
 Status Session::prepareSection(int number) {
   SectionState& s = state(number);
   s = {};
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(text_);
+  return prepareInto(s, text_);
+}
+
+// Bound and prepared statements alike: a cursor for update also reads its rows' ROWIDs, and a
+// positioned change finds its row by it.
+Status Session::prepareInto(SectionState& s, const std::string& text) {
+  const Outcome<CursorForms> forms = cursorForms(text);
+  if (!forms) return forms.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
   s.statement = std::move(*statement);
+  s.positionedOn = forms->positionedOn;
+  s.readsRowid = forms->readsRowid;
   return {};
+}
+
+Outcome<CursorForms> Session::cursorForms(const std::string& text) {
+  Outcome<CursorForms> forms = rewriteCursorForms(connection_->db(), text, connection_->naming());
+  if (!forms || (!forms->positionedOn.empty() && readsRowid(forms->positionedOn))) return forms;
+  const Outcome<std::string> resolved = resolveCurrentOf(text);
+  if (!resolved) return resolved.status();
+  if (*resolved == text) return forms;
+  return rewriteCursorForms(connection_->db(), *resolved, connection_->naming());
+}
+
+bool Session::readsRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (declared && declared->cursor == cursor) return s.readsRowid;
+  }
+  return false;
+}
+
+// The ROWID of the row on which a cursor for update stands: its last column.
+Outcome<Value> Session::currentRowid(const std::string& cursor) {
+  for (auto& [key, s] : sections_) {
+    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
+    if (!declared || declared->cursor != cursor) continue;
+    if (!s.open || !s.hasRow || s.fresh || s.statement->columns().empty()) break;
+    return s.statement->value(static_cast<int>(s.statement->columns().size()) - 1);
+  }
+  return Status(SqlCode::CursorNotOpen, {cursor});
 }
 
 Status Session::open(int number, uint16_t input) {
@@ -224,9 +307,7 @@ Status Session::open(int number, uint16_t input) {
   SectionState& s = state(number);
   if (s.open) return {SqlCode::CursorOpen, {declared->cursor}};
   if (!declared->dynamic && !s.statement) {
-    Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
-    if (!statement) return s.openError = statement.status();
-    s.statement = std::move(*statement);
+    if (Status status = prepareInto(s, declared->text); !status.ok()) return s.openError = status;
   }
   if (!s.statement) return {SqlCode::NotPrepared, {declared->cursor}};
   const Outcome<std::vector<Value>> values = inputs(input);
@@ -282,8 +363,18 @@ Status Session::runStatement(Statement& statement, int64_t& rows) {
 }
 
 Status Session::executeImmediate(int64_t& rows) {
-  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(text_);
+  if (const Outcome<bool> ran = runServiceStatement(*connection_, text_); !ran || *ran) {
+    return ran.status();
+  }
+  const Outcome<CursorForms> forms = cursorForms(text_);
+  if (!forms) return forms.status();
+  Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(forms->text);
   if (!statement) return statement.status();
+  if (!forms->positionedOn.empty()) {
+    Outcome<Value> rowid = currentRowid(forms->positionedOn);
+    if (!rowid) return rowid.status();
+    if (Status status = (*statement)->bind({std::move(*rowid)}); !status.ok()) return status;
+  }
   switch ((*statement)->kind()) {
     case StatementKind::Commit: return endUnitOfWork(true);
     case StatementKind::Rollback: return endUnitOfWork(false);
@@ -297,14 +388,22 @@ Status Session::executeImmediate(int64_t& rows) {
 Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& rows) {
   SectionState& s = state(number);
   const Section* declared = section(number);
+  if (declared && isCall(declared->text)) {
+    const Outcome<std::vector<Value>> arguments = inputs(input);
+    return arguments ? callProcedure(*arguments, rows) : arguments.status();
+  }
   if (declared && !declared->dynamic && !s.statement) {
-    Outcome<std::unique_ptr<Statement>> statement = connection_->prepare(declared->text);
-    if (!statement) return statement.status();
-    s.statement = std::move(*statement);
+    if (Status status = prepareInto(s, declared->text); !status.ok()) return status;
   }
   if (!s.statement) return {SqlCode::NotPrepared, {std::to_string(number)}};
-  const Outcome<std::vector<Value>> values = inputs(input);
+  if (Status status = connection_->begin(); !status.ok()) return status;
+  Outcome<std::vector<Value>> values = inputs(input);
   if (!values) return values.status();
+  if (!s.positionedOn.empty()) {
+    Outcome<Value> rowid = currentRowid(s.positionedOn);
+    if (!rowid) return rowid.status();
+    values->push_back(std::move(*rowid));
+  }
   if (Status status = s.statement->bind(*values); !status.ok()) return status;
   switch (s.statement->kind()) {
     case StatementKind::Commit: return endUnitOfWork(true);
@@ -343,6 +442,7 @@ void Session::closeCursors(bool all) {
 
 Status Session::endUnitOfWork(bool commit) {
   if (!connection_) return {};
+  freeLocators();
   closeCursors(!commit);
   if (commit) {
     // A held cursor keeps reading; SQLite lets the unit of work end around it.
@@ -365,8 +465,7 @@ Status Session::connect(const Call& call) {
     if (!connection_) return {};
     closeCursors(true);
     Status status = connection_->commit();
-    sections_.clear();
-    packages_.clear();
+    forgetPackages();
     connection_.reset();
     return status;
   }
@@ -383,8 +482,7 @@ Status Session::connect(const Call& call) {
   if (call.section == ConnectForm::ToUserUsing) login = Login{text(1), text(2), ""};
   if (connection_ && connection_->changed()) return {SqlCode::UnitOfWorkOpen};
   closeCursors(true);
-  sections_.clear();
-  packages_.clear();
+  forgetPackages();
   connection_.reset();
   Outcome<std::unique_ptr<Connection>> opened = Connection::open(alias, login);
   if (!opened) return opened.status();
@@ -393,8 +491,9 @@ Status Session::connect(const Call& call) {
 }
 
 Status Session::bind(const std::string& path, const sqlopt* options,
-                     std::vector<std::string>& messages) {
-  if (!connection_) return {SqlCode::NoConnection};
+                     std::vector<std::string>& messages, Connection* other) {
+  Connection* connection = connection_ ? connection_.get() : other;
+  if (!connection) return {SqlCode::NoConnection};
   const std::optional<std::string> text = readFile(path);
   if (!text) {
     messages.push_back("the bind file cannot be read: " + std::string(std::strerror(errno)));
@@ -411,9 +510,8 @@ Status Session::bind(const std::string& path, const sqlopt* options,
     grantee.assign(value + sizeof length, length);
   }
   closeCursors(true);
-  sections_.clear();
-  packages_.clear();
-  return bindPackage(*connection_, *file, grantee, messages);
+  forgetPackages();
+  return bindPackage(*connection, *file, grantee, messages);
 }
 
 }  // namespace vyr::standin

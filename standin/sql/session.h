@@ -11,6 +11,7 @@
 #include "platform/libvyr/embedded_sql.h"
 #include "standin/sql/connection.h"
 #include "standin/sql/packages.h"
+#include "standin/sql/service_statements.h"
 
 namespace vyr::standin {
 
@@ -30,6 +31,7 @@ class Session {
   void start(const sqla_program_id* program, sqlca* ca);
   void stop();
   sqlca* ca() const { return ca_; }
+  Connection* connection() const { return connection_.get(); }
 
   // Reports into the statement's sqlca; `rows` goes to its third diagnostic integer.
   int report(const Status& status, int64_t rows = -1);
@@ -42,8 +44,10 @@ class Session {
 
   int call(const Call& call);
 
-  // Binds a bind file into the connected database.
-  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages);
+  // Binds a bind file into the connected database, or into `other` when the run time has no
+  // connection of its own.
+  Status bind(const std::string& path, const sqlopt* options, std::vector<std::string>& messages,
+              Connection* other = nullptr);
 
  private:
   struct List {
@@ -56,6 +60,8 @@ class Session {
     bool fresh = false;  // The cursor's current row is not yet fetched.
     bool hasRow = false;
     Status openError;
+    std::string positionedOn;  // The cursor of a positioned update.
+    bool readsRowid = false;   // A cursor for update, whose last column is ROWID.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -68,14 +74,27 @@ class Session {
   Status outputs(uint16_t list, Statement& statement);
   Status describeInto(uint16_t list, const Statement& statement);
   Status prepareSection(int number);
+  Status prepareInto(SectionState& s, const std::string& text);
   Status open(int number, uint16_t input);
   Status fetch(int number, uint16_t output);
   Status close(int number);
   Status executeImmediate(int64_t& rows);
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
+  Outcome<Value> currentRowid(const std::string& cursor);
   void closeCursors(bool all);
-  std::string packageKey() const;
+  const std::string& packageKey() const;
+  void forgetPackages();
+  // In routines.cpp.
+  Status runCompound(const std::vector<Call>& parts, int64_t& rows);
+  Status callProcedure(const std::vector<Value>& arguments, int64_t& rows);
+  // WHERE CURRENT OF a cursor without ROWID, as a condition on its current row's values.
+  Outcome<std::string> resolveCurrentOf(const std::string& text);
+  Outcome<std::string> currentRow(const std::string& cursor);
+  // The statement as it is prepared: a positioned one on a cursor for update by the cursor's
+  // ROWID, on another cursor by the values of its row.
+  Outcome<CursorForms> cursorForms(const std::string& text);
+  bool readsRowid(const std::string& cursor);
   Status connectTokens(Status status) const;
 
   std::unique_ptr<Connection> connection_;
@@ -87,6 +106,12 @@ class Session {
   std::map<std::string, Package> packages_;  // Checked against this program's token.
   std::map<std::pair<std::string, int>, SectionState> sections_;
   std::vector<Call> compound_;
+  // The program of the statement in progress, and what is known of it.
+  sqla_program_id seen_{};
+  std::string key_;
+  bool checked_ = false;
+  SectionState* lastSection_ = nullptr;
+  int lastNumber_ = 0;
 };
 
 }  // namespace vyr::standin

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "common/text.h"
+#include "platform/sqlda.h"
 #include "standin/sql/errors.h"
 
 namespace vyr::standin {
@@ -84,6 +87,34 @@ Value Statement::value(int column) const {
     }
     default: return {};
   }
+}
+
+bool Statement::writeDirectly(int column, const HostVariable& v) const {
+  if (!v.data) return false;
+  const int type = sqlite3_column_type(statement_, column);
+  const int target = SqlType::withoutIndicator(v.type);
+  if (type == SQLITE_INTEGER && target == SqlType::Integer) {
+    const sqlite3_int64 n = sqlite3_column_int64(statement_, column);
+    if (n < INT32_MIN || n > INT32_MAX) return false;
+    const auto value = static_cast<int32_t>(n);
+    std::memcpy(v.data, &value, sizeof value);
+  } else if (type == SQLITE_TEXT && target == SqlType::Varchar) {
+    const auto* text = sqlite3_column_text(statement_, column);
+    const auto size = static_cast<uint32_t>(sqlite3_column_bytes(statement_, column));
+    if (size > v.length) return false;
+    const auto length = static_cast<uint16_t>(size);
+    std::memcpy(v.data, &length, sizeof length);
+    std::memcpy(static_cast<char*>(v.data) + sizeof length, text, size);
+  } else {
+    return false;
+  }
+  if (v.indicator) *v.indicator = 0;
+  return true;
+}
+
+Status Statement::write(int column, const HostVariable& v) const {
+  if (writeDirectly(column, v)) return {};
+  return writeHostVariable(value(column), v);
 }
 
 void Statement::reset() { sqlite3_reset(statement_); }

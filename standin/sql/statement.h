@@ -33,6 +33,10 @@ class Statement {
   // True with a row, false at the end.
   Outcome<bool> step();
   Value value(int column) const;
+  // The column's value into a host variable; the common pairs of types go without a copy.
+  Status write(int column, const HostVariable& variable) const;
+  // The same for the pairs that need no conversion; false, and nothing written, for the others.
+  bool writeDirectly(int column, const HostVariable& variable) const;
 
   // Rows that the last run changed.
   int64_t changes() const { return changes_; }

@@ -1,5 +1,6 @@
 #include "standin/sql/tokenizer.h"
 
+#include <array>
 #include <utility>
 
 #include "common/text.h"
@@ -7,14 +8,28 @@
 namespace vyr::standin {
 namespace {
 
-constexpr bool isNameStart(char c) {
-  return isLetter(c) || c == '_' || c == '$' || c == '#' || c == '@' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-constexpr bool isNamePart(char c) { return isNameStart(c) || isDigit(c); }
-constexpr bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
+enum CharClass : uint8_t { kOther, kSpace, kNameStart, kDigit };
+
+// The class of every byte; bytes of 0x80 and above continue names written in UTF-8.
+constexpr std::array<CharClass, 256> kClasses = [] {
+  std::array<CharClass, 256> classes{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    if (isLetter(ch) || ch == '_' || ch == '$' || ch == '#' || ch == '@' || c >= 0x80) {
+      classes[c] = kNameStart;
+    } else if (isDigit(ch)) {
+      classes[c] = kDigit;
+    } else if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v') {
+      classes[c] = kSpace;
+    }
+  }
+  return classes;
+}();
+
+CharClass classOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+bool isNameStart(char c) { return classOf(c) == kNameStart; }
+bool isNamePart(char c) { return classOf(c) >= kNameStart; }
+bool isSpace(char c) { return classOf(c) == kSpace; }
 
 constexpr std::string_view kTwoCharacterSymbols[] = {
     "<=", ">=", "<>", "!=", "||", "==", "<<", ">>"};
@@ -22,8 +37,11 @@ constexpr std::string_view kSymbols = "(),.+-*/%<>=!|&~^[]{}";
 
 }  // namespace
 
-bool Token::isWord(std::string_view word) const {
-  return kind == TokenKind::Word && equalsIgnoreCase(text, word);
+bool Token::sameWord(std::string_view word) const {
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (toUpper(text[i]) != word[i]) return false;
+  }
+  return true;
 }
 
 std::string unquote(const Token& token) {
@@ -124,8 +142,10 @@ Token Tokenizer::next() {
   }
   if (c == '?') return take(TokenKind::Marker, 1);
   if (c == ';') return take(TokenKind::Semicolon, 1);
-  for (const std::string_view symbol : kTwoCharacterSymbols) {
-    if (rest.starts_with(symbol)) return take(TokenKind::Symbol, 2);
+  if (rest.size() > 1 && std::string_view("<>!|=").find(c) != std::string_view::npos) {
+    for (const std::string_view symbol : kTwoCharacterSymbols) {
+      if (rest.starts_with(symbol)) return take(TokenKind::Symbol, 2);
+    }
   }
   if (kSymbols.find(c) != std::string_view::npos) return take(TokenKind::Symbol, 1);
   return take(TokenKind::Junk, 1);
@@ -133,6 +153,7 @@ Token Tokenizer::next() {
 
 std::vector<Token> tokenize(std::string_view text) {
   std::vector<Token> tokens;
+  tokens.reserve(text.size() / 2 + 4);
   for (Tokenizer tokenizer(text); !tokenizer.done();) tokens.push_back(tokenizer.next());
   return tokens;
 }

@@ -30,9 +30,14 @@ struct Token {
 
   bool is(TokenKind k) const { return kind == k; }
   bool isSymbol(std::string_view s) const { return kind == TokenKind::Symbol && text == s; }
-  // A word, compared without regard to case.
-  bool isWord(std::string_view word) const;
+  // A word, compared without regard to case. `word` is in upper case.
+  bool isWord(std::string_view word) const {
+    return kind == TokenKind::Word && text.size() == word.size() && sameWord(word);
+  }
   bool isBlank() const { return kind == TokenKind::Space || kind == TokenKind::Comment; }
+
+ private:
+  bool sameWord(std::string_view word) const;
 };
 
 // What a quoted name or string means: its text without the quotes, doubled quotes made single.

@@ -1,6 +1,7 @@
 #include "standin/sql/translation.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 
@@ -60,6 +61,8 @@ class Translator {
   StatementKind kindOf() const;
   void collectItems();
   void collectValuesRow(size_t i);
+  void limitTextColumns();
+  void symbolOrWord(size_t& i);
   size_t table(size_t i, TableUse use);
   bool specialRegister(size_t& i);
   void word(size_t& i);
@@ -87,6 +90,7 @@ class Translator {
   std::vector<bool> droppedParens_;
   bool atQueryStart_ = true;
   bool afterIndex_ = false;
+  std::map<size_t, std::string> appendAfter_;  // Text that follows a token in the output.
 };
 
 Status Translator::check() const {
@@ -196,6 +200,69 @@ void Translator::collectValuesRow(size_t i) {
     item.text += t.text;
   }
   result_.items.push_back({std::string(trim(item.text)), ""});
+}
+
+// SQLite keeps a text of any length in a column; the product refuses one longer than the
+// column's CHAR or VARCHAR length. The columns of CREATE TABLE get a check that says so.
+void Translator::limitTextColumns() {
+  size_t i = nextSignificant(0);
+  if (i >= tokens_.size() || !tokens_[i].isWord("CREATE")) return;
+  i = nextSignificant(i + 1);
+  if (i >= tokens_.size() || !tokens_[i].isWord("TABLE")) return;
+  while (i < tokens_.size() && !tokens_[i].isSymbol("(")) ++i;
+  int depth = 0;
+  bool columnStart = true;
+  for (; i < tokens_.size(); ++i) {
+    const Token& t = tokens_[i];
+    if (t.isBlank()) continue;
+    if (t.isSymbol("(")) {
+      columnStart = ++depth == 1;
+      continue;
+    }
+    if (t.isSymbol(")")) {
+      --depth;
+      continue;
+    }
+    if (depth == 1 && t.isSymbol(",")) {
+      columnStart = true;
+      continue;
+    }
+    if (depth != 1 || !columnStart) continue;
+    columnStart = false;
+    constexpr std::string_view kTableConstraints[] = {"PRIMARY", "UNIQUE", "CHECK", "FOREIGN",
+                                                      "CONSTRAINT"};
+    if (!isName(t) || isOneOf(t, kTableConstraints)) continue;
+    const size_t type = nextSignificant(i + 1);
+    if (type >= tokens_.size()) return;
+    const Token& typeWord = tokens_[type];
+    const bool fixed = typeWord.isWord("CHAR") || typeWord.isWord("CHARACTER");
+    if (!fixed && !typeWord.isWord("VARCHAR")) continue;
+    size_t last = type;
+    std::string length = fixed ? "1" : "";
+    const size_t open = nextSignificant(type + 1);
+    if (open < tokens_.size() && tokens_[open].isSymbol("(")) {
+      const size_t number = nextSignificant(open + 1);
+      const size_t close = nextSignificant(number + 1);
+      if (close >= tokens_.size() || tokens_[number].kind != TokenKind::Number ||
+          !tokens_[close].isSymbol(")"))
+        continue;
+      length = std::string(tokens_[number].text);
+      last = close;
+    }
+    if (length.empty()) continue;
+    const std::string column = partOf(t);
+    appendAfter_[last] = " CONSTRAINT " + quoteName("length of " + column) + " CHECK (length(" +
+                         quoteName(column) + ") <= " + length + ")";
+  }
+}
+
+// One token of the main loop that is a name or a symbol.
+void Translator::symbolOrWord(size_t& i) {
+  if (isName(tokens_[i])) {
+    word(i);
+  } else {
+    symbol(i);
+  }
 }
 
 // A table reference at token i: one or two name parts. Returns the last token used.
@@ -308,7 +375,7 @@ void Translator::word(size_t& i) {
       return;
     }
   }
-  out_ += toUpper(t.text);
+  for (const char c : t.text) out_ += toUpper(c);
   noteClause(t, query);
 }
 
@@ -396,11 +463,13 @@ Outcome<Translation> Translator::endOfUnit() {
 
 Outcome<Translation> Translator::run() {
   if (Status status = check(); !status.ok()) return status;
+  out_.reserve(tokens_.empty() ? 0 : tokens_.back().text.data() - tokens_.front().text.data() + 64);
   result_.kind = kindOf();
   if (result_.kind == StatementKind::Commit || result_.kind == StatementKind::Rollback) {
     return endOfUnit();
   }
   if (result_.kind == StatementKind::Query) collectItems();
+  if (result_.kind == StatementKind::Other) limitTextColumns();
   for (size_t i = 0; i < tokens_.size(); ++i) {
     const Token& t = tokens_[i];
     if (t.isBlank()) {
@@ -413,6 +482,14 @@ Outcome<Translation> Translator::run() {
       if (!t.isSymbol("(")) {
         out_ += '(';
         valuesWrapped_ = true;
+      }
+    }
+    if (!appendAfter_.empty()) {
+      const auto after = appendAfter_.find(i);
+      if (after != appendAfter_.end()) {
+        symbolOrWord(i);
+        out_ += after->second;
+        continue;
       }
     }
     if (isName(t)) {

@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "platform/sqlda.h"
+#include "standin/sql/locators.h"
 
 namespace vyr::standin {
 namespace {
@@ -75,7 +76,7 @@ Status writeInteger(const Value& value, void* data) {
 }
 
 // Text into `room` bytes; a longer text is cut, and says so.
-Status writeText(const std::string& text, char* target, size_t room, int16_t* indicator) {
+Status writeText(std::string_view text, char* target, size_t room, int16_t* indicator) {
   std::memcpy(target, text.data(), std::min(text.size(), room));
   if (text.size() <= room) return {};
   if (indicator) *indicator = static_cast<int16_t>(std::min<size_t>(text.size(), INT16_MAX));
@@ -86,6 +87,22 @@ std::string decimalText(const Value& value, int scale) {
   if (const auto* d = std::get_if<double>(&value)) return formatText("%.*f", scale, *d);
   return std::string(trim(textOf(value)));
 }
+
+// The value as text, without a copy when it is one.
+struct TextView {
+  std::string owned;
+  std::string_view text;
+  explicit TextView(const Value& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      text = *s;
+    } else if (const auto* b = std::get_if<Bytes>(&value)) {
+      text = b->data;
+    } else {
+      owned = textOf(value);
+      text = owned;
+    }
+  }
+};
 
 }  // namespace
 
@@ -153,12 +170,78 @@ Outcome<Value> readHostVariable(const HostVariable& v) {
       const char* bytes = v.lengthBuffer ? data : data + 4;
       return Value(Bytes{std::string(bytes, std::min(length, v.length))});
     }
+    case SqlType::BlobLocator: {
+      const Bytes* located = locatedValue(load<uint32_t>(data));
+      if (!located) return Status(SqlCode::BadValue, {"locator"});
+      return Value(*located);
+    }
     default: return Status(SqlCode::BadValue, {std::to_string(v.type)});
   }
 }
 
-// One case for each type of the table in the header.
-// NOLINTNEXTLINE(readability-function-size)
+namespace {
+
+Status writeFloat(const Value& value, const HostVariable& v, char* data) {
+  const Outcome<double> d = asDouble(value);
+  if (!d) return d.status();
+  if (v.length != 4) {
+    store<double>(data, *d);
+    return {};
+  }
+  if (std::fabs(*d) > std::numeric_limits<float>::max())
+    return {SqlCode::Overflow, {textOf(value)}};
+  store<float>(data, static_cast<float>(*d));
+  return {};
+}
+
+Status writeDecimal(const Value& value, const HostVariable& v, char* data) {
+  const int scale = (v.length >> 8) & 0xFF;
+  const Outcome<double> check = asDouble(value);
+  if (!check) return check.status();
+  return packDecimal(decimalText(value, scale), v.length & 0xFF, scale,
+                     reinterpret_cast<uint8_t*>(data));
+}
+
+// The text types: each value as text, cut to the variable with a warning.
+Status writeTextual(const Value& value, const HostVariable& v, char* data) {
+  const TextView view(value);
+  const std::string_view text = view.text;
+  switch (SqlType::withoutIndicator(v.type)) {
+    case SqlType::CString: {
+      if (v.length == 0) return {SqlCode::BadValue, {"length"}};
+      const Status status = writeText(text, data, v.length - 1, v.indicator);
+      data[std::min<size_t>(text.size(), v.length - 1)] = '\0';
+      return status;
+    }
+    case SqlType::Char: {
+      const Status status = writeText(text, data, v.length, v.indicator);
+      if (text.size() < v.length) std::memset(data + text.size(), ' ', v.length - text.size());
+      return status;
+    }
+    case SqlType::Varchar:
+    case SqlType::LongVarchar:
+      store<uint16_t>(data, static_cast<uint16_t>(std::min<size_t>(text.size(), v.length)));
+      return writeText(text, data + 2, v.length, v.indicator);
+    case SqlType::Blob:
+    case SqlType::Clob: {
+      const auto length = static_cast<uint32_t>(std::min<size_t>(text.size(), v.length));
+      if (v.lengthBuffer) {
+        *v.lengthBuffer = length;
+        return writeText(text, data, v.length, v.indicator);
+      }
+      store<uint32_t>(data, length);
+      return writeText(text, data + 4, v.length, v.indicator);
+    }
+    default: {  // DATE, TIME and TIMESTAMP
+      const Status status = writeText(text, data, v.length, v.indicator);
+      if (text.size() < v.length) data[text.size()] = '\0';
+      return status;
+    }
+  }
+}
+
+}  // namespace
+
 Status writeHostVariable(const Value& value, const HostVariable& v) {
   if (std::holds_alternative<std::monostate>(value)) {
     if (!v.indicator) return {SqlCode::NoIndicator};
@@ -172,62 +255,18 @@ Status writeHostVariable(const Value& value, const HostVariable& v) {
     case SqlType::Smallint: return writeInteger<int16_t>(value, data);
     case SqlType::Integer: return writeInteger<int32_t>(value, data);
     case SqlType::Bigint: return writeInteger<int64_t>(value, data);
-    case SqlType::Float: {
-      const Outcome<double> d = asDouble(value);
-      if (!d) return d.status();
-      if (v.length == 4) {
-        if (std::fabs(*d) > std::numeric_limits<float>::max())
-          return {SqlCode::Overflow, {textOf(value)}};
-        store<float>(data, static_cast<float>(*d));
-      } else {
-        store<double>(data, *d);
-      }
-      return {};
-    }
-    case SqlType::Decimal: {
-      const int scale = (v.length >> 8) & 0xFF;
-      const Outcome<double> check = asDouble(value);
-      if (!check) return check.status();
-      return packDecimal(decimalText(value, scale), v.length & 0xFF, scale,
-                         reinterpret_cast<uint8_t*>(data));
-    }
-    case SqlType::CString: {
-      if (v.length == 0) return {SqlCode::BadValue, {"length"}};
-      const std::string text = textOf(value);
-      const Status status = writeText(text, data, v.length - 1, v.indicator);
-      data[std::min<size_t>(text.size(), v.length - 1)] = '\0';
-      return status;
-    }
-    case SqlType::Char: {
-      std::string text = textOf(value);
-      if (text.size() < v.length) text.resize(v.length, ' ');
-      return writeText(text, data, v.length, v.indicator);
-    }
+    case SqlType::Float: return writeFloat(value, v, data);
+    case SqlType::Decimal: return writeDecimal(value, v, data);
+    case SqlType::CString:
+    case SqlType::Char:
+    case SqlType::Varchar:
+    case SqlType::LongVarchar:
+    case SqlType::Blob:
+    case SqlType::Clob:
     case SqlType::Date:
     case SqlType::Time:
-    case SqlType::Timestamp: {
-      const std::string text = textOf(value);
-      const Status status = writeText(text, data, v.length, v.indicator);
-      if (text.size() < v.length) data[text.size()] = '\0';
-      return status;
-    }
-    case SqlType::Varchar:
-    case SqlType::LongVarchar: {
-      const std::string text = textOf(value);
-      store<uint16_t>(data, static_cast<uint16_t>(std::min<size_t>(text.size(), v.length)));
-      return writeText(text, data + 2, v.length, v.indicator);
-    }
-    case SqlType::Blob:
-    case SqlType::Clob: {
-      const std::string bytes = textOf(value);
-      const auto length = static_cast<uint32_t>(std::min<size_t>(bytes.size(), v.length));
-      if (v.lengthBuffer) {
-        *v.lengthBuffer = length;
-        return writeText(bytes, data, v.length, v.indicator);
-      }
-      store<uint32_t>(data, length);
-      return writeText(bytes, data + 4, v.length, v.indicator);
-    }
+    case SqlType::Timestamp: return writeTextual(value, v, data);
+    case SqlType::BlobLocator: store<uint32_t>(data, makeLocator(Bytes{textOf(value)})); return {};
     default: return {SqlCode::BadValue, {std::to_string(v.type)}};
   }
 }

@@ -107,8 +107,9 @@ TEST_F(Governor, GivesEveryUserAProfileOfTheirOwnOrPublic) {
 }
 
 TEST_F(Governor, RunsAQueuedJobIntoATableThatItsStatementReads) {
-  const int64_t job = insert(kCrossJoin, "Q");
-  ASSERT_TRUE(standin::governor::runQueuedJobs("T").ok());
+  const int64_t job = insert(kCrossJoin, "Q");  // This starts a runner in the background,
+  ASSERT_TRUE(standin::governor::runQueuedJobs("T").ok());  // which may take the job first.
+  for (int i = 0; i < 300 && statusOf(job) != "D"; ++i) usleep(10'000);
   EXPECT_EQ(statusOf(job), "D");
   ASSERT_EQ(call("spReturnResultSelect", {job}), 0);
   ASSERT_EQ(rows.size(), 1u);

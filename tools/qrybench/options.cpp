@@ -27,6 +27,7 @@ constexpr size_t kNameWidth = 8;
 constexpr size_t kPathWidth = 255;
 constexpr size_t kUserWidth = 1024;
 constexpr size_t kPasswordWidth = 8;
+constexpr size_t kFileBuffer = 1 << 20;
 constexpr char kInvalid[] = "\nERROR!!! -> Invalid Command-Line option\n\n";
 
 bool takesValue(int i, int argc, char** argv) { return i + 1 < argc && argv[i + 1][0] != '-'; }
@@ -70,6 +71,11 @@ void echo(const char* format, ...) {
   }
   std::vfprintf(outstream, format, arguments);
   va_end(arguments);
+}
+
+void echoText(std::string_view text) {
+  if (verbose) fwrite_unlocked(text.data(), 1, text.size(), stderr);
+  fwrite_unlocked(text.data(), 1, text.size(), outstream);
 }
 
 void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
@@ -134,7 +140,11 @@ void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& f
 
 static FILE* openOrExit(const std::string& path, const char* mode, const char* message) {
   FILE* file = std::fopen(path.c_str(), mode);
-  if (file) return file;
+  if (file) {
+    // Results can run to many megabytes: few large writes cost less than many small ones.
+    std::setvbuf(file, nullptr, _IOFBF, kFileBuffer);
+    return file;
+  }
   std::fputs(message, stderr);
   std::fputs("Make sure that the filename is correct.\n", stderr);
   std::exit(-1);

@@ -1,8 +1,11 @@
 #include "tools/qrybench/output.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/qrybench/qrybench.h"
 
@@ -105,12 +108,18 @@ void free_sqlda(sqlda* descriptor) {
   std::free(descriptor);
 }
 
+namespace {
+std::vector<int> columnWidths;  // Of the query in progress, as its headings have them.
+}  // namespace
+
 void print_headings(const sqlda* descriptor) {
   std::fputs("\n", outstream);
+  columnWidths.clear();
   size_t dashes = 0;
   for (int i = 0; i < descriptor->sqld; ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
     const int width = widthOf(v);
+    columnWidths.push_back(width);
     std::fprintf(outstream, "%-*.*s  ", width, v.sqlname.length, v.sqlname.data);
     dashes += static_cast<size_t>(width) + 2;
   }
@@ -139,84 +148,123 @@ int sqlrxd2a(const unsigned char* packed, char* text, int precision, int scale) 
   return 0;
 }
 
-// One step a line of the tool's documented loop.
-// NOLINTNEXTLINE(readability-function-size)
+// The row being printed: room for every column at its width, sized by print_headings.
+struct Row {
+  std::vector<char> buffer;
+  size_t used = 0;
+};
+
+Row currentRow;  // The rows printed since the last flush_rows.
+
+constexpr size_t kRowsInOnePiece = 1 << 16;
+
+// Appends a value padded with blanks to `width`: on the right for text, on the left for numbers.
+void pad(Row& line, std::string_view value, int width, bool left) {
+  const size_t room = static_cast<size_t>(std::max(width, 0));
+  const size_t blanks = value.size() < room ? room - value.size() : 0;
+  if (line.buffer.size() < line.used + blanks + value.size() + 3) {
+    line.buffer.resize(line.used + blanks + value.size() + 3);
+  }
+  char* out = line.buffer.data() + line.used;
+  if (!left) out = static_cast<char*>(std::memset(out, ' ', blanks)) + blanks;
+  out = static_cast<char*>(std::memcpy(out, value.data(), value.size())) + value.size();
+  if (left) out = static_cast<char*>(std::memset(out, ' ', blanks)) + blanks;
+  out[0] = out[1] = ' ';
+  line.used = static_cast<size_t>(out + 2 - line.buffer.data());
+}
+
+template <typename T>
+void padNumber(Row& row, T value, int width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  pad(row, std::string_view(digits, end - digits), width, false);
+}
+
+std::string_view textIn(const char* data, int limit) {
+  return std::string_view(data, strnlen(data, static_cast<size_t>(std::max(limit, 0))));
+}
+
+// One value of a row, as its column's type shows it.
+void echo_value(Row& row, const sqlvar& v, int width) {
+  const char* data = v.sqldata;
+  switch (SqlType::withoutIndicator(v.sqltype)) {
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
+    case SqlType::CString: return pad(row, textIn(data, length(v)), width, true);
+    case SqlType::Varchar:
+    case SqlType::LongVarchar: {
+      uint16_t n = 0;
+      std::memcpy(&n, data, sizeof n);
+      return pad(row, std::string_view(data + 2, n), width, true);
+    }
+    case SqlType::Char: return pad(row, data, width, true);
+    case SqlType::Float: {
+      double d = 0;
+      if (length(v) == 4) {
+        float f = 0;
+        std::memcpy(&f, data, sizeof f);
+        d = f;
+      } else {
+        std::memcpy(&d, data, sizeof d);
+      }
+      // "%.*e": a float takes its own width, which the column's width is made to fit.
+      char text[64];
+      const int n = std::snprintf(text, sizeof text, "%.*e", length(v) == 4 ? 6 : 14, d);
+      return pad(row, std::string_view(text, std::max(n, 0)), 0, false);
+    }
+    case SqlType::Decimal: {
+      char text[kMaxPrecision + 3];
+      if (sqlrxd2a(reinterpret_cast<const unsigned char*>(data), text, precisionOf(v),
+                   scaleOf(v)) != 0) {
+        std::fputs("\nThe decimal value could not be converted.\n", stderr);
+        std::exit(-1);
+      }
+      std::string digits(text + 1);
+      const size_t point = digits.find('.');
+      const size_t first = digits.find_first_not_of('0');
+      digits.erase(0, std::min(first, point == 0 ? 0 : point - 1));
+      return pad(row, (text[0] == '-' ? "-" : " ") + digits, width, false);
+    }
+    case SqlType::Bigint: {
+      int64_t n = 0;
+      std::memcpy(&n, data, sizeof n);
+      return padNumber(row, n, width);
+    }
+    case SqlType::Integer: {
+      int32_t n = 0;
+      std::memcpy(&n, data, sizeof n);
+      return padNumber(row, n, width);
+    }
+    case SqlType::Smallint: {
+      int16_t n = 0;
+      std::memcpy(&n, data, sizeof n);
+      return padNumber(row, n, width);
+    }
+    default: unknownType(v.sqltype);
+  }
+}
+
 void echo_sqlda(const sqlda* descriptor) {
+  Row& line = currentRow;
   for (int i = 0; i < descriptor->sqld; ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
-    const int width = widthOf(v);
-    const int type = SqlType::withoutIndicator(v.sqltype);
+    const int width = static_cast<size_t>(i) < columnWidths.size() ? columnWidths[i] : widthOf(v);
     if (*v.sqlind != 0) {
-      const char mark = *v.sqlind == -2 ? '+' : '-';
-      if (isText(type))
-        std::fprintf(outstream, "%c%*c  ", mark, width - 1, ' ');
-      else
-        std::fprintf(outstream, "%*c%c  ", width - 1, ' ', mark);
+      const char mark[] = {*v.sqlind == -2 ? '+' : '-', '\0'};
+      pad(line, mark, width, isText(v.sqltype));
       continue;
     }
-    const char* data = v.sqldata;
-    switch (type) {
-      case SqlType::Date:
-      case SqlType::Time:
-      case SqlType::Timestamp:
-      case SqlType::CString: std::fprintf(outstream, "%-*.*s  ", width, length(v), data); break;
-      case SqlType::Varchar:
-      case SqlType::LongVarchar: {
-        uint16_t n = 0;
-        std::memcpy(&n, data, sizeof n);
-        const std::string value(data + 2, n);
-        std::fprintf(outstream, "%-*s  ", width, value.c_str());
-        break;
-      }
-      case SqlType::Char: std::fprintf(outstream, "%-*s  ", width, data); break;
-      case SqlType::Float:
-        if (length(v) == 4) {
-          float f = 0;
-          std::memcpy(&f, data, sizeof f);
-          std::fprintf(outstream, "%*.*e  ", width, 6, static_cast<double>(f));
-        } else {
-          double d = 0;
-          std::memcpy(&d, data, sizeof d);
-          std::fprintf(outstream, "%*.*e  ", width, 14, d);
-        }
-        break;
-      case SqlType::Decimal: {
-        char text[kMaxPrecision + 3];
-        if (sqlrxd2a(reinterpret_cast<const unsigned char*>(data), text, precisionOf(v),
-                     scaleOf(v)) != 0) {
-          std::fputs("\nThe decimal value could not be converted.\n", stderr);
-          std::exit(-1);
-        }
-        std::string digits(text + 1);
-        const size_t point = digits.find('.');
-        const size_t first = digits.find_first_not_of('0');
-        digits.erase(0, std::min(first, point == 0 ? 0 : point - 1));
-        const std::string shown = (text[0] == '-' ? "-" : " ") + digits;
-        std::fprintf(outstream, "%*s  ", width, shown.c_str());
-        break;
-      }
-      case SqlType::Bigint: {
-        int64_t n = 0;
-        std::memcpy(&n, data, sizeof n);
-        std::fprintf(outstream, "%*lld  ", width, static_cast<long long>(n));
-        break;
-      }
-      case SqlType::Integer: {
-        int32_t n = 0;
-        std::memcpy(&n, data, sizeof n);
-        std::fprintf(outstream, "%*ld  ", width, static_cast<long>(n));
-        break;
-      }
-      case SqlType::Smallint: {
-        int16_t n = 0;
-        std::memcpy(&n, data, sizeof n);
-        std::fprintf(outstream, "%*hd  ", width, n);
-        break;
-      }
-      default: unknownType(v.sqltype);
-    }
+    echo_value(line, v, width);
   }
-  std::fputs("\n", outstream);
+  if (line.buffer.size() <= line.used) line.buffer.resize(line.used + 1);
+  line.buffer[line.used++] = '\n';
+  if (line.used >= kRowsInOnePiece) flush_rows();
+}
+
+void flush_rows() {
+  fwrite_unlocked(currentRow.buffer.data(), 1, currentRow.used, outstream);
+  currentRow.used = 0;
 }
 
 }  // namespace vyr::qrybench

@@ -10,7 +10,10 @@ namespace vyr::qrybench {
 bool allocate_sqlda(sqlda* descriptor);
 void free_sqlda(sqlda* descriptor);
 void print_headings(const sqlda* descriptor);
+// Prints one row. The widths are the headings', which print_headings gave. Rows are gathered
+// and written in large pieces: flush_rows writes what is gathered, before anything else is.
 void echo_sqlda(const sqlda* descriptor);
+void flush_rows();
 
 // Packed decimal as text: sign, digits, point, scale digits. Non-zero when it cannot be made.
 int sqlrxd2a(const unsigned char* packed, char* text, int precision, int scale);

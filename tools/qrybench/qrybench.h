@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/sqlca.h"
 
@@ -63,6 +64,7 @@ extern sqlca ca;
 
 // Writes to the results, and to standard error when verbose.
 [[gnu::format(printf, 1, 2)]] void echo(const char* format, ...);
+void echoText(std::string_view text);
 
 // Command line and start-up.
 void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first);

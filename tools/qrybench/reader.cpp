@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "common/text.h"
 #include "platform/libvyr.h"
@@ -24,13 +25,13 @@ int32_t scanState = ScanState::Plain;
 // skipped, and in file mode the white space behind the line too, so that the end shows at once.
 bool readLine(std::string& line) {
   int c = 0;
-  while ((c = std::fgetc(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
+  while ((c = getc_unlocked(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
   }
   if (c == EOF) return false;
   line.assign(1, static_cast<char>(c));
-  while ((c = std::fgetc(instream)) != EOF && c != '\n') line += static_cast<char>(c);
+  while ((c = getc_unlocked(instream)) != EOF && c != '\n') line += static_cast<char>(c);
   if (fileinput) {
-    while ((c = std::fgetc(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
+    while ((c = getc_unlocked(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
     }
     if (c != EOF) std::ungetc(c, instream);
   }
@@ -40,7 +41,7 @@ bool readLine(std::string& line) {
 
 bool atEnd() {
   if (!fileinput) return false;
-  const int c = std::fgetc(instream);
+  const int c = getc_unlocked(instream);
   if (c == EOF) return true;
   std::ungetc(c, instream);
   return false;
@@ -142,7 +143,10 @@ bool addText(const std::string& line, std::string& text, stmt_info& current) {
   const std::string part = line.substr(0, ends ? found.end : found.comment);
   text += part;
   if (!ends) text += "  ";
-  if (fileinput) echo("%s ", part.c_str());
+  if (fileinput) {
+    echoText(part);
+    echoText(" ");
+  }
   if (!ends) return false;
   const std::string rest = line.substr(found.end + 1);
   int32_t restState = ScanState::Plain;
@@ -156,80 +160,110 @@ bool addText(const std::string& line, std::string& text, stmt_info& current) {
   return true;
 }
 
+// A statement as its lines are gathered.
+struct Gathering {
+  std::string text;
+  bool complete = false;  // Its ";" was read.
+  bool gathered = false;  // It has SQL text.
+};
+
+enum class Next { Line, NoMore, Quit };
+
+// The next line into input_ln, unless one waits there. At the prompt, "quit" ends the input
+// and "help" shows the help screen.
+Next nextLine() {
+  while (input_ln.empty()) {
+    if (!fileinput) {
+      std::fputs("QRYBENCH> ", outstream);
+      std::fflush(outstream);
+      clearerr(instream);
+    }
+    if (inputDone || !readLine(input_ln)) {
+      inputDone = true;
+      return Next::NoMore;
+    }
+    if (!fileinput && (input_ln.starts_with("quit") || input_ln.starts_with("QUIT"))) {
+      input_ln.clear();
+      inputDone = true;
+      return Next::Quit;
+    }
+    if (!fileinput && (input_ln.starts_with("help") || input_ln.starts_with("HELP"))) {
+      online_help();
+      input_ln.clear();
+    }
+  }
+  return Next::Line;
+}
+
+// One line: a control line, a block mark, a comment, the tool's own CONNECT or COMMIT, or SQL
+// text. A block mark is returned as its kind.
+std::optional<int> takeLine(const std::string& line, Gathering& g, comm_line_opt& options,
+                            stmt_info& current, ctrl_flags& flags) {
+  if (scanState != ScanState::Plain) {
+    // Inside a string, a quoted name or a comment that an earlier line opened.
+  } else if (line.starts_with("--#SET")) {
+    control_line(line, options, current);
+    return std::nullopt;
+  } else if (line.starts_with("--#BGBLK")) {
+    flags.in_block = 1;
+    return STMT_BLOCK_BEGIN;
+  } else if (line.starts_with("--#EOBLK")) {
+    flags.in_block = 0;
+    return STMT_BLOCK_END;
+  } else if (line.starts_with("--#COMMENT")) {
+    echo("%s\n", line.size() > kCommentColumn ? line.c_str() + kCommentColumn : "");
+    return std::nullopt;
+  } else if (line.starts_with("--")) {
+    return std::nullopt;
+  } else if (!g.gathered && (line.starts_with("connect") || line.starts_with("CONNECT"))) {
+    connect_line(line);
+    connect_check();
+    return std::nullopt;
+  } else if (!g.gathered && (line.starts_with("commit") || line.starts_with("COMMIT"))) {
+    commit_line(line);
+    connect_check();
+    return std::nullopt;
+  }
+  g.complete = addText(line, g.text, current);
+  g.gathered = true;
+  return std::nullopt;
+}
+
+// Reads lines until a statement is complete or the input ends. Returns a block mark's kind.
+std::optional<int> gather(Gathering& g, comm_line_opt& options, stmt_info& current,
+                          ctrl_flags& flags) {
+  while (!g.complete) {
+    const Next next = nextLine();
+    if (next == Next::Quit) flags.eof = 1;
+    if (next != Next::Line)
+      return g.gathered || next != Next::Quit ? std::nullopt : std::optional(STMT_END);
+    const std::string line = std::move(input_ln);
+    input_ln.clear();
+    if (const std::optional<int> mark = takeLine(line, g, options, current, flags)) return mark;
+    if (fileinput && atEnd() && input_ln.empty()) inputDone = true;
+    if (inputDone && input_ln.empty()) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-// One step a line of the tool's documented loop.
-// NOLINTNEXTLINE(readability-function-size)
 int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags) {
   while (true) {
-    std::string text;
-    bool complete = false;
-    bool gathered = false;
+    Gathering g;
     scanState = ScanState::Plain;
-    echo("\n---------------------------------------------\n");
-    while (!complete) {
-      if (input_ln.empty()) {
-        if (!fileinput) {
-          std::fputs("QRYBENCH> ", outstream);
-          std::fflush(outstream);
-          clearerr(instream);
-        }
-        if (inputDone || !readLine(input_ln)) {
-          inputDone = true;
-          break;
-        }
-        if (!fileinput && (input_ln.starts_with("quit") || input_ln.starts_with("QUIT"))) {
-          input_ln.clear();
-          flags.eof = 1;
-          inputDone = true;
-          if (!gathered) return STMT_END;
-          break;
-        }
-        if (!fileinput && (input_ln.starts_with("help") || input_ln.starts_with("HELP"))) {
-          online_help();
-          input_ln.clear();
-          continue;
-        }
-      }
-      const std::string line = std::move(input_ln);
-      input_ln.clear();
-      if (scanState != ScanState::Plain) {
-        complete = addText(line, text, current);
-        gathered = true;
-      } else if (line.starts_with("--#SET")) {
-        control_line(line, options, current);
-      } else if (line.starts_with("--#BGBLK")) {
-        flags.in_block = 1;
-        return STMT_BLOCK_BEGIN;
-      } else if (line.starts_with("--#EOBLK")) {
-        flags.in_block = 0;
-        return STMT_BLOCK_END;
-      } else if (line.starts_with("--#COMMENT")) {
-        echo("%s\n", line.size() > kCommentColumn ? line.c_str() + kCommentColumn : "");
-      } else if (line.starts_with("--")) {
-      } else if (!gathered && (line.starts_with("connect") || line.starts_with("CONNECT"))) {
-        connect_line(line);
-        connect_check();
-      } else if (!gathered && (line.starts_with("commit") || line.starts_with("COMMIT"))) {
-        commit_line(line);
-        connect_check();
-      } else {
-        complete = addText(line, text, current);
-        gathered = true;
-      }
-      if (fileinput && atEnd() && input_ln.empty()) inputDone = true;
-      if (inputDone && input_ln.empty()) break;
-    }
+    echoText("\n---------------------------------------------\n");
+    if (const std::optional<int> mark = gather(g, options, current, flags)) return *mark;
     if (inputDone && input_ln.empty()) flags.eof = 1;
     if (fileinput) {
-      echo("\n");
-    } else if (gathered) {
+      echoText("\n");
+    } else if (g.gathered) {
       echo("\nStatement # %d :\n", current.stmt_no);
-      echo("%s\n", text.c_str());
+      echo("%s\n", g.text.c_str());
     }
-    const std::string_view body = trim(text);
+    const std::string_view body = trim(g.text);
     if (body.empty()) {
-      if (complete && !flags.eof) continue;  // A lone ";" ends no run.
+      if (g.complete && !flags.eof) continue;  // A lone ";" ends no run.
       return STMT_END;
     }
     if (body.size() > kMaxStatement) {

@@ -1,10 +1,12 @@
 // The execution loop: each unit runs, is timed and reported, and the summary follows the run.
 #include <sys/time.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "platform/libvyr.h"
@@ -16,6 +18,15 @@ namespace vyr::qrybench {
 namespace {
 
 constexpr int16_t kFirstDescriptorSize = 255;
+
+// A time as "%-*.3f" shows it, the way printf rounds it, without printf's cost.
+std::string seconds(double value, int width) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+  std::string shown(text, end);
+  if (static_cast<int>(shown.size()) < width) shown.append(width - shown.size(), ' ');
+  return shown;
+}
 
 struct Timer {
   timeval start{};
@@ -121,6 +132,7 @@ void run_query(Unit& unit) {
     }
   } while (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow &&
            (info.rows_fetch == -1 || unit.rows < info.rows_fetch));
+  flush_rows();
   if (mode == TIMING_COMPLETE) {
     info.fetch = get_elapsed_time(unit.timer);
     info.total += info.prepare + info.execute + info.fetch;
@@ -158,11 +170,17 @@ void summary_table(FILE* stream, const stmt_info* head, const stmt_info* last) {
   std::fputs("\n  Statement #      Elapsed Time (s)\n", stream);
   double sum = 0;
   for (const stmt_info* r = head; r && r != last; r = r->next) {
-    std::fprintf(stream, "     %3d                %-15.3f\n", r->stmt_no, r->total);
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, r->stmt_no).ptr;
+    std::string line = "     ";
+    if (end - number < 3) line.append(3 - (end - number), ' ');
+    line.append(number, end);
+    line += "                " + seconds(r->total, 15) + "\n";
+    fwrite_unlocked(line.data(), 1, line.size(), stream);
     sum += r->total;
   }
   std::fputs("\n", stream);
-  std::fprintf(stream, "TOTAL ELAPSED TIME: %-15.3f seconds\n", sum);
+  std::fprintf(stream, "TOTAL ELAPSED TIME: %s seconds\n", seconds(sum, 15).c_str());
 }
 
 }  // namespace
@@ -174,85 +192,102 @@ void get_time_stamp() {
   echo("Current Timestamp:   %24.24s\n", text);
 }
 
-// The records after the first, which the caller owns, without recursion.
-void free_stmt_list(stmt_info& head) {
-  for (stmt_info* record = head.next; record;) delete std::exchange(record, record->next);
-  head.next = nullptr;
+namespace {
+
+// The statements of one unit: one statement, or the statements of a block. False when the
+// input ended before the unit had one.
+bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
+  const int mode = options.timing;
+  stmt_info& current = unit.info;
+  do {
+    if (flags.in_block && mode == TIMING_LONG) get_start_time(unit.timer);
+    current.prepare = current.execute = current.fetch = 0;
+    int kind = Get_SQL_stmt(options, current, flags);
+    while (kind == STMT_BLOCK_BEGIN) {
+      echo("\nSTATEMENT NUMBER: %d IS A BLOCK.\n", current.stmt_no);
+      kind = Get_SQL_stmt(options, current, flags);
+    }
+    if (!fileinput && mode == TIMING_LONG) get_start_time(unit.timer);
+    if (kind == STMT_END) return false;
+    if (kind == STMT_BLOCK_END) {
+      current.text = "BLOCK";
+      return true;
+    }
+    if (kind == STMT_QUERY) {
+      run_query(unit);
+    } else {
+      run_other(unit);
+    }
+    if (flags.in_block) {
+      auto_commit(options);
+      if (mode == TIMING_LONG || mode == TIMING_SHORT)
+        current.total += get_elapsed_time(unit.timer);
+    }
+  } while (flags.in_block && !flags.eof);
+  return true;
 }
 
-// One step a line of the tool's documented loop.
-// NOLINTNEXTLINE(readability-function-size)
+// The end of a unit: its COMMIT and its time.
+void finish_unit(Unit& unit, const comm_line_opt& options, const ctrl_flags& flags) {
+  const int mode = options.timing;
+  stmt_info& current = unit.info;
+  if (mode == TIMING_SHORT && !flags.in_block && !unit.first)
+    current.total += get_elapsed_time(unit.timer);
+  auto_commit(options);
+  if (mode == TIMING_LONG) current.total += get_elapsed_time(unit.timer);
+  if (mode != TIMING_NONE) {
+    echoText("\nElapsed Time is:           ");
+    echoText(seconds(current.total, 10));
+    echoText(" seconds  \n");
+  }
+  std::fflush(outstream);
+}
+
+// The record of the next unit, behind the current one.
+stmt_info* chain_next(stmt_info& current) {
+  auto* next = new (std::nothrow) stmt_info;
+  if (!next) {
+    std::fputs("error allocating memory. Exiting\n", stderr);
+    std::exit(-1);
+  }
+  // The summary needs only the number and the time of a finished unit.
+  std::string().swap(current.text);
+  next->stmt_no = current.stmt_no + 1;
+  next->rows_fetch = current.rows_fetch;
+  next->rows_out = current.rows_out;
+  next->text = " ";
+  current.next = next;
+  return next;
+}
+
+}  // namespace
+
 void dyn_process(const comm_line_opt& given, stmt_info& head) {
   comm_line_opt options = given;
   std::fputs("Running in Embedded Dynamic mode.\n", stderr);
   head.total = head.prepare = head.execute = head.fetch = 0;
   ctrl_flags flags;
   stmt_info* current = &head;
-  const int mode = options.timing;
   while (!flags.eof) {
     Unit unit{options, *current, {}};
     flags.in_block = 0;
     current->total = 0;
-    if (mode == TIMING_LONG) get_start_time(unit.timer);
-    bool ended = false;
-    do {
-      if (flags.in_block && mode == TIMING_LONG) get_start_time(unit.timer);
-      current->prepare = current->execute = current->fetch = 0;
-      int kind = Get_SQL_stmt(options, *current, flags);
-      while (kind == STMT_BLOCK_BEGIN) {
-        echo("\nSTATEMENT NUMBER: %d IS A BLOCK.\n", current->stmt_no);
-        kind = Get_SQL_stmt(options, *current, flags);
-      }
-      if (!fileinput && mode == TIMING_LONG) get_start_time(unit.timer);
-      if (kind == STMT_END) {
-        ended = true;
-        break;
-      }
-      if (kind == STMT_BLOCK_END) {
-        current->text = "BLOCK";
-        break;
-      }
-      if (kind == STMT_QUERY)
-        run_query(unit);
-      else
-        run_other(unit);
-      if (flags.in_block) {
-        auto_commit(options);
-        if (mode == TIMING_LONG || mode == TIMING_SHORT)
-          current->total += get_elapsed_time(unit.timer);
-      }
-    } while (flags.in_block && !flags.eof);
-    if (ended && current == &head && head.text.empty()) break;
-    if (ended) break;
-    if (mode == TIMING_SHORT && !flags.in_block)
-      current->total += unit.first ? 0 : get_elapsed_time(unit.timer);
-    auto_commit(options);
-    if (mode == TIMING_LONG) current->total += get_elapsed_time(unit.timer);
-    if (mode != TIMING_NONE)
-      echo("\nElapsed Time is:%10c %-10.3f seconds  \n", ' ', current->total);
-    std::fflush(outstream);
-    auto* next = new (std::nothrow) stmt_info;
-    if (!next) {
-      std::fputs("error allocating memory. Exiting\n", stderr);
-      std::exit(-1);
-    }
-    next->stmt_no = current->stmt_no + 1;
-    next->rows_fetch = current->rows_fetch;
-    next->rows_out = current->rows_out;
-    next->text = " ";
-    current->next = next;
-    current = next;
+    if (options.timing == TIMING_LONG) get_start_time(unit.timer);
+    if (!run_unit(unit, options, flags)) break;
+    finish_unit(unit, options, flags);
+    current = chain_next(*current);
   }
   commit();
   connect_reset();
-  if (options.summary && mode != TIMING_NONE) {
+  if (options.summary && options.timing != TIMING_NONE) {
     summary_table(outstream, &head, current);
     if (options.two_outputs) summary_table(outstream2, &head, current);
   }
   std::fputs("\n\n", outstream);
+  for (stmt_info* r = head.next; r;) delete std::exchange(r, r->next);
+  head.next = nullptr;
   if (outstream != stdout) std::fclose(outstream);
   if (instream != stdin) std::fclose(instream);
-  free_stmt_list(head);
 }
 
 }  // namespace vyr::qrybench

@@ -50,11 +50,19 @@ void printMessage(FILE* stream) {
     std::fprintf(stream, "\n%.200s\n", text);
 }
 
+// The host variables. The run time keeps a list's addresses from one run of its statement to the
+// next, so they live as long as the process.
+char hostDatabase[9];
+char hostUser[1025];
+char hostPassword[9];
+char hostAuthid[kAuthorizationSize];
+
 void authorization_query(uint16_t section) {
-  char authid[kAuthorizationSize] = {};
+  char* authid = hostAuthid;
+  std::memset(hostAuthid, 0, sizeof hostAuthid);
   startStatement();
   setList(kOutputList, kAuthorizationStatement,
-          {{SqlType::CString, sizeof authid, authid, nullptr}});
+          {{SqlType::CString, sizeof hostAuthid, authid, nullptr}});
   sqlacall(CallType::Execute, section, 0, kOutputList, nullptr);
   sqlastop(nullptr);
   sql_authid = authid;
@@ -95,25 +103,27 @@ void auto_bind() {
 
 void connect_to(int section) {
   for (int attempt = 0;; ++attempt) {
-    char database[9] = {}, user[1025] = {}, password[9] = {};
-    copyText(database, sizeof database, dbname);
-    copyText(user, sizeof user, userid);
-    copyText(password, sizeof password, passwd);
+    char* database = hostDatabase;
+    char* user = hostUser;
+    char* password = hostPassword;
+    copyField(hostDatabase, dbname);
+    copyField(hostUser, userid);
+    copyField(hostPassword, passwd);
     startStatement();
     if (section == ConnectForm::To) {
       setList(kInputList, kConnectStatement,
-              {{SqlType::CString, sizeof database, database, nullptr}});
+              {{SqlType::CString, sizeof hostDatabase, database, nullptr}});
     } else if (section == ConnectForm::ToUserUsing) {
       setList(kInputList, kConnectStatement + 1,
-              {{SqlType::CString, sizeof database, database, nullptr},
-               {SqlType::CString, sizeof user, user, nullptr},
-               {SqlType::CString, sizeof password, password, nullptr}});
+              {{SqlType::CString, sizeof hostDatabase, database, nullptr},
+               {SqlType::CString, sizeof hostUser, user, nullptr},
+               {SqlType::CString, sizeof hostPassword, password, nullptr}});
     }
     const bool hasInput = section == ConnectForm::To || section == ConnectForm::ToUserUsing;
     sqlacall(CallType::Connect, static_cast<uint16_t>(section), hasInput ? kInputList : 0, 0,
              nullptr);
     sqlastop(nullptr);
-    std::memset(password, 0, sizeof password);
+    std::memset(hostPassword, 0, sizeof hostPassword);
     if (ca.sqlcode != SqlCode::ManagerNotStarted || attempt + 1 >= kStartAttempts) return;
     if (verbose) std::fputs("\nStarting the Database Manager Now\n", stderr);
     sqlca started{};

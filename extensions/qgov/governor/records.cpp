@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "common/field.h"
 #include "common/text.h"
@@ -35,6 +36,22 @@ void setJobAttributes(Job& job, const UserSettings& settings, const QLParms& par
   copyField(job.process, formatText("%s*%d", name, static_cast<int>(getpid())));
   job.limit = settings.doubles[0];
   job.cost = parms.cost;
+}
+
+int newJob(MemoryBlock<Job>& job, const UserSettings& settings, QLParms& parms) {
+  if (const int rc = allocate(job, 1); rc != 0) {
+    parms.ca.sqlcode = SqlCode::NoPrivateMemory;
+    return rc;
+  }
+  initJob(job[0]);
+  setJobAttributes(job[0], settings, parms);
+  return 0;
+}
+
+void setJobSqlcode(QLParms& parms, int32_t sqlcode, int32_t jobNumber) {
+  const std::string token = std::to_string(jobNumber);
+  parms.ca.sqlcode = sqlcode;
+  parms.ca.sqlerrml = static_cast<int16_t>(token.copy(parms.ca.sqlerrmc, sizeof parms.ca.sqlerrmc));
 }
 
 }  // namespace vyr::qgov

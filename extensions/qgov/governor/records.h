@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/memory_block.h"
 #include "platform/query_latch.h"
 
 namespace vyr::qgov {
@@ -85,5 +86,12 @@ void initJob(Job& job);
 
 // The job's source, process, limit and cost, from this process, the profile and the block.
 void setJobAttributes(Job& job, const UserSettings& settings, const QLParms& parms);
+
+// A job record from the memory service, empty and with its attributes set. When none can be had,
+// the block says so (-1219) and the result is the memory service's code.
+int newJob(MemoryBlock<Job>& job, const UserSettings& settings, QLParms& parms);
+
+// The block's sqlcode for what became of a job, with the job's number as the token.
+void setJobSqlcode(QLParms& parms, int32_t sqlcode, int32_t jobNumber);
 
 }  // namespace vyr::qgov

@@ -1,10 +1,10 @@
 // Reads the child's commands and request values off the link's socket.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace vyr::qgov {
 
@@ -45,9 +45,11 @@ class LinkReader {
   bool fill();
   bool fail(int error);
 
+  static constexpr size_t kBufferSize = 65536;
+
   const int& socket_;
   int error_ = 0;
-  std::array<char, 65536> buffer_{};
+  std::vector<char> buffer_ = std::vector<char>(kBufferSize);  // Not on a host's stack.
   size_t begin_ = 0;
   size_t end_ = 0;
 };

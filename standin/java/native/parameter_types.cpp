@@ -41,12 +41,20 @@ std::vector<std::string> tablesOf(const std::vector<Token>& tokens) {
   return tables;
 }
 
-std::optional<SqlShape> columnShape(Connection& connection, const std::vector<std::string>& tables,
+std::optional<SqlShape> columnShape(Connection& connection, ShapeCache& cache,
+                                    const std::vector<std::string>& tables,
                                     const std::string& column) {
   for (const std::string& table : tables) {
+    const auto known = cache.find(table + " " + column);
+    if (known != cache.end()) {
+      if (known->second) return known->second;
+      continue;
+    }
     Outcome<std::unique_ptr<Statement>> probe =
         connection.prepare("SELECT " + column + " FROM " + table);
-    if (probe && (*probe)->columns().size() == 1) return (*probe)->columns()[0].shape;
+    std::optional<SqlShape>& shape = cache[table + " " + column];
+    if (probe && (*probe)->columns().size() == 1) shape = (*probe)->columns()[0].shape;
+    if (shape) return shape;
   }
   return std::nullopt;
 }
@@ -81,7 +89,8 @@ std::vector<std::optional<std::string>> insertColumns(const std::vector<Token>& 
 
 }  // namespace
 
-std::vector<std::optional<SqlShape>> parameterTypes(Connection& connection, std::string_view sql) {
+std::vector<std::optional<SqlShape>> parameterTypes(Connection& connection, ShapeCache& cache,
+                                                    std::string_view sql) {
   const std::vector<Token> tokens = significant(sql);
   const std::vector<std::string> tables = tablesOf(tokens);
   const std::vector<std::optional<std::string>> inserted = insertColumns(tokens);
@@ -95,7 +104,7 @@ std::vector<std::optional<SqlShape>> parameterTypes(Connection& connection, std:
     if (!column && i + 1 < tokens.size() && isComparison(tokens[i + 1])) {
       column = columnAfter(tokens, i + 2);
     }
-    shapes.push_back(column ? columnShape(connection, tables, *column) : std::nullopt);
+    shapes.push_back(column ? columnShape(connection, cache, tables, *column) : std::nullopt);
     ++marker;
   }
   return shapes;

@@ -40,7 +40,12 @@ int jdbcType(const SqlShape& shape) {
 
 std::string describeLine(char kind, const SqlShape& shape, const std::string& name) {
   const bool decimal = shape.type == SqlType::Decimal;
-  const uint32_t precision = decimal ? (shape.length & 0xFF) : shape.length;
+  uint32_t precision = decimal ? (shape.length & 0xFF) : shape.length;
+  // A number's precision is its digits.
+  if (shape.type == SqlType::Smallint) precision = 5;
+  if (shape.type == SqlType::Integer) precision = 10;
+  if (shape.type == SqlType::Bigint) precision = 19;
+  if (shape.type == SqlType::Float) precision = shape.length == 4 ? 7 : 15;
   const uint32_t scale = decimal ? (shape.length >> 8) & 0xFF : 0;
   return formatText("%c\t%d\t%u\t%u\t%d\t%s\n", kind, jdbcType(shape), precision, scale, shape.type,
                     name.c_str());
@@ -59,7 +64,13 @@ void throwStatus(JNIEnv* env, const Status& status) {
   if (exception) env->ThrowNew(exception, messageFor(status).c_str());
 }
 
-Connection* connectionOf(jlong handle) { return reinterpret_cast<Connection*>(handle); }
+// A connection of the driver, and what it has learnt of the schema.
+struct DriverConnection {
+  std::unique_ptr<Connection> connection;
+  ShapeCache shapes;
+};
+
+DriverConnection* connectionOf(jlong handle) { return reinterpret_cast<DriverConnection*>(handle); }
 
 }  // namespace
 
@@ -69,18 +80,20 @@ JNIEXPORT jlong JNICALL Java_COM_qor_vyr_jdbc_app_VYRNative_connect(JNIEnv* env,
                                                                     jstring database) {
   Outcome<std::unique_ptr<Connection>> opened = Connection::open(javaText(env, database), {});
   if (!opened) return throwStatus(env, opened.status()), 0;
-  return reinterpret_cast<jlong>(opened->release());
+  return reinterpret_cast<jlong>(new DriverConnection{std::move(*opened), {}});
 }
 
 JNIEXPORT void JNICALL Java_COM_qor_vyr_jdbc_app_VYRNative_disconnect(JNIEnv*, jclass,
                                                                       jlong handle) {
-  std::unique_ptr<Connection> closed(connectionOf(handle));
-  if (closed) (void)closed->commit();
+  std::unique_ptr<DriverConnection> closed(connectionOf(handle));
+  if (closed) (void)closed->connection->commit();
 }
 
 JNIEXPORT void JNICALL Java_COM_qor_vyr_jdbc_app_VYRNative_execute(JNIEnv* env, jclass,
                                                                    jlong handle, jstring sql) {
-  Outcome<std::unique_ptr<Statement>> statement = connectionOf(handle)->prepare(javaText(env, sql));
+  DriverConnection& driver = *connectionOf(handle);
+  driver.shapes.clear();  // The statement may change the schema.
+  Outcome<std::unique_ptr<Statement>> statement = driver.connection->prepare(javaText(env, sql));
   if (!statement) return throwStatus(env, statement.status());
   Outcome<bool> row = (*statement)->step();
   while (row && *row) row = (*statement)->step();
@@ -89,12 +102,13 @@ JNIEXPORT void JNICALL Java_COM_qor_vyr_jdbc_app_VYRNative_execute(JNIEnv* env, 
 
 JNIEXPORT jstring JNICALL Java_COM_qor_vyr_jdbc_app_VYRNative_describe(JNIEnv* env, jclass,
                                                                        jlong handle, jstring sql) {
-  Connection& connection = *connectionOf(handle);
+  DriverConnection& driver = *connectionOf(handle);
+  Connection& connection = *driver.connection;
   const std::string text = javaText(env, sql);
   Outcome<std::unique_ptr<Statement>> statement = connection.prepare(text);
   if (!statement) return throwStatus(env, statement.status()), nullptr;
   std::string description;
-  for (const std::optional<SqlShape>& shape : parameterTypes(connection, text)) {
+  for (const std::optional<SqlShape>& shape : parameterTypes(connection, driver.shapes, text)) {
     description += shape ? describeLine('P', *shape, "") : "P?\n";
   }
   for (const Column& column : (*statement)->columns()) {

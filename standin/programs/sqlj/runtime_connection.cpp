@@ -16,8 +16,8 @@ RuntimeConnection::RuntimeConnection(const std::string& database, sqlca& ca) {
   std::string name = database;
   sqlastrt(&kNoPackage, nullptr, &ca);
   sqlaaloc(kInputList, 1, 0, nullptr);
-  sqlastvr(kInputList, 0, SqlType::CString, static_cast<uint32_t>(name.size()), name.data(),
-           nullptr, nullptr, nullptr);
+  sqlastvr(kInputList, 0, SqlType::CString, static_cast<uint32_t>(name.size()), nullptr,
+           name.data(), nullptr, nullptr);
   sqlacall(CallType::Connect, ConnectForm::To, kInputList, 0, nullptr);
   sqlastop(nullptr);
 }

@@ -46,8 +46,8 @@ int sqlaaloc(uint16_t list, uint16_t count, uint16_t statement, void*) {
   return 0;
 }
 
-int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, void* data, int16_t*,
-             uint32_t* lengthBuffer, void*) {
+int sqlastvr(uint16_t list, uint16_t index, uint16_t type, uint32_t length, uint32_t* lengthBuffer,
+             void* data, int16_t*, void*) {
   record.calls.push_back(formatText("stvr %u %u %u %u %s %s", list, index, type, length,
                                     label(lengthBuffer).c_str(), label(data).c_str()));
   const auto size = listSizes.find(list);

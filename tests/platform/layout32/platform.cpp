@@ -15,7 +15,7 @@ static_assert(sizeof(sqlvar) == 44);
 static_assert(offsetof(sqlvar, sqldata) == 4);
 static_assert(offsetof(sqlvar, sqlind) == 8);
 static_assert(offsetof(sqlvar, sqlname) == 12);
-static_assert(offsetof(sqlvar2, sqldatalen) == 4);
+static_assert(offsetof(sqlvar2, sqldatalen) == 8);  // Where an ordinary entry has its indicator.
 static_assert(sqldaSize(1) == 60);
 
 static_assert(sizeof(caProIf_ctl_t) == 36);
@@ -76,3 +76,7 @@ static_assert(offsetof(caProIf_data_t, appc.sessionMode) == 1688);
 static_assert(offsetof(caProIf_data_t, appc.sessionLimit) == 1697);
 static_assert(offsetof(caProIf_data_t, appc.maxRuSize) == 1703);
 static_assert(offsetof(caProIf_data_t, appc.quietMode) == 1712);
+
+static_assert(sizeof(sqla_setdata_list) == 16);
+static_assert(sizeof(sqloptions) == 8);
+static_assert(sizeof(sqlopt) == 8);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/libvyr.h"
+#include "platform/libvyr/cli_utility.h"
 #include "tests/support/command.h"
 #include "tests/support/scratch_machine.h"
 
@@ -126,6 +127,43 @@ TEST_F(CliTest, ParametersGoInAndColumnsComeOut) {
   EXPECT_EQ(native, SqlCode::UnknownFunction);
   EXPECT_EQ(SQLFreeHandle(SQL_HANDLE_STMT, statement), SQL_SUCCESS);
   EXPECT_EQ(SQLFreeHandle(SQL_HANDLE_STMT, statement), SQL_INVALID_HANDLE);
+}
+
+TEST_F(CliTest, TheUtilityBindFilesAreThereToBeBound) {
+  ASSERT_EQ(connect("DSN=CLIDB"), SQL_SUCCESS);
+  char list[256] = "/somewhere/BND ";
+  sqlopt* options = nullptr;
+  ASSERT_EQ(CLI_utlGetBindFiles(connection, list + std::strlen(list), 256 - std::strlen(list),
+                                &options, 2),
+            SQL_SUCCESS);
+  EXPECT_STREQ(list, "/somewhere/BND vyrclis.bnd vyrclih.bnd");
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->header.allocated, 2U);
+  EXPECT_EQ(options->header.used, 0U);
+  sqlofmblkEx(options);
+  char tiny[8] = "";
+  EXPECT_EQ(CLI_utlGetBindFiles(connection, tiny, sizeof tiny, &options, 0), SQL_ERROR);
+
+  // The bind the configuration library does: each utility's file binds into the database.
+  char install[kInstallPathSize] = {};
+  ASSERT_EQ(sqloipth(install), 0);
+  sqlca ca{};
+  sqla_program_id program{};
+  sqlastrt(&program, nullptr, &ca);
+  char name[] = "CLIDB";
+  sqla_setdata_list database[] = {{SqlType::CString, sizeof name, name, nullptr}};
+  sqlaaloc(2, 1, 1, nullptr);
+  sqlasetda(2, 0, 1, database, nullptr, nullptr);
+  sqlacall(CallType::Connect, ConnectForm::To, 2, 0, nullptr);
+  sqlastop(nullptr);
+  for (const char* file : {"vyrclpcs.bnd", "vyruexpm.bnd", "vyrclis.bnd"}) {
+    const std::string path = std::string(install) + "/BND/" + file;
+    sqlabndx(path.c_str(), machine.path("bind.msg").c_str(), nullptr, &ca);
+    EXPECT_EQ(ca.sqlcode, 0) << file << machine.read("bind.msg");
+  }
+  sqlastrt(&program, nullptr, &ca);
+  sqlacall(CallType::Connect, ConnectForm::Reset, 0, 0, nullptr);
+  sqlastop(nullptr);
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST_F(BoundTest, HostVariablesCarryNullsThroughTheirIndicators) {
 
 TEST_F(BoundTest, ChangesOfNoRowAndErrorsOfOpenAreReported) {
   EXPECT_EQ(immediate("UPDATE numbers SET n = 0 WHERE n = 99"), SqlCode::NoRow);
+  EXPECT_EQ(immediate("INSERT INTO numbers VALUES (5, 'elevenchars')"), SqlCode::ValueTooLong);
   EXPECT_EQ(immediate("DELETE FROM numbers WHERE n = 99"), SqlCode::NoRow);
   EXPECT_EQ(immediate("SELECT * FROM numbers"), SqlCode::QueryNotAllowed);
   EXPECT_EQ(immediate("SELECT * FROM \"nosuch\""), SqlCode::UndefinedName);
@@ -236,6 +237,13 @@ TEST_F(BoundTest, ChangesOfNoRowAndErrorsOfOpenAreReported) {
   descriptor->sqlvar[0].sqllen = 4;
   descriptor->sqlvar[0].sqldata = reinterpret_cast<char*>(&small);
   ASSERT_EQ(call(CallType::Open, 1), 0);
+  EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), SqlCode::Overflow);
+  EXPECT_EQ(call(CallType::Close, 1), 0);
+
+  // SQLite finds this overflow in the first step, which OPEN takes.
+  text = "SELECT abs(-9223372036854775807 - 1) FROM numbers";
+  ASSERT_EQ(call(CallType::Prepare, 1, 0, kDescriptorList), 0);
+  EXPECT_EQ(call(CallType::Open, 1), SqlCode::Overflow);
   EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), SqlCode::Overflow);
   free(descriptor);
 }
@@ -294,6 +302,20 @@ TEST_F(BoundTest, DescribeGivesTheProductsTypes) {
            {393, 26, "6"},
            {497, 4, "7"}});
   matches(describe("VALUES (1, 2.5E0)"), {{497, 4, "1"}, {481, 8, "2"}});
+
+  // A descriptor too small for the result is told so, and a fetch fills only its entries.
+  text = "VALUES (1, 2, 3)";
+  sqlda* small = static_cast<sqlda*>(calloc(1, sqldaSize(1)));
+  small->sqln = 1;
+  sqlausda(kDescriptorList, small, nullptr);
+  EXPECT_EQ(call(CallType::Prepare, 1, 0, kDescriptorList), SqlCode::DescriptorTooSmall);
+  EXPECT_EQ(small->sqld, 3);
+  int32_t first = 0;
+  small->sqlvar[0] = {SqlType::Integer, 4, reinterpret_cast<char*>(&first), nullptr, {}};
+  ASSERT_EQ(call(CallType::Open, 1), 0);
+  EXPECT_EQ(call(CallType::Fetch, 1, 0, kDescriptorList), 0);
+  EXPECT_EQ(first, 1);
+  free(small);
 }
 
 }  // namespace

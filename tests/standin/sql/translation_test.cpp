@@ -22,6 +22,9 @@ TEST(TranslationTest, TheProductsFormsBecomeSqlites) {
        R"(UPDATE "ME.T" AS "T" SET A = 1 WHERE T.B = 'x;y')"},
       {"DELETE FROM t -- gone\nWHERE id = 1", "DELETE FROM \"ME.T\" AS \"T\"  \nWHERE ID = 1"},
       {"CREATE TABLE t (a INT)", R"(CREATE TABLE "ME.T" (A INT))"},
+      {"CREATE TABLE t (v VARCHAR(5) NOT NULL, c CHAR, PRIMARY KEY (v))",
+       R"(CREATE TABLE "ME.T" (V VARCHAR(5) CONSTRAINT "length of V" CHECK (length("V") <= 5) NOT NULL, )"
+       R"(C CHAR CONSTRAINT "length of C" CHECK (length("C") <= 1), PRIMARY KEY (V)))"},
       {"CREATE INDEX i ON s.t (a)", R"(CREATE INDEX "ME.I" ON "S.T" (A))"},
       {"VALUES USER", "VALUES ('ME')"},
       {"WITH w (n) AS (VALUES 1) SELECT n FROM w", "WITH W (N) AS (VALUES (1)) SELECT N FROM w"},

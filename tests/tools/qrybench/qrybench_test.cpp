@@ -59,6 +59,26 @@ TEST_F(QrybenchTest, TypesPrintInTheirColumnsAndFailuresAsMessages) {
                                    HasSubstr("Number of rows retrieved is:        0")));
 }
 
+TEST_F(QrybenchTest, EveryColumnTypeHasItsWidthAndNullMark) {
+  const CommandResult result = bench(
+      "CREATE TABLE ty (s SMALLINT, b BIGINT, r REAL, a_very_long_column_name1 DOUBLE, dt DATE, "
+      "tm TIME, ts TIMESTAMP, c CHAR(2));\n"
+      "INSERT INTO ty VALUES (1, 9000000000, 1.5, -2.25, '2024-01-02', '10.11.12', "
+      "'2024-01-02-10.11.12.000001', 'ab'), (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);\n"
+      "SELECT * FROM ty;\n");
+  EXPECT_THAT(
+      result.output,
+      AllOf(
+          HasSubstr("\nS       B                     R             A_VERY_LONG_COLUMN_NAME1        "
+                    "DT          TM        TS                          C   \n"),
+          HasSubstr(
+              "\n     1            9000000000  1.500000e+00  -2.25000000000000e+00  2024-01-02  "
+              "10.11.12  2024-01-02-10.11.12.000001  ab  \n"),
+          HasSubstr("\n     -                     -             -                               -  "
+                    "-      "
+                    "     -         -                           -   \n")));
+}
+
 TEST_F(QrybenchTest, BadLoginsAndDatabasesGiveMessagesWithoutThePassword) {
   CommandResult result =
       run({"qrybench", "-d", "NOSUCH", "-f", machine.write("e.sql", "VALUES 1;")});
@@ -66,6 +86,105 @@ TEST_F(QrybenchTest, BadLoginsAndDatabasesGiveMessagesWithoutThePassword) {
   result = run({"qrybench", "-d", "T", "-a", "inst1/wrongpw", "-f", machine.path("e.sql")});
   EXPECT_THAT(result.errors, HasSubstr("VYR30082E"));
   EXPECT_THAT(result.output + result.errors, Not(HasSubstr("wrongpw")));
+}
+
+}  // namespace
+}  // namespace vyr::test
+
+namespace vyr::test {
+namespace {
+
+// Bad invocations: each gives its message and status, and runs nothing.
+TEST(QrybenchCommandLineTest, BadInvocationsAreRefused) {
+  ScratchMachine machine;
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"-h"}, 1, "Syntax is:"},
+      {{"-x", "y"}, 1, "An invalid option has been set"},
+      {{},
+       1,
+       "No database name has been specified on command line\nnor in environment variable "
+       "VYRDBDFT."},
+      {{"-d", "T", "-f", "/nonexistent/in.sql"}, 255, "The input file could not be opened."},
+      {{"-d", "T", "-f", machine.write("e.sql", ""), "-r", "/nonexistent/out"},
+       255,
+       "The output file could not be opened."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> line = {"qrybench"};
+    line.insert(line.end(), c.arguments.begin(), c.arguments.end());
+    const CommandResult result = run(line);
+    EXPECT_EQ(result.status, c.status) << result;
+    EXPECT_THAT(result.output + result.errors, HasSubstr(c.message)) << result;
+  }
+  const CommandResult invalid = run({"qrybench", "-d", "T", "-c", "-f", machine.path("e.sql")});
+  EXPECT_THAT(invalid.errors, HasSubstr("ERROR!!! -> Invalid Command-Line option\n"));
+}
+
+TEST_F(QrybenchTest, ControlLinesBlocksAndTheSummaryFollowTheRun) {
+  const CommandResult result = bench(
+      "--#COMMENT hello there\n"
+      "CREATE TABLE n (x INTEGER);\n"
+      "INSERT INTO n VALUES 1, 2, 3;\n"
+      "--#SET ROWS_FETCH 2 ROWS_OUT 1\n"
+      "SELECT * FROM n;\n"
+      "--#SET rows_fetch -1 rows_out -5\n"
+      "--#BGBLK\n"
+      "SELECT x FROM n WHERE x = 1;\n"
+      "UPDATE n SET x = 9 WHERE x = 99;\n"
+      "--#EOBLK\n"
+      "--#SET SLEEP 0\n"
+      "--#SET AUTOCOMMIT MAYBE\n"
+      "COMMIT NOW;\n"
+      "CONNECT TO;\n",
+      {"-r", machine.path("out") + ",", "-i", "short"});
+  const std::string out = machine.read("out");
+  EXPECT_THAT(
+      out,
+      AllOf(HasSubstr("hello there\n"), HasSubstr("--#SET ROWS_FETCH -1 ROWS_OUT -5\n"),
+            HasSubstr(
+                "Number of rows retrieved is:        2\nNumber of rows sent to output is:   1\n"),
+            HasSubstr("STATEMENT NUMBER: 4 IS A BLOCK."), HasSubstr("VYR0100W"),
+            HasSubstr("COMMIT NOW\n"), HasSubstr("CONNECT TO\n")));
+  EXPECT_THAT(result.errors,
+              AllOf(HasSubstr("Sleep value must be greater then zero."),
+                    HasSubstr("SYNTAX ERROR!!! AUTOCOMMIT option reset to default of ON"),
+                    HasSubstr("\"NOW\""), HasSubstr("\"END-OF-STATEMENT\"")));
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("Summary of Results"), HasSubstr("       4                "),
+                    HasSubstr("TOTAL ELAPSED TIME: ")));
+  EXPECT_THAT(out, HasSubstr("Summary of Results"));
+}
+
+TEST_F(QrybenchTest, TimingNoneHasNoElapsedTimeAndNoSummary) {
+  const CommandResult result = bench("VALUES 1;\n", {"-i", "none", "-s", "on"});
+  EXPECT_THAT(result.output, AllOf(Not(HasSubstr("Elapsed Time")), Not(HasSubstr("Summary"))));
+  EXPECT_THAT(bench("VALUES 1;\n", {"-i", "complete"}).output,
+              HasSubstr("Elapsed Time is:           0.0"));
+}
+
+TEST_F(QrybenchTest, ThePromptReadsStatementsUntilQuit) {
+  const CommandResult result =
+      run({"qrybench", "-d", "T"}, "help\nVALUES 1; VALUES\n2;\nquit\nVALUES 3;\n");
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("QRYBENCH> "), HasSubstr("Statement # 1 :\nVALUES 1\n"),
+                    HasSubstr("Statement # 2 :\n VALUES  2\n"), Not(HasSubstr("          3  "))));
+  EXPECT_THAT(result.errors, HasSubstr("help / HELP"));
+}
+
+TEST_F(QrybenchTest, BadInputGivesMessagesAndTheRunGoesOn) {
+  // A string that does not end takes the rest of the file.
+  const CommandResult result = bench("SELECT 1 \x01\x02\xff;\nSELECT " + std::string(70000, 'x') +
+                                     " FROM t;\nVALUES 7;\nSELECT 'open\nVALUES 9;\n");
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_THAT(result.output, AllOf(HasSubstr("VYR0104E"), HasSubstr("VYR0010E"),
+                                   HasSubstr("longer than 65535 characters"),
+                                   HasSubstr("          7  "), Not(HasSubstr("          9  "))));
 }
 
 }  // namespace

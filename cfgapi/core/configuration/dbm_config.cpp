@@ -1,0 +1,383 @@
+#include <cstring>
+#include <utility>
+
+#include "cfgapi/core/configuration/parameters.h"
+
+using namespace vyr;
+
+namespace {
+
+namespace NodeTypes {
+enum : unsigned short { Server = 1, Client = 2, LocalServer = 3, Partitioned = 4, Satellite = 5 };
+}
+
+template <typename T>
+constexpr ParameterKind kindOf() {
+  if constexpr (std::is_same_v<T, uint16_t>) return ParameterKind::U16;
+  if constexpr (std::is_same_v<T, int16_t>) return ParameterKind::S16;
+  if constexpr (std::is_same_v<T, uint32_t>) return ParameterKind::U32;
+  if constexpr (std::is_same_v<T, int32_t>) return ParameterKind::S32;
+  return ParameterKind::F32;
+}
+
+template <typename T>
+bool numbersDiffer(const void* a, const void* b) {
+  return differs(*static_cast<const T*>(a), *static_cast<const T*>(b));
+}
+
+bool fieldsDiffer(const ParameterInfo& parameter, const void* a, const void* b) {
+  switch (parameter.kind) {
+    case ParameterKind::U16: return numbersDiffer<uint16_t>(a, b);
+    case ParameterKind::S16: return numbersDiffer<int16_t>(a, b);
+    case ParameterKind::U32: return numbersDiffer<uint32_t>(a, b);
+    case ParameterKind::S32: return numbersDiffer<int32_t>(a, b);
+    case ParameterKind::F32: return numbersDiffer<float>(a, b);
+    case ParameterKind::Text:
+      return std::strncmp(static_cast<const char*>(a), static_cast<const char*>(b),
+                          parameter.width) != 0;
+  }
+  return false;
+}
+
+// From release on: checksum and title take part in no comparison and no export.
+constexpr int kFirstComparedIndex = static_cast<int>(ClientParms::release);
+
+template <size_t N>
+void copyInto(char (&target)[N], const char* source) {
+  copyField(target, textOf(source, N - 1));
+}
+template <typename T>
+void copyInto(T& target, T source) {
+  target = source;
+}
+
+}  // namespace
+
+const std::array<ParameterInfo, kParameterCount>& ParameterInfo::all() {
+  static const std::array<ParameterInfo, kParameterCount> table = [] {
+    std::array<ParameterInfo, kParameterCount> rows{};
+    using namespace dbm_tokens;
+    using enum ParameterBlock;
+#define CFG_NUMBER_ROW(index, name, type, read, write, block, specific) \
+  rows[index] = {ClientParms::name,                                     \
+                 #name,                                                 \
+                 kindOf<type>(),                                        \
+                 sizeof(type),                                          \
+                 read,                                                  \
+                 write,                                                 \
+                 block,                                                 \
+                 specific,                                              \
+                 [](cfgDBMCFG& m) -> void* { return &m.name##_; }};
+#define CFG_TEXT_ROW(index, name, width, read, write, block, specific) \
+  rows[index] = {ClientParms::name,                                    \
+                 #name,                                                \
+                 ParameterKind::Text,                                  \
+                 width,                                                \
+                 read,                                                 \
+                 write,                                                \
+                 block,                                                \
+                 specific,                                             \
+                 [](cfgDBMCFG& m) -> void* { return m.name##_; }};
+    CFG_DBM_PARAMETERS(CFG_NUMBER_ROW, CFG_TEXT_ROW)
+#undef CFG_NUMBER_ROW
+#undef CFG_TEXT_ROW
+    return rows;
+  }();
+  return table;
+}
+
+bool vyr::isZero(const ParameterInfo& parameter, const cfgDBMCFG& mirror) {
+  static const cfgDBMCFG empty;
+  return !fieldsDiffer(parameter, parameter.address(mirror), parameter.address(empty));
+}
+
+bool vyr::valuesDiffer(const ParameterInfo& parameter, const cfgDBMCFG& a, const cfgDBMCFG& b) {
+  return fieldsDiffer(parameter, parameter.address(a), parameter.address(b));
+}
+
+void vyr::copyValue(const ParameterInfo& parameter, cfgDBMCFG& target, const cfgDBMCFG& source) {
+  const void* from = parameter.address(source);
+  void* to = parameter.address(target);
+  if (parameter.kind != ParameterKind::Text) {
+    std::memcpy(to, from, parameter.width);
+    return;
+  }
+  copyText(static_cast<char*>(to), parameter.width + 1,
+           textOf(static_cast<const char*>(from), parameter.width));
+}
+
+bool vyr::blockApplies(ParameterBlock block, unsigned short nodeType) {
+  switch (block) {
+    case ParameterBlock::Client:
+    case ParameterBlock::Level1: return true;
+    case ParameterBlock::Level2:
+      return nodeType == NodeTypes::Server || nodeType == NodeTypes::LocalServer ||
+             nodeType == NodeTypes::Partitioned || nodeType == NodeTypes::Satellite;
+    case ParameterBlock::Level3:
+      return nodeType == NodeTypes::Server || nodeType == NodeTypes::LocalServer ||
+             nodeType == NodeTypes::Partitioned;
+    case ParameterBlock::Level4: return nodeType == NodeTypes::Partitioned;
+  }
+  return false;
+}
+
+// The change list.
+
+cfgDBMCFGSave* cfgDBMCFGSaveList::add(ClientParms index, unsigned short token, char* value) {
+  const int slot = static_cast<int>(index);
+  if (first_ && recorded_[slot]) return nullptr;
+  auto* entry = new (std::nothrow) cfgDBMCFGSave(token, value);
+  if (!entry) return nullptr;
+  if (!first_) {
+    first_ = entry;
+  } else {
+    entry->setprev(last_);
+    last_->setnext(entry);
+  }
+  last_ = entry;
+  recorded_[slot] = 1;
+  ++count_;
+  return entry;
+}
+
+void cfgDBMCFGSaveList::find(unsigned short token, cfgDBMCFGSave** entry) const {
+  if (!entry) return;
+  *entry = first_;
+  while (*entry && (*entry)->gettoken() != token) *entry = (*entry)->getnext();
+}
+
+void cfgDBMCFGSaveList::removeAll() {
+  while (last_) delete std::exchange(last_, last_->getprev());
+  first_ = nullptr;
+  count_ = 0;
+  cleartokens();
+}
+
+void cfgDBMCFGSaveList::cleartokens() { std::fill(std::begin(recorded_), std::end(recorded_), 0); }
+
+// The export flags.
+
+void cfgDBMCFGExportParms::disableall() { std::fill(std::begin(flags_), std::end(flags_), 0); }
+
+void cfgDBMCFGExportParms::disablespecifics() {
+  for (const ParameterInfo& parameter : ParameterInfo::all()) {
+    if (parameter.specific) flags_[static_cast<int>(parameter.index)] = 0;
+  }
+}
+
+void cfgDBMCFGExportParms::disablenname() { flags_[static_cast<int>(ClientParms::nname)] = 0; }
+
+void cfgDBMCFGExportParms::enableall(unsigned short nodeType) {
+  for (const ParameterInfo& parameter : ParameterInfo::all()) {
+    const int index = static_cast<int>(parameter.index);
+    if (index >= kFirstComparedIndex && blockApplies(parameter.block, nodeType)) {
+      flags_[index] = 1;
+    }
+  }
+}
+
+// The mirror.
+
+void cfgDBMCFG::initexportparms(cfgDBMCFG* source) {
+  if (export_) {
+    export_->disableall();
+  } else {
+    export_ = new (std::nothrow) cfgDBMCFGExportParms;
+    if (!export_) return;
+  }
+  for (const ParameterInfo& parameter : ParameterInfo::all()) {
+    const int index = static_cast<int>(parameter.index);
+    if (index >= kFirstComparedIndex && !isZero(parameter, *source)) export_->enable(index);
+  }
+}
+
+void cfgDBMCFG::enabledifferences(cfgDBMCFG* other) {
+  for (const ParameterInfo& parameter : ParameterInfo::all()) {
+    const int index = static_cast<int>(parameter.index);
+    if (index >= kFirstComparedIndex && valuesDiffer(parameter, *this, *other)) {
+      export_->enable(index);
+    }
+  }
+}
+
+void cfgDBMCFG::compareupdaterequester(cfgClientParms* block, cfgDBMCFG* target) {
+  cfgDBMCFGExportParms& flags = *target->getexport();
+  const auto enable = [&](ClientParms index) { flags.enable(static_cast<int>(index)); };
+#define CFG_TAKE(name)            \
+  target->set##name(block->name); \
+  enable(ClientParms::name);
+  CFG_TAKE(drqrioblk)
+  CFG_TAKE(discover)
+  CFG_TAKE(rqrioblk)
+  CFG_TAKE(dircache)
+  CFG_TAKE(drdaheapsz)
+  CFG_TAKE(diaglevel)
+  CFG_TAKE(authentication)
+  if (block->nname[0] != '\0') {
+    CFG_TAKE(nname)
+  }
+  CFG_TAKE(dftdrdaact)
+  CFG_TAKE(discover_comm)
+  CFG_TAKE(sysadm)
+  CFG_TAKE(diagpath)
+  CFG_TAKE(sysmaint)
+  CFG_TAKE(sysctrl)
+  CFG_TAKE(tpmon)
+  CFG_TAKE(tmdatabase)
+#undef CFG_TAKE
+}
+
+// The fields of each block, in the block's order.
+// clang-format off
+#define CFG_CLIENT_BLOCK(X) \
+  X(diaglevel) \
+  X(rqrioblk) \
+  X(drqrioblk) \
+  X(authentication) \
+  X(drdaheapsz) \
+  X(dircache) \
+  X(discover) \
+  X(tpmon) \
+  X(diagpath) \
+  X(sysadm) \
+  X(sysctrl) \
+  X(sysmaint) \
+  X(tmdatabase) \
+  X(nname) \
+  X(dftdrdaact) \
+  X(discover_comm)
+// The client block is applied in index order, so that its changes are recorded in that order.
+#define CFG_CLIENT_APPLY_ORDER(X) \
+  X(drqrioblk) \
+  X(discover) \
+  X(rqrioblk) \
+  X(nname) \
+  X(dftdrdaact) \
+  X(discover_comm) \
+  X(sysadm) \
+  X(dircache) \
+  X(drdaheapsz) \
+  X(diagpath) \
+  X(diaglevel) \
+  X(sysmaint) \
+  X(sysctrl) \
+  X(tpmon) \
+  X(tmdatabase) \
+  X(authentication)
+#define CFG_LEVEL1_BLOCK(X) \
+  X(catalog_noauth) \
+  X(notifylevel) \
+  X(dft_client_adpt) \
+  X(dir_type) \
+  X(dir_path_name) \
+  X(dir_obj_name) \
+  X(route_obj_name) \
+  X(dft_client_comm) \
+  X(checksum) \
+  X(title) \
+  X(release) \
+  X(dbm_cfg_version) \
+  X(nodetype)
+#define CFG_LEVEL2_BLOCK(X) \
+  X(max_rt_degree) \
+  X(sheapthres_shr) \
+  X(audit_buf_sz) \
+  X(parallel_enable) \
+  X(sql_compiler_service) \
+  X(numdb) \
+  X(initdari_jvm) \
+  X(optrecindex) \
+  X(sheapthres) \
+  X(backbufsz) \
+  X(restbufsz) \
+  X(maxagents) \
+  X(maxcagents) \
+  X(federated) \
+  X(aslheapsz) \
+  X(maxdari) \
+  X(keepdari) \
+  X(agentpri) \
+  X(svcename) \
+  X(dftdbpath) \
+  X(monswitches) \
+  X(min_priv_mem) \
+  X(pmemthresh) \
+  X(cpuspeed) \
+  X(queryheapsz) \
+  X(maxtotfilop) \
+  X(idleagents) \
+  X(agentstack) \
+  X(monheapsz) \
+  X(resync_interval) \
+  X(udfmemsz) \
+  X(datalinks) \
+  X(spm_log_file_sz) \
+  X(spm_max_resync) \
+  X(trust_clients) \
+  X(ss_logon) \
+  X(num_initdaris) \
+  X(spm_name) \
+  X(spm_log_path) \
+  X(num_initagents) \
+  X(max_coordagents) \
+  X(num_poolagents) \
+  X(fcm_num_buffers) \
+  X(fcm_num_rqb) \
+  X(fcm_num_connect) \
+  X(fcm_num_anchors) \
+  X(maxlogicagents) \
+  X(java_heap_sz) \
+  X(jdk11_path) \
+  X(trust_clntauth)
+#define CFG_LEVEL3_BLOCK(X) \
+  X(tpname) \
+  X(nwfsname) \
+  X(nwobjname) \
+  X(nwsocket) \
+  X(discover_inst)
+#define CFG_LEVEL4_BLOCK(X) \
+  X(comm_bandwidth) \
+  X(conn_elapse) \
+  X(max_connretries) \
+  X(max_time_diff) \
+  X(start_stop_time)
+// clang-format on
+
+#define CFG_FILL(name) copyInto(block->name, name##_);
+#define CFG_APPLY(name) set##name(block.name);
+
+void cfgDBMCFG::fillstruct(cfgClientParms* block) const { CFG_CLIENT_BLOCK(CFG_FILL) }
+void cfgDBMCFG::fillstruct(cfgLevel1Parms* block) const { CFG_LEVEL1_BLOCK(CFG_FILL) }
+void cfgDBMCFG::fillstruct(cfgLevel2Parms* block) const { CFG_LEVEL2_BLOCK(CFG_FILL) }
+void cfgDBMCFG::fillstruct(cfgLevel3Parms* block) const { CFG_LEVEL3_BLOCK(CFG_FILL) }
+void cfgDBMCFG::fillstruct(cfgLevel4Parms* block) const { CFG_LEVEL4_BLOCK(CFG_FILL) }
+
+void cfgDBMCFG::apply(const cfgClientParms& block) { CFG_CLIENT_APPLY_ORDER(CFG_APPLY) }
+void cfgDBMCFG::apply(const cfgLevel1Parms& block) { CFG_LEVEL1_BLOCK(CFG_APPLY) }
+void cfgDBMCFG::apply(const cfgLevel2Parms& block) { CFG_LEVEL2_BLOCK(CFG_APPLY) }
+void cfgDBMCFG::apply(const cfgLevel3Parms& block) { CFG_LEVEL3_BLOCK(CFG_APPLY) }
+void cfgDBMCFG::apply(const cfgLevel4Parms& block){CFG_LEVEL4_BLOCK(CFG_APPLY)}
+
+cfgDBMCFG& cfgDBMCFG::operator=(const cfgClientParms* block) {
+#define CFG_STORE(name) copyInto(name##_, block->name);
+  CFG_CLIENT_BLOCK(CFG_STORE)
+#undef CFG_STORE
+  return *this;
+}
+
+cfgDBMCFG& cfgDBMCFG::operator=(const cfgDBMCFG* other) {
+  for (const ParameterInfo& parameter : ParameterInfo::all()) copyValue(parameter, *this, *other);
+  return *this;
+}
+
+void cfgLoadParmTokens(sqlfupd* entries) {
+  for (const ParameterInfo& parameter : ParameterInfo::all()) {
+    entries[static_cast<int>(parameter.index)].token = parameter.readToken;
+  }
+}
+
+void cfgLoadParmValues(sqlfupd* entries, cfgDBMCFG* mirror) {
+  for (const ParameterInfo& parameter : ParameterInfo::all()) {
+    entries[static_cast<int>(parameter.index)].value = parameter.address(*mirror);
+  }
+}

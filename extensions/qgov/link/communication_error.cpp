@@ -1,0 +1,24 @@
+#include "extensions//qgov/link/communication_error.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/text.h"
+#include "common/trace.h"
+#include "extensions/qgov/trace_ids.h"
+#include "platform/libvyr.h"
+#include "platform/sqlcode.h"
+
+namespace vyr::qgov {
+
+void setCommunicationErrorCode(sqlca& ca, const char* step, int errorNumber) {
+  const TraceScope trace(kTraceComponent, TraceFunction::CommunicationError);
+  trace.logFailure(1, step, errorNumber);
+  const char s = kTokenSeparator;
+  const std::string tokens =
+      formatText("%d%c%c%cTPC/IP%cSOCKETS%cTCP/IP%cvqgQL.%s", errorNumber, s, s, s, s, s, s, step);
+  ca.sqlcode = SqlCode::CommunicationError;
+  ca.sqlerrml = static_cast<int16_t>(tokens.copy(ca.sqlerrmc, sizeof ca.sqlerrmc));
+}
+
+}  // namespace vyr::qgov

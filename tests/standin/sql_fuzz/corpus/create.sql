@@ -1,0 +1,1 @@
+CREATE TABLE t (v VARCHAR(5), c CHAR, PRIMARY KEY (v)); /* open

@@ -1,0 +1,2 @@
+SELECT 'a;b' FROM "x".y -- c
+WHERE 1 = 1;
