@@ -142,7 +142,14 @@ def machine_state():
     instances = subprocess.run([listing], capture_output=True, text=True).stdout.split() \
         if os.path.exists(listing) else []
     return {"packages": packages, "users": sorted(users), "groups": sorted(groups),
-            "instances": sorted(instances)}
+            "instances": sorted(name for name in instances if name.startswith("vyr"))}
+
+
+def added_since(before):
+    """What the machine has now that it did not have in `before`: a throwaway machine starts as a
+    copy of this one, whatever that holds."""
+    now = machine_state()
+    return {key: [item for item in now[key] if item not in before[key]] for key in now}
 
 
 def fix_dev_null():
@@ -223,10 +230,40 @@ def bad_terminals():
     print(json.dumps(result))
 
 
+def random_keys():
+    """Keys at random, and a very long input, on the windows that they reach."""
+    import random
+    chooser = random.Random(7)
+    keys = ["Tab", "BTab", "Up", "Down", "Left", "Right", "Space", "Enter", "BSpace", "DC",
+            "Home", "End", "PPage", "NPage", "F1", "F5", "a", "7", "/", "-", "Escape"]
+    term = Terminal("./menuset", INSTALL)
+    try:
+        term.wait_for("Install Products")
+        term.keys("Space", "F4")     # the client, on to the set-up window and its input fields
+        term.wait_for("Create Instances")
+        term.keys("Space")
+        term.wait_for("Instance Owner")
+        subprocess.run(term.tmux + ["send-keys", "-t", "t", "-l", "x" * 3000], check=True)
+        for _ in range(300):
+            subprocess.run(term.tmux + ["send-keys", "-t", "t", chooser.choice(keys)], check=True)
+            time.sleep(0.01)
+        time.sleep(2)
+        shown = subprocess.run(term.tmux + ["capture-pane", "-t", "t", "-p", "-S", "-500"],
+                               capture_output=True, text=True).stdout
+        print(json.dumps({"screen": shown,
+                          "alive": subprocess.run(["pgrep", "-x", "menuset"],
+                                                  capture_output=True).returncode == 0}))
+    finally:
+        term.close()
+
+
 def inside(scenario):
     if scenario == "bad":
         return bad_terminals()
+    if scenario == "random":
+        return random_keys()
     result = {}
+    before = machine_state()
     menuset = "./menuset"
     if scenario in ("cancel", "fail"):
         wrap_package_tool("sleep 30" if scenario == "cancel" else "exit 3")
@@ -262,7 +299,7 @@ def inside(scenario):
             result["exit"] = finish(term)
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
         result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
-        result["state"] = machine_state()
+        result["state"] = added_since(before)
     except AssertionError:
         # What the machine was doing when the screen stopped: for the message of the failure.
         print(subprocess.run(["ps", "-ef", "--forest"], capture_output=True, text=True).stdout)
@@ -275,11 +312,12 @@ def inside(scenario):
 
 
 def batch_inside():
+    before = machine_state()
     with open("/tmp/.menuset.rsp", "w") as rsp:
         rsp.write(RESPONSES)
     os.chmod("/tmp/.menuset.rsp", 0o600)
     run = subprocess.run(["./batchsetup"], cwd=INSTALL, capture_output=True, text=True)
-    print(json.dumps({"status": run.returncode, "state": machine_state(),
+    print(json.dumps({"status": run.returncode, "state": added_since(before),
                       "output": run.stdout[-2000:]}))
 
 
@@ -320,6 +358,11 @@ class MenusetTest(unittest.TestCase):
         running, locked = bad["gone"]
         self.assertFalse(running, "the installer outlives its terminal")
         self.assertFalse(locked)
+
+    def test_random_keys_and_long_input_never_end_in_an_internal_error(self):
+        result = self.on_machine("--inside", "random")
+        self.assertNotIn("Internal error", result["screen"])
+        self.assertTrue(result["alive"] or "EXIT=0" in result["screen"], result["screen"])
 
     def test_a_second_run_adds_an_instance_through_create(self):
         menu = self.on_machine("--inside", "second")

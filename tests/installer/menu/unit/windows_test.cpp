@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -156,6 +157,38 @@ TEST_F(WindowsTest, EveryWindowFitsItsRingClosesAndItsTextsResolve) {
     }
     EXPECT_EQ(p, first) << "the ring does not come back";
     EXPECT_EQ(ring, focusable);
+  }
+}
+
+// Enter on any control of any window, and the window's own keys, give a code that some window
+// handles: none ends the program with a message nobody took.
+TEST_F(WindowsTest, EveryKeyOfEveryWindowIsHandled) {
+  VYRIDefinition tables;
+  const int screenCodes[] = {0,
+                             VYRIScreen::LineUp,
+                             VYRIScreen::LineDown,
+                             VYRIScreen::ToggleCheck,
+                             VYRIScreen::ChooseRadio,
+                             VYRIScreen::FocusNext,
+                             VYRIScreen::FocusPrevious,
+                             VYRIScreen::TypeCharacter,
+                             Message::Repaint};
+  for (const WindowSpec& spec : windowCatalog()) {
+    std::vector<TypePanelID> panels = {panelId(spec.id)};
+    for (const ControlSpec& control : spec.controls) panels.push_back(panelId(control.id));
+    for (const TypePanelID panel : panels) {
+      for (const int key :
+           {int{'\n'}, int{' '}, KEY_F(1), KEY_F(3), KEY_F(4), int{Message::WindowOpened}}) {
+        const TypeMessageCode code = tables.GetEventMapping(panel, key);
+        if (std::find(std::begin(screenCodes), std::end(screenCodes), code) !=
+            std::end(screenCodes)) {
+          continue;
+        }
+        EXPECT_TRUE(VYRInstaller::Handles(code))
+            << "window " << spec.id << " panel " << toInt(panel) << " key " << key << " gives "
+            << code;
+      }
+    }
   }
 }
 
