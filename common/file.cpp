@@ -55,6 +55,13 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 bool replaceFile(const std::string& path, std::string_view contents, mode_t newFileMode) {
+  // A rename would put a plain file in the place of a device, such as /dev/null, or of a pipe.
+  struct stat existing {};
+  if (lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+      !S_ISLNK(existing.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
   std::string temporary = path + ".XXXXXX";
   const UniqueFd file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file) return false;

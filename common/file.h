@@ -40,7 +40,8 @@ std::optional<std::string> readFile(const std::string& path);
 [[nodiscard]] bool writeAll(int fd, std::string_view bytes);
 
 // Replaces a file in one step: a reader, or a crash, finds the old contents or the new. The file
-// keeps its owner, group and mode; one that did not exist gets `newFileMode`.
+// keeps its owner, group and mode; one that did not exist gets `newFileMode`. A path that names
+// a device, a pipe or a folder is refused with EINVAL, and left as it is.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents,
                                mode_t newFileMode = 0644);
 

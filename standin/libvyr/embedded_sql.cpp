@@ -1,5 +1,7 @@
 #include "platform/libvyr/embedded_sql.h"
 
+#include <fcntl.h>
+
 #include <cstring>
 
 #include "common/field.h"
@@ -29,7 +31,9 @@ void writeMessages(const char* path, const char* bindFile, const std::vector<std
     text += formatText("The bind ended with sqlcode %d and %zu messages.\n", status.code(),
                        messages.size());
   }
-  (void)replaceFile(path, text);
+  // Written in place: the caller may name a device, such as /dev/null, to keep no messages.
+  const UniqueFd file = openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (file) (void)writeAll(file.get(), text);
 }
 
 }  // namespace

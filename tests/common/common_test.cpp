@@ -44,6 +44,21 @@ TEST(ReplaceFile, KeepsTheMode) {
   EXPECT_EQ(directory.read("secret"), "new");
 }
 
+TEST(ReplaceFile, LeavesAPipeOrAFolderInItsPlace) {
+  const TemporaryDirectory directory;
+  const std::string pipe = directory.path() + "/pipe", folder = directory.path() + "/folder";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& path : {pipe, folder}) {
+    EXPECT_FALSE(replaceFile(path, "text")) << path;
+    EXPECT_EQ(errno, EINVAL);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_FALSE(S_ISREG(status.st_mode)) << path;
+  }
+  EXPECT_EQ(mustRun({"ls", directory.path()}), "folder\npipe\n");
+}
+
 TEST(Child, GetsItsSetupAndAFailedStartIsReported) {
   const CommandResult result = run({"sh", "-c", "echo $HOME $PWD; cat"}, "input",
                                    {.directory = "/usr", .environment = {"HOME=/elsewhere"}});
