@@ -128,6 +128,8 @@ void VYRInstaller::openSetup(Event&) {
 
 // The rings are chained in their order: each section's title, then its radio buttons with their
 // Customize buttons on the same rows, a blank row between sections.
+// The two rings are one declaration of the window, read top to bottom.
+// NOLINTNEXTLINE(readability-function-size)
 void VYRInstaller::layOutSetup() {
   struct Chain {
     int y, draw, focus;
