@@ -21,7 +21,13 @@ std::unique_ptr<caProIf_ctl_t> cftcp;
 std::unique_ptr<caProIf_data_t> cdipx;
 std::unique_ptr<caProIf_ctl_t> cfipx;
 
+struct Stack;
+void finish(Stack& stack);
+
 struct Stack {
+  // A program that ends without shutting the protocols down still terminates them.
+  ~Stack() { finish(*this); }
+
   std::unique_ptr<caProIf_data_t>& data;
   std::unique_ptr<caProIf_ctl_t>& control;
   int running = 1;
