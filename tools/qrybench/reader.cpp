@@ -123,8 +123,9 @@ void commit_line(const std::string& line) {
   const std::string text = toUpper(line.substr(0, line.find(';')));
   echo("%s\n", text.c_str());
   const std::vector<std::string_view> w = words(text);
+  if (w[0] != "COMMIT") return refuse({w[0], "COMMIT", "END-OF-STATEMENT"});
   if (w.size() == 1 || (w.size() == 2 && w[1] == "WORK")) return commit();
-  refuse({w.size() > 1 ? w[1] : "", "COMMIT", "END-OF-STATEMENT"});
+  refuse({w[1], "COMMIT", "END-OF-STATEMENT"});
 }
 
 StmtKind kindOf(const std::string& text) {

@@ -220,7 +220,8 @@ bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
     }
     if (flags.in_block) {
       auto_commit(options);
-      if (mode == TIMING_LONG || mode == TIMING_SHORT)
+      // In short mode the timer starts at the block's first execution: until then, no time.
+      if (mode == TIMING_LONG || (mode == TIMING_SHORT && !unit.first))
         current.total += get_elapsed_time(unit.timer);
     }
   } while (flags.in_block && !flags.eof);
