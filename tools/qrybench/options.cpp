@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "common/text.h"
 #include "platform/libvyr.h"
@@ -27,7 +28,7 @@ constexpr size_t kNameWidth = 8;
 constexpr size_t kPathWidth = 255;
 constexpr size_t kUserWidth = 1024;
 constexpr size_t kPasswordWidth = 8;
-constexpr size_t kFileBuffer = 1 << 20;
+constexpr size_t kFileBuffer = 256 << 10;
 constexpr char kInvalid[] = "\nERROR!!! -> Invalid Command-Line option\n\n";
 
 bool takesValue(int i, int argc, char** argv) { return i + 1 < argc && argv[i + 1][0] != '-'; }
@@ -139,10 +140,14 @@ void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& f
 }
 
 static FILE* openOrExit(const std::string& path, const char* mode, const char* message) {
+  // Results can run to many megabytes: few large writes cost less than many small ones. The C
+  // library takes a size only with a buffer; these live as long as the process, since a stream
+  // may still be flushed at its exit.
+  static char buffers[3][kFileBuffer];
+  static size_t used = 0;
   FILE* file = std::fopen(path.c_str(), mode);
   if (file) {
-    // Results can run to many megabytes: few large writes cost less than many small ones.
-    std::setvbuf(file, nullptr, _IOFBF, kFileBuffer);
+    if (used < std::size(buffers)) std::setvbuf(file, buffers[used++], _IOFBF, kFileBuffer);
     return file;
   }
   std::fputs(message, stderr);

@@ -65,6 +65,7 @@ void control_line(const std::string& line, comm_line_opt& options, stmt_info& cu
     else if (w[i] == "ROWS_FETCH")
       current.rows_fetch = std::max(numberOf(value()), -1);
     else if (w[i].starts_with("PAUSE")) {
+      std::fflush(outstream);  // What ran so far can be read while the run waits.
       std::fputs("\nqrybench is paused.\n", stderr);
       std::fputs("\nPress ENTER to continue.\n", stderr);
       char answer[4000];
@@ -74,6 +75,7 @@ void control_line(const std::string& line, comm_line_opt& options, stmt_info& cu
     } else if (w[i] == "SLEEP") {
       const int seconds = numberOf(value());
       if (seconds >= 1) {
+        std::fflush(outstream);
         std::fprintf(stderr, "\nSleeping for %d seconds.\n\n", seconds);
         sleep(static_cast<unsigned>(seconds));
       } else {
@@ -123,8 +125,9 @@ void commit_line(const std::string& line) {
   const std::string text = toUpper(line.substr(0, line.find(';')));
   echo("%s\n", text.c_str());
   const std::vector<std::string_view> w = words(text);
+  if (w[0] != "COMMIT") return refuse({w[0], "COMMIT", "END-OF-STATEMENT"});
   if (w.size() == 1 || (w.size() == 2 && w[1] == "WORK")) return commit();
-  refuse({w.size() > 1 ? w[1] : "", "COMMIT", "END-OF-STATEMENT"});
+  refuse({w[1], "COMMIT", "END-OF-STATEMENT"});
 }
 
 StmtKind kindOf(const std::string& text) {

@@ -25,6 +25,7 @@ TEST(QrybenchPackageTest, TheIdentifierAndTheBindFileComeFromOneSource) {
   uint32_t value = 0;
   std::memcpy(&value, bytes + 170, 4);
   EXPECT_EQ(value, 4U);
+  EXPECT_EQ(std::string(bytes + 174, 4), "    ");
 
   const std::string token(bytes + 16, 8);
   const std::string bindFile = readFile(buildPath("bnd/qrybench.bnd")).value_or("");

@@ -169,6 +169,15 @@ TEST_F(QrybenchTest, ControlLinesBlocksAndTheSummaryFollowTheRun) {
   EXPECT_THAT(out, HasSubstr("Summary of Results"));
 }
 
+TEST_F(QrybenchTest, AShortBlockCountsNoTimeBeforeItsFirstExecution) {
+  const CommandResult result = bench(
+      "--#BGBLK\nSELECT nosuch FROM nowhere;\nVALUES 1;\n--#EOBLK\ncommitted;\n", {"-i", "short"});
+  const size_t at = result.output.find("Elapsed Time is:");
+  ASSERT_NE(at, std::string::npos) << result;
+  EXPECT_LT(std::stod(result.output.substr(at + 16)), 60.0) << result.output;
+  EXPECT_THAT(result.errors, HasSubstr("\"COMMITTED\""));
+}
+
 TEST_F(QrybenchTest, TimingNoneHasNoElapsedTimeAndNoSummary) {
   const CommandResult result = bench("VALUES 1;\n", {"-i", "none", "-s", "on"});
   EXPECT_THAT(result.output, AllOf(Not(HasSubstr("Elapsed Time")), Not(HasSubstr("Summary"))));
