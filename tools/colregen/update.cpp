@@ -93,12 +93,13 @@ int update_rows() {
 }
 
 int refresh(const std::string& cursorText, const std::string& updateText) {
+  int result = 0;
+  // A refused request still leaves the mode, as if it had been entered.
   if (const int rc = serviceRequest(RDS_REQ_SET_SERVICE)) {
     std::printf("colregen: DB request error 1 : rc = %d \n", rc);
-    return rc;
-  }
-  int result = 0;
-  if (tools::runSqlText(package, CallType::Prepare, Section::Rows, cursorText.c_str()) != 0) {
+    result = rc;
+  } else if (tools::runSqlText(package, CallType::Prepare, Section::Rows, cursorText.c_str()) !=
+             0) {
     result = failed("colregen: Error in PREPARE curs \n");
   } else if (tools::runSqlText(package, CallType::Prepare, Section::Update, updateText.c_str()) !=
              0) {
