@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "colregen_package.h"
+#include "common/text.h"
 #include "platform/libvyr.h"
 #include "tools/colregen/colregen.h"
 #include "tools/common/embedded_sql.h"
@@ -28,12 +29,14 @@ int failed(const char* text) {
   return kFailed;
 }
 
-// A name in double quotes, a quote inside it doubled.
-std::string quoted(std::string_view name) {
-  std::string text = "\"";
+// A name as it stands between double quotes: a quote inside it doubled.
+std::string escaped(std::string_view name) {
+  std::string text;
   for (const char c : name) text += c == '"' ? "\"\"" : std::string(1, c);
-  return text + '"';
+  return text;
 }
+
+std::string quoted(std::string_view name) { return '"' + escaped(name) + '"'; }
 
 // The generated columns, each quoted, separated by ", ". Returns 0 or a failure.
 int column_list(std::string& list, int& count) {
@@ -127,16 +130,19 @@ int run() {
         options.schema, options.table);
     return kFailed;
   }
-  const std::string table = quoted(options.schema) + "." + quoted(options.table);
-  std::string defaults = "DEFAULT";
-  if (count > 1) {
-    defaults = "(DEFAULT, DEFAULT";
-    for (int i = 2; i < count; ++i) defaults += ", DEFAULT";
-    defaults += ")";
+  const std::string schema = escaped(options.schema);
+  const std::string table = escaped(options.table);
+  const std::string cursorText = formatText("SELECT '0' FROM \"%s\".\"%s\" FOR UPDATE OF %s",
+                                            schema.c_str(), table.c_str(), list.c_str());
+  std::string updateText =
+      formatText("UPDATE \"%s\".\"%s\" SET (%s) = ", schema.c_str(), table.c_str(), list.c_str());
+  if (count == 1) {
+    updateText += "DEFAULT WHERE CURRENT OF C2";
+  } else {
+    updateText += "(DEFAULT, DEFAULT";
+    for (int i = 2; i < count; ++i) updateText += ", DEFAULT";
+    updateText += ") WHERE CURRENT OF C2";
   }
-  const std::string cursorText = "SELECT '0' FROM " + table + " FOR UPDATE OF " + list;
-  const std::string updateText =
-      "UPDATE " + table + " SET (" + list + ") = " + defaults + " WHERE CURRENT OF C2";
   if (cursorText.size() >= kTextRoom || updateText.size() >= kTextRoom) {
     std::printf("colregen: the statements for \"%s\".\"%s\" would be longer than %zu bytes\n",
                 options.schema, options.table, kTextRoom - 1);
