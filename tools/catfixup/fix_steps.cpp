@@ -2,6 +2,7 @@
 // column of the version table.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ constexpr size_t kPieceRoom = 5000;
 constexpr uint16_t kWriteSubcode = 1;
 constexpr uint32_t kWriteLength = 280;
 constexpr int kDescriptorVariables = 3;
+constexpr int kSqldaProbe = 2271;  // Printed with the version table's allocation failure.
 
 // A row of the tables catalog.
 struct CatalogRow {
@@ -74,13 +76,11 @@ ReadResult read_packed_descriptor(uint16_t section) {
   return read_descriptor(length, piece);
 }
 
-// Writes the row's repaired descriptor back. Returns 0, or the failing code or sqlcode.
-int write_back(std::vector<uint8_t>& descriptor, int allocationProbe) {
+// Writes the row's repaired descriptor back. Returns 0, the failing code or sqlcode, or nothing
+// when there was no memory for the request.
+std::optional<int> write_back(std::vector<uint8_t>& descriptor) {
   MemoryBlock<uint64_t> room;  // 64-bit words keep the pointers in it aligned.
-  if (allocate(room, (sqldaSize(2 * kDescriptorVariables) + 7) / 8) != 0) {
-    dump_message("CATFIXUP: Unable to allocate memory for sqlda.", true, allocationProbe);
-    return kDamaged;
-  }
+  if (allocate(room, (sqldaSize(2 * kDescriptorVariables) + 7) / 8) != 0) return std::nullopt;
   auto* d = reinterpret_cast<sqlda*>(room.get());
   std::memcpy(d->sqldaid, "SQLDA   ", sizeof d->sqldaid);
   d->sqldaid[kSqldaDoubledAt] = kSqldaDoubled;
@@ -125,7 +125,12 @@ int walk_tables() {
       return kDamaged;
     }
     if (*repaired == 0) continue;
-    if (const int rc = write_back(descriptor, 107)) {
+    const std::optional<int> written = write_back(descriptor);
+    if (!written) {
+      dump_message("CATFIXUP: Unable to allocate memory for sqlda.", true, 107);
+      return kDamaged;
+    }
+    if (const int rc = *written) {
       const std::string text = formatText("CATFIXUP: DB request error: rc = %d ", rc);
       dump_message(text.c_str(), true, 108);
       return rc;
@@ -232,7 +237,15 @@ int rename_version_column() {
     std::fputs("Packed descriptor is corrupted. \n", stdout);
     return kDamaged;
   }
-  if (const int rc = write_back(descriptor, 488)) {
+  const std::optional<int> written = write_back(descriptor);
+  if (!written) {
+    std::printf("%d: Unable to allocate memory for sqlda: len = %lu.\n", kSqldaProbe,
+                static_cast<unsigned long>(kWriteLength));
+    std::fflush(stdout);
+    std::perror("\nUnable to allocate memory for sqlda.\n");
+    return kDamaged;
+  }
+  if (const int rc = *written) {
     const std::string text = formatText("CATFIXUP: DB reqiest error: rc = %d", rc);
     dump_message(text.c_str(), true, 488);
     return rc;

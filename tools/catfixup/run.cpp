@@ -73,17 +73,29 @@ int bind_from(const std::string& path) {
   return sqlabndx(path.c_str(), nullptr, reinterpret_cast<const sqlopt*>(&options), &ca);
 }
 
+std::string bind_failure(int attempt, int rc) {
+  if (attempt == 1) {
+    return rc != 0 ? formatText(
+                         "CATFIXUP: Attempt #1 for binding catfixup.bnd to database '%s' "
+                         "failed with rc = '%d' and SQLCA:",
+                         dbname, rc)
+                   : formatText(
+                         "CATFIXUP: Attempt #1 for binding catfixup.bnd to database '%s' "
+                         "failed with SQLCA:",
+                         dbname);
+  }
+  return rc != 0 ? formatText(
+                       "CATFIXUP: Attempt #2 for binding catfixup.bnd to database '%s' "
+                       "failed with rc = '%d' and SQLCA:",
+                       dbname, rc)
+                 : formatText(
+                       "CATFIXUP: Attempt #2 for binding catfixup.bnd to database '%s' "
+                       "failed with SQLCA:",
+                       dbname);
+}
+
 void log_bind_failure(int attempt, int rc) {
-  const std::string text =
-      rc != 0 ? formatText(
-                    "CATFIXUP: Attempt #%d for binding catfixup.bnd to database '%s' "
-                    "failed with rc = '%d' and SQLCA:",
-                    attempt, dbname, rc)
-              : formatText(
-                    "CATFIXUP: Attempt #%d for binding catfixup.bnd to database '%s' "
-                    "failed with SQLCA:",
-                    attempt, dbname);
-  dump_message(text.c_str(), true, Probe::Bind);
+  dump_message(bind_failure(attempt, rc).c_str(), true, Probe::Bind);
 }
 
 // Binds from the install path, then by the bare name. Returns 0 or the sqlcode.

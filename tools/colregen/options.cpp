@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,18 +28,32 @@ constexpr char kUsage[] =
 struct Option {
   char letter;
   char* value;
-  size_t room;       // With the NUL.
-  const char* name;  // As the texts show it.
+  size_t room;  // With the NUL.
+  const char* multiple;
+  const char* missing;
+  const char* wrong;   // Too long, or for the commit count, not above 0.
+  const char* absent;  // When a required option was not given.
   bool given;
 };
 
 Option table[] = {
-    {'u', options.user, sizeof options.user, "<userid>", false},
-    {'p', options.password, sizeof options.password, "<password>", false},
-    {'d', options.database, sizeof options.database, "<database name>", false},
-    {'s', options.schema, sizeof options.schema, "<schema name>", false},
-    {'t', options.table, sizeof options.table, "<table name>", false},
-    {'c', nullptr, 0, "<commit count>", false},
+    {'u', options.user, sizeof options.user, "colregen: Multiple -u <userid> options\n",
+     "colregen: <userid> missing\n", "colregen: <userid> too long\n", nullptr, false},
+    {'p', options.password, sizeof options.password, "colregen: Multiple -p <password> options\n",
+     "colregen: <password> missing\n", "colregen: <password> too long\n", nullptr, false},
+    {'d', options.database, sizeof options.database,
+     "colregen: Multiple -d <database name> options\n", "colregen: <database name> missing\n",
+     "colregen: <database name> too long\n", "colregen: -d <database name> option missing\n",
+     false},
+    {'s', options.schema, sizeof options.schema, "colregen: Multiple -s <schema name> options\n",
+     "colregen: <schema name> missing\n", "colregen: <schema name> too long\n",
+     "colregen: -s <schema name> option missing\n", false},
+    {'t', options.table, sizeof options.table, "colregen: Multiple -t <table name> options\n",
+     "colregen: <table name> missing\n", "colregen: <table name> too long\n",
+     "colregen: -t <table name> option missing\n", false},
+    {'c', nullptr, 0, "colregen: Multiple -c <commit count> options\n",
+     "colregen: <commit count> missing\n", "colregen: <commit count> to small\n",
+     "colregen: -c <commit count> option missing\n", false},
 };
 
 Option* find(char letter) {
@@ -49,21 +65,23 @@ Option* find(char letter) {
 
 int take(Option& option, const char* value) {
   if (option.given) {
-    std::printf("colregen: Multiple -%c %s options\n", option.letter, option.name);
+    std::fputs(option.multiple, stdout);
     return kBadOption;
   }
   if (!value) {
-    std::printf("colregen: %s missing\n", option.name);
+    std::fputs(option.missing, stdout);
     return kBadOption;
   }
   if (!option.value) {
-    options.commitCount = static_cast<int32_t>(std::strtol(value, nullptr, 10));
-    if (options.commitCount <= 0) {
-      std::printf("colregen: %s to small\n", option.name);
+    // A count beyond the field's range would wrap; it means "commit at the end" all the same.
+    const long count = std::strtol(value, nullptr, 10);
+    options.commitCount = static_cast<int32_t>(std::min<long>(count, INT32_MAX));
+    if (count <= 0) {
+      std::fputs(option.wrong, stdout);
       return kBadOption;
     }
   } else if (std::strlen(value) >= option.room) {
-    std::printf("colregen: %s too long\n", option.name);
+    std::fputs(option.wrong, stdout);
     return kBadOption;
   } else {
     copyText(option.value, option.room, value);
@@ -95,11 +113,9 @@ int process_input(int argc, char** argv) {
     }
     i += 2;  // An unknown letter takes the argument after it with it.
   }
-  const char* const missing[] = {"d", "s", "t", "c"};
-  for (const char* letter : missing) {
-    const Option* option = find(letter[0]);
-    if (!option->given) {
-      std::printf("colregen: -%c %s option missing\n", option->letter, option->name);
+  for (const Option& option : table) {
+    if (option.absent && !option.given) {
+      std::fputs(option.absent, stdout);
       return kBadOption;
     }
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "colregen_package.h"
+#include "common/text.h"
 #include "platform/libvyr.h"
 #include "tools/colregen/colregen.h"
 #include "tools/common/embedded_sql.h"
@@ -28,12 +29,14 @@ int failed(const char* text) {
   return kFailed;
 }
 
-// A name in double quotes, a quote inside it doubled.
-std::string quoted(std::string_view name) {
-  std::string text = "\"";
+// A name as it stands between double quotes: a quote inside it doubled.
+std::string escaped(std::string_view name) {
+  std::string text;
   for (const char c : name) text += c == '"' ? "\"\"" : std::string(1, c);
-  return text + '"';
+  return text;
 }
+
+std::string quoted(std::string_view name) { return '"' + escaped(name) + '"'; }
 
 // The generated columns, each quoted, separated by ", ". Returns 0 or a failure.
 int column_list(std::string& list, int& count) {
@@ -93,12 +96,13 @@ int update_rows() {
 }
 
 int refresh(const std::string& cursorText, const std::string& updateText) {
+  int result = 0;
+  // A refused request still leaves the mode, as if it had been entered.
   if (const int rc = serviceRequest(RDS_REQ_SET_SERVICE)) {
     std::printf("colregen: DB request error 1 : rc = %d \n", rc);
-    return rc;
-  }
-  int result = 0;
-  if (tools::runSqlText(package, CallType::Prepare, Section::Rows, cursorText.c_str()) != 0) {
+    result = rc;
+  } else if (tools::runSqlText(package, CallType::Prepare, Section::Rows, cursorText.c_str()) !=
+             0) {
     result = failed("colregen: Error in PREPARE curs \n");
   } else if (tools::runSqlText(package, CallType::Prepare, Section::Update, updateText.c_str()) !=
              0) {
@@ -126,16 +130,19 @@ int run() {
         options.schema, options.table);
     return kFailed;
   }
-  const std::string table = quoted(options.schema) + "." + quoted(options.table);
-  std::string defaults = "DEFAULT";
-  if (count > 1) {
-    defaults = "(DEFAULT, DEFAULT";
-    for (int i = 2; i < count; ++i) defaults += ", DEFAULT";
-    defaults += ")";
+  const std::string schema = escaped(options.schema);
+  const std::string table = escaped(options.table);
+  const std::string cursorText = formatText("SELECT '0' FROM \"%s\".\"%s\" FOR UPDATE OF %s",
+                                            schema.c_str(), table.c_str(), list.c_str());
+  std::string updateText =
+      formatText("UPDATE \"%s\".\"%s\" SET (%s) = ", schema.c_str(), table.c_str(), list.c_str());
+  if (count == 1) {
+    updateText += "DEFAULT WHERE CURRENT OF C2";
+  } else {
+    updateText += "(DEFAULT, DEFAULT";
+    for (int i = 2; i < count; ++i) updateText += ", DEFAULT";
+    updateText += ") WHERE CURRENT OF C2";
   }
-  const std::string cursorText = "SELECT '0' FROM " + table + " FOR UPDATE OF " + list;
-  const std::string updateText =
-      "UPDATE " + table + " SET (" + list + ") = " + defaults + " WHERE CURRENT OF C2";
   if (cursorText.size() >= kTextRoom || updateText.size() >= kTextRoom) {
     std::printf("colregen: the statements for \"%s\".\"%s\" would be longer than %zu bytes\n",
                 options.schema, options.table, kTextRoom - 1);

@@ -21,9 +21,11 @@ constexpr size_t kMaxInstanceName = 63;
   std::exit(Exit::Usage);
 }
 
+// The caller has checked the name's length, so the service name is never cut.
 int chkserv(const std::string& instance) {
-  const std::string service = "VYR_" + instance;
-  return getservbyname(service.c_str(), "tcp") ? Exit::Defined : Exit::Undefined;
+  char service[sizeof "VYR_" + kMaxInstanceName];
+  std::snprintf(service, sizeof service, "VYR_%s", instance.c_str());
+  return getservbyname(service, "tcp") ? Exit::Defined : Exit::Undefined;
 }
 
 }  // namespace
