@@ -14,6 +14,7 @@
 
 #include "cfgapi/core/control_block.h"
 #include "cfgapi/core/operations.h"
+#include "cfgapi/core/remote_records.h"
 #include "cfgapi/core/reporting/reporting.h"
 #include "cfgapi/core/requests.h"
 #include "cfgapi/core/results.h"

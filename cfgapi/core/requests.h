@@ -2,6 +2,7 @@
 // model object that a record points to belongs to the library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "cfgapi/core/configuration/dbm_config.h"
@@ -346,6 +347,9 @@ struct cfgDBConnectResult {
   int32_t resultFlag;  // 2 when the test starts, 1 after a connection with a usable sqlca.
   char unused[244];
 };
+
+// The remote test keeps two pointers where the results begin, whatever the word size.
+static_assert(offsetof(cfgDBConnectResult, sqlcode) == 2 * sizeof(void*));
 
 struct cfgDBConnect {
   cfgDatabase* database;

@@ -141,13 +141,13 @@ struct Catalogue {
 
   Catalogue(const char* alias, uint32_t dcs) {
     std::memset(static_cast<void*>(&data), 0, sizeof data);
-    std::strcpy(address.hostName, "dbhost");
-    std::strcpy(address.port, "50000");
-    std::strcpy(data.dbName, alias);
-    std::strcpy(data.alias, alias);
-    std::strcpy(data.systemName, "dbhost");
-    std::strcpy(data.instanceName, "srv1");
-    std::strcpy(data.dcsTarget, "HOSTDB");
+    copyField(address.hostName, "dbhost");
+    copyField(address.port, "50000");
+    copyField(data.dbName, alias);
+    copyField(data.alias, alias);
+    copyField(data.systemName, "dbhost");
+    copyField(data.instanceName, "srv1");
+    copyField(data.dcsTarget, "HOSTDB");
     data.dcsFlag = dcs;
     data.protocolData = &address;
     request.protocol = Protocol::Tcpip;

@@ -7,6 +7,7 @@
 #include "cfgapi/core/directory/directory_scan.h"
 #include "cfgapi/core/directory/node_names.h"
 #include "cfgapi/core/directory/owned_record.h"
+#include "cfgapi/core/directory/scan_fields.h"
 #include "cfgapi/core/instances/registry_lookup.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/server_types.h"
@@ -22,18 +23,6 @@ constexpr char kAdminPort[] = "523";
 constexpr char CFG_DB_SEPARATOR[] = ":";
 constexpr int kLastCounter = 99;
 constexpr unsigned short kClientNodeType = 2;
-
-template <size_t N>
-std::string cutField(const char (&field)[N]) {
-  char text[N + 1] = {};
-  std::memcpy(text, field, N);
-  cfgStripBlanks(text, static_cast<int>(N));
-  return text;
-}
-template <size_t N>
-std::string trimmedField(const char (&field)[N]) {
-  return std::string(paddedText(field));
-}
 
 bool same(const std::string& a, const char* b) { return sqlomcpi(a.c_str(), b, 0) == 0; }
 
@@ -287,6 +276,10 @@ int adminRecord(cfgIntCB* cb, cfgCatalogAdminNodeData& request, OwnedRecord& mad
 int cfgCatalogAdminNode(cfgIntCB* cb, cfgCatalogAdminNodeData* request, sqlca* ca) {
   Operation op(Function::CatalogAdminNode, CFG_SQLCA_CFGCADMN, ca);
   if (!request) return op.fail(Result::Internal, Reason::MissingArgument);
+  terminateField(request->wkstnName);
+  terminateField(request->instName);
+  terminateField(request->nodeName);
+  terminateField(request->comment);
   bool madeList = false;
   if (!cb->getAdminNodeList()) {
     auto* list = new (std::nothrow) cfgNodeList;

@@ -279,6 +279,7 @@ int endBind(cfgIntCB* cb, char* text, Operation& op) {
 int cfgBind(cfgIntCB* cb, cfgBindInfo* request, sqlca* ca, char* cliText) {
   Operation op(Function::Bind, CFG_SQLCA_CFGBIND, ca);
   if (!request || !request->database) return op.fail(Result::Internal, Reason::MissingArgument);
+  terminateField(request->bindFile);
   op.trace().data(1, request->action, request->listKind);
   switch (request->action) {
     case CFG_BIND_CONNECT: return connect(cb, *request, cliText, op);

@@ -19,6 +19,7 @@ constexpr size_t kShortNameLength = 8;
 int cfgGetDefaultName(cfgIntCB* cb, cfgDefaultName* request, sqlca* ca) {
   Operation op(Function::GetDefaultName, CFG_SQLCA_CFGGDNAM, ca);
   char path[kInstallPathSize] = {};
+  terminateField(request->sourceName);
   switch (request->kind) {
     case InstallPath:
       if (sqloipth(path) != 0) return op.fail(Result::Internal, Reason::InstallPathUnreadable);

@@ -7,6 +7,7 @@
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/database_entry.h"
+#include "cfgapi/core/model/record_copy.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "common/text.h"
@@ -26,26 +27,6 @@ constexpr unsigned short kAuthenticationFromServer = 255;
 constexpr char kStarFileServer[] = "*";
 
 bool inRange(std::string_view text, size_t limit) { return !text.empty() && text.size() <= limit; }
-
-// Copies of a node's protocol records, so that a template can outlive the node.
-void* copyRecordOf(const cfgNode& node) {
-  switch (node.getProtocol()) {
-    case Protocol::Netbios:
-      return node.getNETBIOS() ? new (std::nothrow) cfgNETBIOS(*node.getNETBIOS()) : nullptr;
-    case Protocol::Tcpip:
-      return node.getTCPIP() ? new (std::nothrow) cfgTCPIP(*node.getTCPIP()) : nullptr;
-    case Protocol::Appc:
-    case Protocol::Cpic:
-      return node.getAPPC() ? new (std::nothrow) cfgAPPC(*node.getAPPC()) : nullptr;
-    case Protocol::Ipxspx:
-      return node.getIPXSPX() ? new (std::nothrow) cfgIPXSPX(*node.getIPXSPX()) : nullptr;
-    case Protocol::Local:
-      return node.getLOCAL() ? new (std::nothrow) cfgLOCAL(*node.getLOCAL()) : nullptr;
-    case Protocol::NamedPipe:
-      return node.getNPIPE() ? new (std::nothrow) cfgNPIPE(*node.getNPIPE()) : nullptr;
-    default: return nullptr;
-  }
-}
 
 void moveDatabaseList(cfgDatabaseList* list, cfgNode& to) {
   to.setDBList(list);
@@ -529,7 +510,7 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
 int Catalogue::replaceChangedNode(cfgNode* found) {
   cfgNode replacement;
   replacement.set(found->getName(), data_.nodeComment, found->getProtocol(), 0, 0, 0,
-                  data_.platform, copyRecordOf(*found));
+                  data_.platform, copyProtocolRecord(*found));
   replacement.setCFAInfo(data_.systemName, data_.instanceName);
   cfgDatabaseList* kept = found->getDBList();
   found->setDBList(nullptr);
@@ -694,11 +675,24 @@ int Catalogue::finish(int result) {
   return result;
 }
 
+// The texts of a caller's data record end within their fields. Those whose length is checked
+// are refused instead when they fill their field.
+void terminateFields(cfgDBData& data) {
+  terminateField(data.comment);
+  terminateField(data.path);
+  terminateField(data.systemName);
+  terminateField(data.instanceName);
+  terminateField(data.dcsComment);
+  terminateField(data.nodeComment);
+  terminateField(data.principalName);
+}
+
 }  // namespace
 
 int cfgCatalogDB(cfgIntCB* cb, struct cfgCatalogDB* request, sqlca* ca) {
   Operation op(Function::CatalogDB, CFG_SQLCA_CFGCDB, ca);
   if (!request || !request->data) return op.fail(Result::Internal, Reason::MissingArgument);
+  terminateFields(*request->data);
   Catalogue catalogue(cb, *request, op);
   const int result = catalogue.run();
   return op.passOn(catalogue.finish(result));

@@ -3,30 +3,12 @@
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/database_entry.h"
+#include "cfgapi/core/model/record_copy.h"
 #include "cfgapi/core/operations.h"
 
 using namespace vyr;
 
 namespace {
-
-void* copyRecordOf(const cfgNode& node) {
-  switch (node.getProtocol()) {
-    case Protocol::Netbios:
-      return node.getNETBIOS() ? new (std::nothrow) cfgNETBIOS(*node.getNETBIOS()) : nullptr;
-    case Protocol::Tcpip:
-      return node.getTCPIP() ? new (std::nothrow) cfgTCPIP(*node.getTCPIP()) : nullptr;
-    case Protocol::Appc:
-    case Protocol::Cpic:
-      return node.getAPPC() ? new (std::nothrow) cfgAPPC(*node.getAPPC()) : nullptr;
-    case Protocol::Ipxspx:
-      return node.getIPXSPX() ? new (std::nothrow) cfgIPXSPX(*node.getIPXSPX()) : nullptr;
-    case Protocol::Local:
-      return node.getLOCAL() ? new (std::nothrow) cfgLOCAL(*node.getLOCAL()) : nullptr;
-    case Protocol::NamedPipe:
-      return node.getNPIPE() ? new (std::nothrow) cfgNPIPE(*node.getNPIPE()) : nullptr;
-    default: return nullptr;
-  }
-}
 
 // What the old entry was, so that a refused new one does not lose it.
 class OldEntry {
@@ -36,7 +18,7 @@ class OldEntry {
     if (!nodeGoes || !node_) return;
     copyOfNode_ = std::make_unique<cfgNode>();
     copyOfNode_->set(node_->getName(), node_->getComment(), node_->getProtocol(),
-                     node_->isAdminNode(), 0, 0, node_->getPlatform(), copyRecordOf(*node_));
+                     node_->isAdminNode(), 0, 0, node_->getPlatform(), copyProtocolRecord(*node_));
     copyOfNode_->setCFAInfo(node_->getWkstnName(), node_->getInstName());
   }
 

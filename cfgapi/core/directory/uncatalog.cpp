@@ -24,7 +24,7 @@ int cfgUncatalogDB(cfgIntCB* cb, cfgUncatDB* request, sqlca* ca) {
   if (!node) return op.fail(Result::Internal, Reason::DatabaseWithoutNode);
   cfgDatabaseList* databases = node->getDBList();
   if (!databases) return op.fail(Result::Internal, Reason::NodeWithoutDatabases);
-  if (database->getAlias()[0] == '\0' && database->getName()[0] == '\0') {
+  if (database->getAlias()[0] == '\0' || database->getName()[0] == '\0') {
     return op.fail(Result::Internal, Reason::BadValue);
   }
 

@@ -7,6 +7,7 @@
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/directory_scan.h"
+#include "cfgapi/core/directory/scan_fields.h"
 #include "cfgapi/core/instances/registry_lookup.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
@@ -19,20 +20,6 @@ namespace {
 constexpr char kLocalNodeKey[] = "!LOCAL  ";
 constexpr unsigned char kUnknownProtocol = 255;
 constexpr char kStarFileServer[] = "*";
-
-// A fixed, blank-padded field of a scan entry as a text: cut at its first blank after the first
-// character, or with only its trailing blanks removed.
-template <size_t N>
-std::string cutField(const char (&field)[N]) {
-  char text[N + 1] = {};
-  std::memcpy(text, field, N);
-  cfgStripBlanks(text, static_cast<int>(N));
-  return text;
-}
-template <size_t N>
-std::string trimmedField(const char (&field)[N]) {
-  return std::string(paddedText(field));
-}
 
 // What one build looks up again and again.
 class BuildState {
@@ -188,7 +175,7 @@ bool takenIntoTree(char type) {
 int nodeForDatabase(cfgIntCB* cb, const sqle_database_entry& entry, cfgNodeList& nodes,
                     BuildState& state, Operation& op, cfgNode** node) {
   const bool local = entry.type == DatabaseType::Indirect;
-  const std::string key = local ? std::string(kLocalNodeKey) : std::string(entry.nodeName, 8);
+  const std::string key = local ? std::string(kLocalNodeKey) : cutField(entry.nodeName);
   if ((*node = state.findNode(key))) return 0;
   if (!(*node = nodes.add())) return op.fail(Result::NoMemory);
   char name[9] = {};

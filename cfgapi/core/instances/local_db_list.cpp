@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cfgapi/core/directory/directory_scan.h"
+#include "cfgapi/core/directory/scan_fields.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/reporting/operation.h"
 #include "common/field.h"
@@ -12,14 +13,6 @@
 using namespace vyr;
 
 namespace {
-
-template <size_t N>
-std::string cutField(const char (&field)[N]) {
-  char text[N + 1] = {};
-  std::memcpy(text, field, N);
-  cfgStripBlanks(text, static_cast<int>(N));
-  return text;
-}
 
 // Makes `name` the instance in force; the records and the result of a failed switch.
 int switchInstance(const char* name, sqlca* ca, Operation& op) {

@@ -32,3 +32,13 @@ void copyBetween(char (&target)[N], const char (&source)[M]) {
 }
 
 }  // namespace vyr
+
+namespace vyr {
+
+// A caller's field that lacks its NUL is cut to the field, so that no read runs past it.
+template <size_t N>
+void terminateField(char (&field)[N]) {
+  field[N - 1] = '\0';
+}
+
+}  // namespace vyr

@@ -136,9 +136,12 @@ int cfgVerifyAPPCValues(cfgIntCB*, int kind, cfgAPPCData* values) {
   return complete ? Result::Ok : Result::AppcIncomplete;
 }
 
-int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlca* ca) {
-  Operation op(Function::SaveAppcValues, CFG_SQLCA_CFGGSYMD, ca);
-  if (!values || !symDestName) return op.fail(Result::Internal, Reason::BadValue);
+namespace {
+
+// One APPC cycle whose query must answer below the warning limit, with `step` between the query
+// and the end. A stack that is not there leaves nothing to do.
+template <typename Step>
+int appcExchange(cfgIntCB* cb, Operation& op, int probe, Step step) {
   caProIf_data_t data{};
   prepareRecord(*cb, data, ProtocolSelector::Appc);
   ProtocolCycle cycle(data);
@@ -148,20 +151,30 @@ int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlc
   int result = Result::Ok;
   if (const auto query = static_cast<unsigned>(caProIfQuery(&data, cycle.control()));
       query >= kAppcWarningLimit) {
-    op.trace().logFailure(15, "PIF query APPC failed: rc = ", query);
+    op.trace().logFailure(probe, "PIF query APPC failed: rc = ", query);
     result = op.fail(Result::Internal, Reason::ProtocolQueryFailed);
   } else {
-    putPartnerValues(data.appc, *values);
-    putLocalValues(data.appc, *values);
-    const int rc = caProIfGen(&data, cycle.control());
-    if (rc != 0 || empty(data.appc.symDestName)) {
-      op.trace().logFailure(16, "PIF generate APPC failed: rc = ", rc);
-      result = op.fail(Result::Internal, Reason::ProtocolGenerateFailed);
-    } else {
-      copyText(symDestName, sizeof data.appc.symDestName, fieldText(data.appc.symDestName));
-    }
+    result = step(data, cycle.control());
   }
   return op.passOn(terminateAndJudge(cycle, op, result));
+}
+
+}  // namespace
+
+int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlca* ca) {
+  Operation op(Function::SaveAppcValues, CFG_SQLCA_CFGGSYMD, ca);
+  if (!values || !symDestName) return op.fail(Result::Internal, Reason::BadValue);
+  return appcExchange(cb, op, 15, [&](caProIf_data_t& data, caProIf_ctl_t* control) {
+    putPartnerValues(data.appc, *values);
+    putLocalValues(data.appc, *values);
+    const int rc = caProIfGen(&data, control);
+    if (rc != 0 || empty(data.appc.symDestName)) {
+      op.trace().logFailure(16, "PIF generate APPC failed: rc = ", rc);
+      return op.fail(Result::Internal, Reason::ProtocolGenerateFailed);
+    }
+    copyText(symDestName, sizeof data.appc.symDestName, fieldText(data.appc.symDestName));
+    return 0;
+  });
 }
 
 int cfgSaveLocalAppc(cfgIntCB* cb, cfgLocalAppcData* request, sqlca* ca) {
@@ -170,26 +183,14 @@ int cfgSaveLocalAppc(cfgIntCB* cb, cfgLocalAppcData* request, sqlca* ca) {
   // Values from a profile file come through the profile reader, which this build lacks.
   if (!empty(request->profileName)) return op.fail(Result::BadProfile);
   if (const int rc = cfgVerifyAPPCValues(cb, 1, request->appcData)) return op.passOn(rc);
-
-  caProIf_data_t data{};
-  prepareRecord(*cb, data, ProtocolSelector::Appc);
-  ProtocolCycle cycle(data);
-  bool skip = false;
-  if (const int rc = initializeAppc(cycle, op, skip); rc || skip) return rc;
-
-  int result = Result::Ok;
-  if (const auto query = static_cast<unsigned>(caProIfQuery(&data, cycle.control()));
-      query >= kAppcWarningLimit) {
-    op.trace().logFailure(17, "PIF query APPC failed: rc = ", query);
-    result = op.fail(Result::Internal, Reason::ProtocolQueryFailed);
-  } else {
+  return appcExchange(cb, op, 17, [&](caProIf_data_t& data, caProIf_ctl_t* control) {
     putLocalValues(data.appc, *request->appcData);
-    if (const int rc = caProIfAdd(&data, cycle.control())) {
+    if (const int rc = caProIfAdd(&data, control)) {
       op.trace().logFailure(18, "PIF add APPC failed: rc = ", rc);
-      result = op.fail(Result::Internal, Reason::ProtocolAddFailed);
+      return op.fail(Result::Internal, Reason::ProtocolAddFailed);
     }
-  }
-  return op.passOn(terminateAndJudge(cycle, op, result));
+    return 0;
+  });
 }
 
 int cfgSaveLocalNetbios(cfgIntCB* cb, cfgLocalNetbiosData* request, sqlca* ca) {

@@ -53,8 +53,8 @@ TEST(Mirror, BlocksRoundTripAndApplyInTheirOrder) {
   cfgClientParms client{};
   client.diaglevel = 3;
   client.authentication = 1;
-  std::strcpy(client.nname, "");
-  std::strcpy(client.sysadm, "admins");
+  copyField(client.nname, "");
+  copyField(client.sysadm, "admins");
   cfgInstance instance;
   instance.getcurdbmcfg()->setnname("OLD");
   instance.getcurdbmcfg()->getsavelist()->removeAll();

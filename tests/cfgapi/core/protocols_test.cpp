@@ -135,14 +135,14 @@ TEST_F(Protocols, ServeTheAppcRequests) {
   EXPECT_EQ(values.selector, 0);  // The request asks for the local values only.
   EXPECT_STRNE(values.sessionMode, "");
 
-  std::strcpy(values.linkAddress, "400011527745");
-  std::strcpy(values.partnerLuNetId, "NETA");
-  std::strcpy(values.partnerLuName, "LUA");
-  std::strcpy(values.tpName, "TPA");
-  std::strcpy(values.localLuNetId, "NETL");
-  std::strcpy(values.localLuName, "LUL");
-  std::strcpy(values.localCpName, "CPL");
-  std::strcpy(values.localXidNumber, "12345");
+  copyField(values.linkAddress, "400011527745");
+  copyField(values.partnerLuNetId, "NETA");
+  copyField(values.partnerLuName, "LUA");
+  copyField(values.tpName, "TPA");
+  copyField(values.localLuNetId, "NETL");
+  copyField(values.localLuName, "LUL");
+  copyField(values.localCpName, "CPL");
+  copyField(values.localXidNumber, "12345");
   values.localCpNetId[0] = '\0';  // Taken from the LU network id.
   const long saved = handle->request(CFG_REQ_SAVE_APPC_VALUES, &values);
   ASSERT_EQ(saved, 0) << handle->text();
@@ -158,7 +158,7 @@ TEST_F(Protocols, ServeTheAppcRequests) {
   EXPECT_TRUE(listed);
 
   cfgLocalAppcData local{&values, {}};
-  std::strcpy(local.profileName, "ignored: the request clears it");
+  copyField(local.profileName, "ignored: the request clears it");
   EXPECT_EQ(handle->request(CFG_REQ_SAVE_LOCAL_APPC, &local), 0) << handle->text();
   cfgAPPCData incomplete{};
   local.appcData = &incomplete;

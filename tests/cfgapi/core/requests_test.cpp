@@ -23,7 +23,7 @@ class Requests : public testing::Test {
     cfgCatalogNodeData request{};
     request.instance = &remote.instance;
     request.protocol = Protocol::Tcpip;
-    std::strcpy(request.nodeName, name);
+    copyField(request.nodeName, name);
     const long rc = handle.request(CFG_REQ_CATALOG_NODE, &request);
     lastNodeName = request.nodeName;
     lastNode = request.node;
@@ -33,17 +33,18 @@ class Requests : public testing::Test {
   long catalogDatabase(const char* alias, const char* host, uint32_t dcs = 0,
                        cfgDatabase** made = nullptr) {
     cfgTcpipData address{};
-    std::strcpy(address.hostName, host);
-    std::strcpy(address.port, "50000");
+    copyField(address.hostName, host);
+    copyField(address.port, "50000");
     cfgDBData data;
     std::memset(static_cast<void*>(&data), 0, sizeof data);
-    std::strcpy(data.dbName, alias);
-    std::strcpy(data.alias, alias);
-    std::strcpy(data.systemName, host);
-    std::strcpy(data.instanceName, "srv1");
+    // A name that fills its field goes without its NUL.
+    std::memcpy(data.dbName, alias, std::min(std::strlen(alias) + 1, sizeof data.dbName));
+    std::memcpy(data.alias, alias, std::min(std::strlen(alias) + 1, sizeof data.alias));
+    copyField(data.systemName, host);
+    copyField(data.instanceName, "srv1");
     data.protocolData = &address;
     data.dcsFlag = dcs;
-    std::strcpy(data.dcsTarget, "HOSTDB");
+    copyField(data.dcsTarget, "HOSTDB");
     struct cfgCatalogDB request {};
     request.protocol = Protocol::Tcpip;
     request.data = &data;
@@ -102,6 +103,36 @@ TEST_F(Requests, RefusalsCarryTheirReasonAndBothTexts) {
     EXPECT_THAT(handle.text(), HasSubstr(std::string("(reason ") + refusal.reason + ")"));
     EXPECT_THAT(std::string(handle.explanation), HasSubstr("What to do:"));
   }
+  // Records whose pointers are null: refused with reason 1, and nothing changes.
+  tree();
+  cfgUncatDB uncatalogDb{};
+  cfgUncatNode uncatalogNode{};
+  cfgUnCatAdminNodeData uncatalogAdmin{};
+  cfgRemoveWkstnEntryData removeWorkstation{CFG_PROFILE_TREE, nullptr, nullptr, nullptr};
+  cfgDCSData dcs{};
+  struct cfgCatalogDB catalog {};
+  cfgUpdDB updateDb{};
+  cfgCatalogNodeData catalogNode{};
+  cfgDBConnect connect{};
+  cfgBindInfo bindInfo{};
+  const std::pair<long, void*> empties[] = {{CFG_REQ_UNCATALOG_DB, &uncatalogDb},
+                                            {CFG_REQ_UNCATALOG_NODE, &uncatalogNode},
+                                            {CFG_REQ_UNCAT_ADMIN_NODE, &uncatalogAdmin},
+                                            {CFG_REQ_REMOVE_WKSTN_ENTRY, &removeWorkstation},
+                                            {CFG_REQ_GET_DCS_ENTRY, &dcs},
+                                            {CFG_REQ_UPD_DCS_ENTRY, &dcs},
+                                            {CFG_REQ_CATALOG_DB, &catalog},
+                                            {CFG_REQ_UPDATE_DB, &updateDb},
+                                            {CFG_REQ_CATALOG_NODE, &catalogNode},
+                                            {CFG_REQ_CONNECT, &connect},
+                                            {CFG_REQ_CHANGE_PASSWORD, &connect},
+                                            {CFG_REQ_BIND, &bindInfo}};
+  for (const auto& [code, empty] : empties) {
+    EXPECT_EQ(handle.request(code, empty), Result::Internal) << code;
+    EXPECT_THAT(handle.text(), HasSubstr("(reason 1)")) << code;
+    EXPECT_THAT(std::string(handle.explanation), HasSubstr("Cause:")) << code;
+  }
+
   cfgIntCB* none = nullptr;
   EXPECT_EQ(cfgicfa(CFG_REQ_BUILD_INST_DB_TREE, &none, nullptr, &record, nullptr, nullptr),
             Result::Internal);
@@ -170,7 +201,7 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
 
   sqle_dcs_record dcs{};
   dcs.id = kDcsRecordId;
-  std::strcpy(dcs.localName, localName.c_str());
+  copyField(dcs.localName, localName.c_str());
   sqlca ca{};
   sqlegdge_api(&dcs, &ca);
   EXPECT_EQ(ca.sqlcode, 0);
@@ -179,14 +210,14 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   // The change-password destination of the DCS entry: read, changed in the record, read back.
   cfgDBData data;
   std::memset(static_cast<void*>(&data), 0, sizeof data);
-  std::strcpy(data.dbName, localName.c_str());
+  copyField(data.dbName, localName.c_str());
   data.dcsFlag = 1;
   struct cfgCatalogDB catalog {};
   catalog.data = &data;
   cfgDCSData entry{&catalog, {}, {}};
   ASSERT_EQ(handle.request(CFG_REQ_GET_DCS_ENTRY, &entry), 0) << handle.text();
   EXPECT_STREQ(entry.chgPwdSdn, "");
-  std::strcpy(entry.chgPwdSdn, "SDNPW");
+  copyField(entry.chgPwdSdn, "SDNPW");
   ASSERT_EQ(handle.request(CFG_REQ_UPD_DCS_ENTRY, &entry), 0);
   EXPECT_STREQ(data.dcsParms, ",,,,,,,CHGPWD_SDN=SDNPW");
   entry.catalog = nullptr;
@@ -208,7 +239,7 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   cfgDatabase* fresh = nullptr;
   ASSERT_EQ(catalogDatabase("HOSTDB2", "dbhost", 1, &fresh), 0) << handle.text();
   ASSERT_EQ(fresh->isDCS(), 1u);
-  std::strcpy(dcs.localName, fresh->getName());
+  copyField(dcs.localName, fresh->getName());
   cfgUncatDB right{fresh, nullptr, 0};
   ASSERT_EQ(handle.request(CFG_REQ_UNCATALOG_DB, &right), 0) << handle.text();
   sqlegdge_api(&dcs, &ca);
@@ -237,6 +268,13 @@ TEST_F(Requests, UpdatesTheConfigurationThroughTheChangeList) {
   update.values.diaglevel = 9;  // Out of range: refused, and kept for the next write.
   EXPECT_LT(handle.request(CFG_REQ_UPD_DBM_CONFIG, &update), 0);
   EXPECT_THAT(handle.text(), Not(HasSubstr("CFA")));
+
+  // The next update sends what both changed, the refused parameter with its new value.
+  update.values.diaglevel = 1;
+  update.values.dircache = update.values.dircache ? 0 : 1;
+  ASSERT_EQ(handle.request(CFG_REQ_UPD_DBM_CONFIG, &update), 0) << handle.text();
+  const std::string configuration = mustRun({"vyr", "get", "dbm", "cfg"});
+  EXPECT_THAT(configuration, HasSubstr("(DIAGLEVEL) = 1\n"));
 }
 
 TEST_F(Requests, ServeTheInstancesAndTheAdministrationServer) {

@@ -34,8 +34,8 @@ class SqlRequests : public testing::Test {
   cfgDBConnect test(const char* user, const char* password) const {
     cfgDBConnect record{};
     record.database = database;
-    std::strcpy(record.userId, user);
-    std::strcpy(record.password, password);
+    copyField(record.userId, user);
+    copyField(record.password, password);
     return record;
   }
 
@@ -43,7 +43,7 @@ class SqlRequests : public testing::Test {
     info.action = action;
     info.listKind = kind;
     info.database = database;
-    std::strcpy(info.bindFile, file);
+    copyField(info.bindFile, file);
     return handle.request(CFG_REQ_BIND, &info);
   }
 
@@ -74,7 +74,7 @@ TEST_F(SqlRequests, TestsConnectionsAndDescribesTheServer) {
 
   // A ";" in the password is a part of it, and adds no keyword.
   cfgDBConnect change = test("tester", "secret");
-  std::strcpy(change.newPassword, "new;UID=other");
+  copyField(change.newPassword, "new;UID=other");
   ASSERT_EQ(handle.request(CFG_REQ_CHANGE_PASSWORD, &change), 0) << handle.text();
   cfgDBConnectCell changed{test("tester", "new;UID=other"), nullptr};
   handle.request(CFG_REQ_TEST_CONNECT_LIST, &changed);

@@ -41,17 +41,17 @@ TEST(Codec, WritesAndReadsTheConnectionTexts) {
   Chain tests({{0, 0}, {0, 0}});
   tests.cells[0].test.database = &one;
   tests.cells[1].test.database = &two;
-  std::strcpy(tests.cells[0].test.userId, "u1");
-  std::strcpy(tests.cells[0].test.password, "p1");
-  std::strcpy(tests.cells[1].test.userId, "u2");
-  std::strcpy(tests.cells[1].test.password, "p2");
+  copyField(tests.cells[0].test.userId, "u1");
+  copyField(tests.cells[0].test.password, "p1");
+  copyField(tests.cells[1].test.userId, "u2");
+  copyField(tests.cells[1].test.password, "p2");
   cfgsTestDBConnect request{{}, tests.cells.data()};
   ASSERT_EQ(cfgWriteToBuffer(CFG_REQ_TEST_CONNECT_LIST, buffer, &request), 0);
   EXPECT_STREQ(buffer, "DB1 u1 p1 DB2 u2 p2 ");
 
   // A blank in a value would shift every later token: refused, the buffer untouched.
-  std::strcpy(tests.cells[1].test.password, "p 2");
-  std::strcpy(buffer, "before");
+  copyField(tests.cells[1].test.password, "p 2");
+  copyField(buffer, "before");
   EXPECT_EQ(cfgWriteToBuffer(CFG_REQ_TEST_CONNECT_LIST, buffer, &request), Result::Internal);
   EXPECT_STREQ(buffer, "before");
   EXPECT_EQ(cfgWriteToBuffer(19, buffer, &request), Result::Internal);
@@ -85,13 +85,13 @@ TEST(Codec, WritesAndReadsTheConnectionTexts) {
 
 TEST(Codec, CarriesTheSyncPointValues) {
   cfgsUpdSPMParms values{};
-  std::strcpy(values.values.tpMonName, "TM");
-  std::strcpy(values.values.tmDatabase, "TMDB");
-  std::strcpy(values.values.spmName, "SPM");
-  std::strcpy(values.values.spmLogPath, "/logs");
+  copyField(values.values.tpMonName, "TM");
+  copyField(values.values.tmDatabase, "TMDB");
+  copyField(values.values.spmName, "SPM");
+  copyField(values.values.spmLogPath, "/logs");
   values.values.spmLogFileSize = 256;
   values.values.spmMaxResync = 180;
-  std::strcpy(values.spmText, "rest");
+  copyField(values.spmText, "rest");
   char buffer[4100];
   ASSERT_EQ(cfgWriteToBuffer(81, buffer, &values), 0);
   EXPECT_STREQ(buffer, "TM TMDB SPM /logs 256 180 rest");
