@@ -138,5 +138,8 @@ enum Value : int32_t {
   SevereError = -902,
   FunctionExists = -454,
   SpecificNameExists = -456,
+
+  // Discovery
+  NoDiscoveryAnswer = -1696,
 };
 }  // namespace SqlCode
