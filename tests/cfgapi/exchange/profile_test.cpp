@@ -197,5 +197,75 @@ TEST(Profile, BadRequestsAndFilesAreRefused) {
   EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::NoProfileMatched);
 }
 
+TEST(Profile, TheImportProgramAppliesAProfileAndNamesAFailure) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  const std::string good = files.write(
+      "good.prf",
+      "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr CFA Exported Data "
+      "Sources\r\nFILE_TYPE=GeneralServer\r\n"
+      "FILE_FORMAT_VERSION=2.0\r\nVYRSYSTEM=other\r\nInstance=inst9\r\n\r\n"
+      "[REGISTRY_GLOBAL]\r\nVYRDBDFT=FROMFILE\r\n\r\n[DBM_CONFIG]\r\nDiaglevel=4\r\n\r\n"
+      "[INST>inst9]\r\ninstance_name=inst9\r\nNodeType=1\r\nServerType=VYR_UNIX\r\n\r\n");
+  const CommandResult imported = run({"vyrcfimp", good});
+  EXPECT_EQ(imported.status, 0) << imported;
+  char value[64] = {};
+  EXPECT_EQ(sqloLookupVariableEx("VYRDBDFT", value, sizeof value, nullptr, kAnyPartition,
+                                 kAllRegistryLevels),
+            0);
+  EXPECT_STREQ(value, "FROMFILE");
+
+  const CommandResult refused = run({"vyrcfimp", files.write("bad.prf", "[X]\r\n")});
+  EXPECT_EQ(refused.status, 1) << refused;
+  EXPECT_THAT(refused.errors, Not(::testing::IsEmpty()));
+}
+
+TEST(Discovery, AThirdMachineFindsTheFirstBySearchAndByName) {
+  const ScratchMachine alpha("alpha");
+  const ScratchMachine gamma("gamma");
+  gamma.write("var/vyr/v71/hosts", "ALPHA=" + alpha.root() + "\n");
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+
+  cfgDiscoverSystems found{};
+  ASSERT_EQ(handle.request(CFG_REQ_SEARCHED_DISCOVER, &found), 0) << handle.text();
+  ASSERT_NE(found.systems, nullptr);
+  cfgDiscoverFoundSystem system{};
+  system.mode = 1;
+  system.system = found.systems;
+  ASSERT_EQ(handle.request(CFG_REQ_DISCOVER_SYSTEM, &system), 0) << handle.text();
+  ASSERT_NE(system.lastWorkstation, nullptr);
+  EXPECT_STREQ(system.lastWorkstation->getName(), "alpha");
+  cfgInstance* inst1 = nullptr;
+  system.lastWorkstation->getInstanceList()->find("inst1", &inst1);
+  EXPECT_NE(inst1, nullptr);
+  ASSERT_NE(system.lastWorkstation->getAdminInstance(), nullptr);
+  EXPECT_STREQ(system.lastWorkstation->getAdminInstance()->getName(), "admin1");
+
+  // By the name of an administration node that leads there.
+  cfgTcpipData address{};
+  copyField(address.hostName, "alpha");
+  cfgCatalogAdminNodeData admin{};
+  admin.protocol = Protocol::Tcpip;
+  admin.protocolData = &address;
+  copyField(admin.wkstnName, "alpha");
+  copyField(admin.instName, "admin1");
+  sqlca ca{};
+  ASSERT_EQ(cfgCatalogAdminNode(handle.cb, &admin, &ca), 0) << ca.sqlcode;
+  std::string names = admin.nodeName;
+  cfgDiscover byName{};
+  byName.mode = 1;
+  byName.method = CFG_DISCOVER_BY_NAME;
+  byName.count = 1;
+  byName.names = names.data();
+  ASSERT_EQ(handle.request(CFG_REQ_DIRECTED_DISCOVER, &byName), 0) << handle.text();
+  EXPECT_EQ(byName.newSystem, 0);  // The system was in the tree already.
+  ASSERT_NE(byName.lastWorkstation, nullptr);
+  EXPECT_STREQ(byName.lastWorkstation->getNodeName(), admin.nodeName);
+
+  byName.names = nullptr;
+  EXPECT_EQ(handle.request(CFG_REQ_DIRECTED_DISCOVER, &byName), Result::NoSystemAnswered);
+}
+
 }  // namespace
 }  // namespace vyr::test
