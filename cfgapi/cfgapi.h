@@ -18,6 +18,7 @@
 #include "cfgapi/core/reporting/reporting.h"
 #include "cfgapi/core/requests.h"
 #include "cfgapi/core/results.h"
+#include "cfgapi/exchange/exchange.h"
 #include "platform/api.h"
 
 VYR_API_BEGIN

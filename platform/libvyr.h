@@ -6,11 +6,13 @@
 
 #include "platform/libvyr/cli.h"
 #include "platform/libvyr/cli_attributes.h"
+#include "platform/libvyr/cli_ini.h"
 #include "platform/libvyr/cli_utility.h"
 #include "platform/libvyr/configuration.h"
 #include "platform/libvyr/database_manager.h"
 #include "platform/libvyr/diagnostics.h"
 #include "platform/libvyr/directories.h"
+#include "platform/libvyr/discovery.h"
 #include "platform/libvyr/embedded_sql.h"
 #include "platform/libvyr/engine_requests.h"
 #include "platform/libvyr/files.h"

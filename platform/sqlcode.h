@@ -139,5 +139,8 @@ enum Value : int32_t {
   UnknownOption = -4940,
   BadOptionValue = -4941,
   OptionsWarning = 20,
+
+  // Discovery
+  NoDiscoveryAnswer = -1696,
 };
 }  // namespace SqlCode

@@ -11,6 +11,7 @@
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/appc_names.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
+#include "cfgapi/exchange/exchange.h"
 #include "common/text.h"
 
 using namespace vyr;
@@ -132,11 +133,13 @@ int Catalogue::adminNodesOfProfile() {
   cb_->setReadProfileInProgress(0);
   cfgWorkstationList* tree = cb_->getProfileTree() ? cb_->getProfileTree() : cb_->getDiscoverTree();
   cfgWorkstation* workstation = tree ? tree->getFirstWorkstation() : nullptr;
-  if (!workstation) return 0;
-  for (cfgInstance* i = workstation->getAdminInstance(); i; i = i->previous()) {
+  for (cfgInstance* i = workstation ? workstation->getAdminInstance() : nullptr; i;
+       i = i->previous()) {
     if (const int rc = adminNodeFor(*workstation, *i)) return rc;
   }
-  return 0;
+  const int rc = fileType_ == CFG_PROFILE_EXPORTED ? cfgImportAdminNodesCA(cb_, ca_)
+                                                   : cfgImportAdminNodesSFA(cb_, ca_);
+  return rc ? op_.passOn(rc) : 0;
 }
 
 int Catalogue::adminNodeFor(cfgWorkstation& workstation, cfgInstance& instance) {

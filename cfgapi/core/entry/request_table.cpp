@@ -5,6 +5,7 @@
 
 #include "cfgapi/core/entry/entry.h"
 #include "cfgapi/core/operations.h"
+#include "cfgapi/exchange/exchange.h"
 
 namespace vyr {
 namespace {
@@ -102,6 +103,10 @@ int getLocalDbList(cfgIntCB& cb, void* request, sqlca* ca) {
   return rc;
 }
 
+int buildProfileTree(cfgIntCB& cb, void* request, sqlca* ca) {
+  return cfgBldProfileTree(&cb, CFG_PROFILE_TREE, static_cast<cfgProfile*>(request), ca);
+}
+
 struct ServedCode {
   long code;
   Handler handler;
@@ -110,6 +115,7 @@ struct ServedCode {
 constexpr ServedCode kServedCodes[] = {
     {CFG_REQ_BUILD_INST_DB_TREE, buildTree},
     {CFG_REQ_GET_INSTANCE_LIST, plain<cfgInstList, cfgGetInstanceList>},
+    {CFG_REQ_BUILD_PROFILE_TREE, buildProfileTree},
     {CFG_REQ_CATALOG_DB, plain<struct cfgCatalogDB, cfgCatalogDB>},
     {CFG_REQ_CATALOG_NODE, plain<cfgCatalogNodeData, cfgCatalogNode>},
     {CFG_REQ_UNCATALOG_DB, plain<cfgUncatDB, cfgUncatalogDB>},
@@ -118,12 +124,18 @@ constexpr ServedCode kServedCodes[] = {
     {CFG_REQ_BIND, bind},
     {CFG_REQ_GET_DBM_CONFIG, plain<cfgGetClientParms, cfgGetDBMConfig>},
     {CFG_REQ_UPD_DBM_CONFIG, plain<cfgUpdClientParms, cfgUpdDBMConfig>},
+    {CFG_REQ_DIRECTED_DISCOVER, plain<cfgDiscover, cfgDirectedDiscover>},
+    {CFG_REQ_SEARCHED_DISCOVER, plain<cfgDiscoverSystems, cfgSearchedDiscover>},
+    {CFG_REQ_DISCOVER_SYSTEM, plain<cfgDiscoverFoundSystem, cfgDiscoverSystem>},
     {CFG_REQ_GET_DEFAULT_NAME, plain<cfgDefaultName, cfgGetDefaultName>},
+    {CFG_REQ_EXPORT, plain<cfgExportData, cfgExport>},
+    {CFG_REQ_IMPORT_PARMS, plain<cfgImportData, cfgImportParms>},
     {CFG_REQ_GET_ADMIN_NODES, plain<cfgAdminNodes, cfgGetAdminNodes>},
     {CFG_REQ_DELETE_LIST, plain<cfgListType, cfgDeleteList>},
     {CFG_REQ_GET_CURRENT_INSTANCE, plain<cfgCurrentInstance, cfgGetCurrentInstance>},
     {CFG_REQ_UNCAT_ADMIN_NODE, plain<cfgUnCatAdminNodeData, cfgUnCatAdminNode>},
     {CFG_REQ_REMOVE_WKSTN_ENTRY, plain<cfgRemoveWkstnEntryData, cfgRemoveWkstnEntry>},
+    {CFG_REQ_GET_FILE_TYPE, plain<cfgFileType, cfgGetFileType>},
     {CFG_REQ_GET_APPC_VALUES, getAppcValues},
     {CFG_REQ_SAVE_APPC_VALUES, saveAppcValues},
     {CFG_REQ_SAVE_LOCAL_APPC, saveLocalAppc},
@@ -131,6 +143,8 @@ constexpr ServedCode kServedCodes[] = {
     {CFG_REQ_GET_DCS_ENTRY, plain<cfgDCSData, cfgGetDCSEntry>},
     {CFG_REQ_UPD_DCS_ENTRY, plain<cfgDCSData, cfgUpdDCSEntry>},
     {CFG_REQ_REFRESH_INST_DB_TREE, refreshTree},
+    {CFG_REQ_EXPORT_ALL, plain<cfgExportData, cfgExportAll>},
+    {CFG_REQ_IMPORT_ALL, plain<cfgImportAllData, cfgImportAll>},
     {CFG_REQ_GET_SDN_LIST, getSdnList},
     {CFG_REQ_GET_LOCAL_DB_LIST, getLocalDbList},
     {CFG_REQ_TEST_CONNECT_LIST, testConnectionList},

@@ -95,6 +95,7 @@ class CFGAPI_EXPORT cfgInstance {
   void setLocalDBList(cfgDatabaseList* databases) { localDbList_ = databases; }
   void setAPPC(cfgAPPC* appc) { appc_ = appc; }
   void setTCPIP(cfgTCPIP* tcpip) { tcpip_ = tcpip; }
+  void setWorkstation(cfgWorkstation* workstation) { workstation_ = workstation; }
 
   int getName(char* buffer) const { return vyr::copyOut(buffer, name_); }
   const char* getName() const { return name_; }
