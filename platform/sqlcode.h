@@ -139,5 +139,11 @@ enum Value : int32_t {
   UnknownOption = -4940,
   BadOptionValue = -4941,
   OptionsWarning = 20,
+
+  // The bindery entry of an instance
+  AlreadyRegistered = -1456,
+  NotRegistered = -1457,
+  BinderyLoginFailed = -1458,
+  BinderyUnusable = -1459,
 };
 }  // namespace SqlCode
