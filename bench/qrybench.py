@@ -3,10 +3,19 @@ import os
 import subprocess
 from pathlib import Path
 
-from harness import Ratio, run, scratch_machine, seconds
+from harness import Ratio, best, run, scratch_machine, seconds
 
 ROWS = 1_000_000
 INSERTS = 100_000
+MEMORY_LIMIT_MB = 32
+
+
+def peak_megabytes(command, **options):
+    """The peak resident memory of one run of a command."""
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+    _, status, usage = os.wait4(child.pid, 0)
+    assert os.waitstatus_to_exitcode(status) == 0, command
+    return usage.ru_maxrss / 1024
 
 
 def database(root, environment):
@@ -31,13 +40,22 @@ def measure():
         theirs = min(seconds(["sqlite3", file, f"SELECT * FROM {table};"],
                              stdout=open(Path(root, "s.out"), "w")) for _ in range(5))
         yield Ratio(f"qrybench, {ROWS:,} rows into a file, against sqlite3", ours, theirs, 1.25)
+        peak = peak_megabytes(["qrybench", "-d", "T", "-f", select, "-r", Path(root, "q.out")],
+                              env=environment)
+        yield Ratio(f"qrybench, {ROWS:,} rows: peak memory against {MEMORY_LIMIT_MB} MB", peak,
+                    MEMORY_LIMIT_MB, 1.0, "MB")
 
         inserts = Path(root, "insert.sql")
         inserts.write_text("".join(f"INSERT INTO T VALUES ({n}, 'i{n}');\n" for n in range(INSERTS)))
         shell = Path(root, "insert.shell")
         shell.write_text(".echo on\n.timer on\nBEGIN;\n" +
                          inserts.read_text().replace("INTO T ", f"INTO {table} ") + "COMMIT;\n")
-        ours = seconds(["qrybench", "-d", "T", "-f", inserts, "-c", "off", "-s", "on",
-                        "-r", Path(root, "i.out")], env=environment, stderr=subprocess.DEVNULL)
-        theirs = seconds(["sqlite3", file], stdin=open(shell))
+        ours = best(lambda: seconds(["qrybench", "-d", "T", "-f", inserts, "-c", "off", "-s", "on",
+                                     "-r", Path(root, "i.out")], env=environment,
+                                    stderr=subprocess.DEVNULL))
+        theirs = best(lambda: seconds(["sqlite3", file], stdin=open(shell)))
         yield Ratio(f"qrybench, {INSERTS:,} INSERTs, against sqlite3 with echo and timer", ours, theirs, 1.0)
+        peak = peak_megabytes(["qrybench", "-d", "T", "-f", inserts, "-c", "off", "-s", "on",
+                               "-r", Path(root, "i.out")], env=environment)
+        yield Ratio(f"qrybench, {INSERTS:,} INSERTs: peak memory against {MEMORY_LIMIT_MB} MB", peak,
+                    MEMORY_LIMIT_MB, 1.0, "MB")

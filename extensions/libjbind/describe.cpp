@@ -27,7 +27,7 @@ class Describer {
     const bool packed = type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal;
     p.described[next_] = {static_cast<int16_t>(type),
                           packed ? (precision & 0xFF) | (scale & 0xFF) << 8 : precision};
-    p.describedTypes[next_] = type;
+    p.describedTypes[next_] = jsqlRecordedType(type);
     p.precisions[next_] = precision;
     p.scales[next_] = packed ? scale : 0;
     ++next_;
@@ -126,21 +126,9 @@ class Describer {
       }
     }
     if (!columnsAreVariables) return;
-    for (jint l = 1; l <= count; ++l) {
-      const jint type = callInt(env_, columns.get(), call_.classes.getColumnType, l);
-      const jint precision = callInt(env_, columns.get(), call_.classes.getPrecision, l);
-      jint scale = 0;
-      if (!env_->ExceptionCheck() &&
-          (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
-        scale = callInt(env_, columns.get(), call_.classes.getScale, l);
-      }
-      if (env_->ExceptionCheck()) {
-        describeAndGoOn();
-        skip(1);
-        continue;
-      }
-      record(type, precision, scale);
-    }
+    const MetaData metaData{call_.classes.getColumnType, false, call_.classes.getPrecision,
+                            call_.classes.getScale};
+    for (jint l = 1; l <= count; ++l) describeOne(columns.get(), metaData, l);
   }
 
   void describeParameters(jobject statement) {
@@ -148,23 +136,35 @@ class Describer {
     if (env_->ExceptionCheck() || !parameters) return (void)describeAndGoOn();
     const jint count = callInt(env_, parameters.get(), call_.classes.getParameterCount);
     if (env_->ExceptionCheck()) return (void)describeAndGoOn();
-    for (jint k = 1; k <= count; ++k) {
-      const jint type = callShort(env_, parameters.get(), call_.classes.getParamType, k);
-      jint precision = 0, scale = 0;
-      if (!env_->ExceptionCheck()) {
-        precision = callInt(env_, parameters.get(), call_.classes.getParamPrecision, k);
-      }
-      if (!env_->ExceptionCheck() &&
-          (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
-        scale = callInt(env_, parameters.get(), call_.classes.getParamScale, k);
-      }
-      if (env_->ExceptionCheck()) {
-        describeAndGoOn();
-        skip(1);
-        continue;
-      }
-      record(type, precision, scale);
+    const MetaData metaData{call_.classes.getParamType, true, call_.classes.getParamPrecision,
+                            call_.classes.getParamScale};
+    for (jint k = 1; k <= count; ++k) describeOne(parameters.get(), metaData, k);
+  }
+
+  // The methods that describe a result column or a parameter; a parameter's type is a short.
+  struct MetaData {
+    jmethodID type;
+    bool shortType;
+    jmethodID precision;
+    jmethodID scale;
+  };
+
+  // Records one column or parameter. Each call waits until the one before has not thrown: a
+  // call with an exception pending is not allowed. One that throws is skipped.
+  void describeOne(jobject object, const MetaData& m, jint at) {
+    const jint type =
+        m.shortType ? callShort(env_, object, m.type, at) : callInt(env_, object, m.type, at);
+    jint precision = 0, scale = 0;
+    if (!env_->ExceptionCheck()) precision = callInt(env_, object, m.precision, at);
+    if (!env_->ExceptionCheck() && (type == JdbcNumeric::Numeric || type == JdbcNumeric::Decimal)) {
+      scale = callInt(env_, object, m.scale, at);
     }
+    if (env_->ExceptionCheck()) {
+      describeAndGoOn();
+      skip(1);
+      return;
+    }
+    record(type, precision, scale);
   }
 
   int describeAndGoOn() {
@@ -227,7 +227,8 @@ int jsqlPrepGetDBMType(NativeCall& call, jobject profileData) {
     LocalRef entry(env, callObject(env, profileData, c.getEntryInfo, i));
     if (env->ExceptionCheck() || !entry) return trace.leave(Failure::CompoundScan);
     const jint role = callInt(env, entry.get(), c.getRole);
-    const jint params = callInt(env, entry.get(), c.getParamCount);
+    const jint params = env->ExceptionCheck() ? 0 : callInt(env, entry.get(), c.getParamCount);
+    if (env->ExceptionCheck()) return trace.leave(Failure::CompoundScan);
     if (role == c.rolePositioned) {
       hostIndex += params;
       continue;

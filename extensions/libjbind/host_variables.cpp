@@ -70,6 +70,7 @@ int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInf
     LocalRef type(env, callObject(env, statement.entry, c.getParamInfo, position));
     if (env->ExceptionCheck() || !type) return Failure::HostVariableRegistration;
     const jint declared = callInt(env, type.get(), c.getSQLType);
+    if (env->ExceptionCheck()) return Failure::HostVariableRegistration;
     LocalRef<jstring> javaName(env, static_cast<jstring>(callObject(env, type.get(), c.getName)));
     std::string name;
     if (!javaName || !convertFromJava(call, javaName.get(), name) || name.empty()) {

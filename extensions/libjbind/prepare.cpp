@@ -1,4 +1,5 @@
 // jsqlPrep: one profile, precompiled into a package.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -178,7 +179,8 @@ class Prep {
     if (sqlaoptions(text, &list, &names, &call_.ca) != 0) return raise(Failure::OptionParse);
     if (call_.ca.sqlcode >= 0) return 0;
     char message[kSqlTextSize] = {};
-    const int length = sqlaintp_api(message, sizeof message, kSqlLineWidth, nullptr, &call_.ca);
+    const int length =
+        sqlaintp_api(message, sizeof message, kSqlLineWidth, kSqlTextCatalog, &call_.ca);
     const std::string thrown = formatText("%s %.*s", "\n", std::max(length, 0), message);
     LocalRef exception(env_, env_->FindClass("java/sql/SQLException"));
     if (exception) env_->ThrowNew(static_cast<jclass>(exception.get()), thrown.c_str());
@@ -247,10 +249,41 @@ class Prep {
   bool bindFileFlag_ = false;
 };
 
+// The Java arrays that receive the outputs: by entry, by statement slot and by host variable.
+struct OutputArrays {
+  jintArray byEntry[3];
+  jintArray byStatement[2];
+  jintArray byHostVariable[4];
+};
+
+// Each array holds at least its count of values; with none to hold it may be null. An array
+// shorter than its count would lose results that the call reports as made.
+bool outputsFit(JNIEnv* env, const OutputArrays& out, jint entries, jint statements,
+                jint hostVariables) {
+  const auto holds = [env](jintArray target, jint count) {
+    return count == 0 || (target && env->GetArrayLength(target) >= count);
+  };
+  return entries >= 0 && statements >= 0 && hostVariables >= 0 &&
+         std::ranges::all_of(out.byEntry, [&](jintArray a) { return holds(a, entries); }) &&
+         std::ranges::all_of(out.byStatement, [&](jintArray a) { return holds(a, statements); }) &&
+         std::ranges::all_of(out.byHostVariable,
+                             [&](jintArray a) { return holds(a, hostVariables); });
+}
+
 void copyOut(JNIEnv* env, jintArray target, const MemoryBlock<jint>& values, int count) {
-  if (target && count > 0 && env->GetArrayLength(target) >= count) {
-    env->SetIntArrayRegion(target, 0, count, values.get());
-  }
+  if (count > 0) env->SetIntArrayRegion(target, 0, count, values.get());
+}
+
+void copyOutputs(JNIEnv* env, const OutputArrays& out, const jsqlProfileInfo& p) {
+  copyOut(env, out.byEntry[0], p.callTypes, p.entries);
+  copyOut(env, out.byEntry[1], p.sections, p.entries);
+  copyOut(env, out.byEntry[2], p.statementCounts, p.entries);
+  copyOut(env, out.byStatement[0], p.statementKinds, p.statements);
+  copyOut(env, out.byStatement[1], p.variableCounts, p.statements);
+  copyOut(env, out.byHostVariable[0], p.usage, p.hostVariables);
+  copyOut(env, out.byHostVariable[1], p.describedTypes, p.hostVariables);
+  copyOut(env, out.byHostVariable[2], p.precisions, p.hostVariables);
+  copyOut(env, out.byHostVariable[3], p.scales, p.hostVariables);
 }
 
 }  // namespace
@@ -271,8 +304,11 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlPrep(
     return trace.leave(kFailed);
   }
   if (!jsqlGetClassInfo(env, call.classes)) return trace.leave(kFailed);
-  if (!connection || !profile || !profileName || !programId || entryCount < 0 ||
-      statementCount < 0 || hostVariableCount < 0 ||
+  const OutputArrays out{{callTypes, sections, statementCounts},
+                         {statementKinds, variableCounts},
+                         {usageCodes, describedTypes, precisions, scales}};
+  if (!connection || !profile || !profileName || !programId ||
+      !outputsFit(env, out, entryCount, statementCount, hostVariableCount) ||
       env->GetArrayLength(programId) < static_cast<jsize>(extensions::kProgramIdSize)) {
     LocalRef exception(env, env->FindClass("java/lang/IllegalArgumentException"));
     if (exception) env->ThrowNew(static_cast<jclass>(exception.get()), "jsqlPrep");
@@ -298,18 +334,7 @@ jint Java_COM_qor_vyr_sqlj_VYRSQLJInstaller_jsqlPrep(
       prep.compileEntries(profile);
       prep.finish();
     }
-    if (prep.result == 0) {
-      jsqlProfileInfo& p = call.profile;
-      copyOut(env, callTypes, p.callTypes, p.entries);
-      copyOut(env, sections, p.sections, p.entries);
-      copyOut(env, statementCounts, p.statementCounts, p.entries);
-      copyOut(env, statementKinds, p.statementKinds, p.statements);
-      copyOut(env, variableCounts, p.variableCounts, p.statements);
-      copyOut(env, usageCodes, p.usage, p.hostVariables);
-      copyOut(env, describedTypes, p.describedTypes, p.hostVariables);
-      copyOut(env, precisions, p.precisions, p.hostVariables);
-      copyOut(env, scales, p.scales, p.hostVariables);
-    }
+    if (prep.result == 0) copyOutputs(env, out, call.profile);
     result = prep.result;
   }
   if (result == 0 && call.ca.sqlcode < 0) result = kFailed;

@@ -149,6 +149,8 @@ int jsqlCreateSpecSect(NativeCall& call);
 inline constexpr int kUnsupportedType = -1;
 int jsqlPrepMapToDBMType(const jsqlProfileInfo& profile, int hostIndex, jint declaredType,
                          int16_t* sqlType, uint32_t* length);
+// The described type as the installer is told it: the graphic types by the product's own codes.
+jint jsqlRecordedType(jint describedType);
 
 // Puts an indicator marker behind every host-variable marker ':' of the text that does not lie
 // in a literal, a quoted name or a comment.

@@ -76,7 +76,7 @@ jstring procedureName(NativeCall& call, jobject profile, jint index, jobject res
   uint32_t offset = 0, length = 0;
   if (CLI_scnGetJSQLProcName(sql.data(), static_cast<uint32_t>(sql.size()), &offset, &length) !=
           0 ||
-      length == 0 || offset + length > sql.size()) {
+      length == 0 || offset > sql.size() || length > sql.size() - offset) {
     env->SetIntField(result, value, -1);
     jsqlThrowException(env, Failure::ProcedureName);
     return nullptr;

@@ -29,11 +29,9 @@ enum Value : int {
   Date = 91,
   Time = 92,
   Timestamp = 93,
-  NChar = -15,
   Graphic = -95,
   NVarChar = -9,
   VarGraphic = -96,
-  LongNVarChar = -16,
   LongVarGraphic = -97,
   NCharJdbc = -8,
   LongNVarCharJdbc = -10,
@@ -109,6 +107,15 @@ std::optional<Mapped> numericMapping(int declared, bool described, int32_t descr
 }
 
 }  // namespace
+
+jint jsqlRecordedType(jint describedType) {
+  switch (describedType) {
+    case JdbcType::NCharJdbc: return JdbcType::Graphic;
+    case JdbcType::NVarChar: return JdbcType::VarGraphic;
+    case JdbcType::LongNVarCharJdbc: return JdbcType::LongVarGraphic;
+    default: return describedType;
+  }
+}
 
 int jsqlPrepMapToDBMType(const jsqlProfileInfo& profile, int hostIndex, jint declaredType,
                          int16_t* sqlType, uint32_t* length) {

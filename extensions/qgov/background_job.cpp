@@ -1,4 +1,4 @@
-#include "extensions//qgov/background_job.h"
+#include "extensions/qgov/background_job.h"
 
 #include <unistd.h>
 

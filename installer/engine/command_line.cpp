@@ -6,6 +6,8 @@ namespace {
 constexpr std::string_view kPlainShellCharacters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
 
+constexpr std::string_view kTraceMask = "********";
+
 // Where in a shell line a placeholder stands.
 enum class ShellContext { Unquoted, SingleQuoted };
 
@@ -19,13 +21,23 @@ std::vector<TemplateWord> templateWords(std::string_view line) {
   std::vector<TemplateWord> result;
   for (std::string& word : splitWords(line)) {
     TemplateWord parsed{std::move(word), {}};
-    for (size_t at = parsed.text.find("%s"); at != std::string::npos;
-         at = parsed.text.find("%s", at + 2)) {
-      parsed.slots.push_back(at);
+    // "%%" is a percent sign that a program-built piece brought along, never a placeholder.
+    for (size_t at = parsed.text.find('%'); at != std::string::npos;
+         at = parsed.text.find('%', at + 2)) {
+      if (parsed.text.compare(at, 2, "%s") == 0) parsed.slots.push_back(at);
     }
     result.push_back(std::move(parsed));
   }
   return result;
+}
+
+std::string literal(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    plain += text[i];
+    if (text.compare(i, 2, "%%") == 0) ++i;
+  }
+  return plain;
 }
 
 ShellContext contextAt(std::string_view shellText, size_t offset) {
@@ -144,7 +156,8 @@ CommandLine buildCommand(std::string_view templateText, FormatArgs values, int s
   for (size_t i = 0; i < templateText.size(); ++i) {
     if (templateText.compare(i, 2, "%s") == 0 && value != values.end()) {
       if (value->isRaw()) {
-        text += value->asText();
+        // Its own percent signs are doubled, so that no value inside it becomes a placeholder.
+        for (const char c : value->asText()) text += c == '%' ? "%%" : std::string(1, c);
       } else {
         if (value - values.begin() == secret) keptSecret = static_cast<int>(kept.size());
         kept.push_back(*value);
@@ -165,32 +178,40 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
   const std::vector<bool> shell = shellWords(words);
   CommandLine command;
   std::vector<std::string> shownWords;
+  std::vector<std::string> tracedWords;
   auto value = values.begin();
   int index = 0;
   for (size_t w = 0; w < words.size(); ++w) {
     std::string real;
     std::string masked;
+    std::string hidden;
     size_t copied = 0;
     for (const size_t slot : words[w].slots) {
-      const std::string_view literal =
-          std::string_view(words[w].text).substr(copied, slot - copied);
-      real += literal;
-      masked += literal;
-      std::string filled = value != values.end() ? value->asText() : "";
+      const std::string fixed =
+          literal(std::string_view(words[w].text).substr(copied, slot - copied));
+      real += fixed;
+      masked += fixed;
+      hidden += fixed;
+      const std::string given = value != values.end() ? value->asText() : "";
       if (value != values.end()) ++value;
-      if (shell[w]) filled = quoteIn(contextAt(words[w].text, slot), filled);
+      const std::string filled = shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given;
       real += filled;
-      masked += index == secret ? std::string(filled.size(), '*') : filled;
+      masked += index == secret ? std::string(given.size(), '*') : filled;
+      hidden += index == secret ? std::string(kTraceMask) : filled;
       copied = slot + 2;
       ++index;
     }
-    real += std::string_view(words[w].text).substr(copied);
-    masked += std::string_view(words[w].text).substr(copied);
+    const std::string rest = literal(std::string_view(words[w].text).substr(copied));
+    real += rest;
+    masked += rest;
+    hidden += rest;
     command.words.push_back(std::move(real));
     shownWords.push_back(std::move(masked));
+    tracedWords.push_back(std::move(hidden));
   }
   command.text = joinWords(command.words);
   command.shown = joinWords(shownWords);
+  command.traced = joinWords(tracedWords);
   return command;
 }
 

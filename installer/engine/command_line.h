@@ -15,14 +15,16 @@ namespace vyr {
 
 struct CommandLine {
   std::vector<std::string> words;
-  std::string text;   // as it runs; a word that needs it is shown quoted
-  std::string shown;  // the same, with the secret value masked: for the log and the trace
+  std::string text;            // as it runs; a word that needs it is shown quoted
+  std::string shown;           // the same, with the secret value's characters masked: for the log
+  std::string traced = shown;  // the same, with a mask that tells nothing of the secret's length
 
   bool empty() const { return words.empty(); }
 };
 
-// Fills a template's %s with the values in order. The value at `secret` (or -1) is masked in
-// `shown`. Values beyond the template's placeholders are ignored, missing ones are empty.
+// Fills a template's %s with the values in order. A raw value (FormatArg::Raw) becomes part of the
+// template, but whatever it holds is never a placeholder. The value at `secret` (or -1) is masked
+// in `shown`. Values beyond the template's placeholders are ignored, missing ones are empty.
 CommandLine buildCommand(std::string_view templateText, FormatArgs values, int secret = -1);
 
 // Splits a line into words at blanks. A double quote opens a quoted word, in which a backslash

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "installer/engine/command_line.h"
 #include "installer/engine/ids.h"
@@ -124,6 +125,8 @@ class VYRIDefinition : public VYRIMessage {
   // position is one for the process: walks do not nest.
   TypePanelID GetDependency(int kinds, TypePanelID panel);
   TypePanelID GetDependencyNext(int kinds, TypePanelID panel);
+  // The whole walk at once, in table order, for callers that change values on the way.
+  std::vector<TypePanelID> Dependants(int kinds, TypePanelID panel);
 
   TypeVString GetWarning(TypePanelID panel);
   TypeVString GetWarningWin(TypePanelID window);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kSuffixes[] = "1234567890abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::string& instanceListText() {
+std::string& instanceList() {
   static std::string text;
   return text;
 }
@@ -35,7 +35,7 @@ std::string settingValue(std::string_view line) {
 
 }  // namespace
 
-const std::string& VYRIInstance::InstanceList() { return instanceListText(); }
+const std::string& VYRIInstance::InstanceList() { return instanceList(); }
 
 void VYRIInstance::GetInstanceList(int kinds) {
   const char* program = nullptr;
@@ -48,16 +48,26 @@ void VYRIInstance::GetInstanceList(int kinds) {
   } else if (kinds & InstanceKind::Admin) {
     program = "%s/instance/vasilist";
   }
-  instanceListText().clear();
+  instanceList().clear();
   if (!program) return;
   bool succeeded = false;
   std::string output = runForOutput(buildCommand(program, {kProductDirectory}), &succeeded);
-  if (succeeded) instanceListText() = std::move(output);
+  if (succeeded) instanceList() = std::move(output);
 }
 
 int VYRIInstance::Exist(int kinds) {
   GetInstanceList(kinds);
-  return !instanceListText().empty();
+  return !instanceList().empty();
+}
+
+int VYRIInstance::IsListed(int kinds, std::string_view name) {
+  GetInstanceList(kinds);
+  for (std::string_view rest = instanceList(); !rest.empty();) {
+    const size_t end = rest.find('\n');
+    if (rest.substr(0, end) == name) return 1;
+    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return 0;
 }
 
 void VYRIInstance::Initialize() {
@@ -70,14 +80,14 @@ void VYRIInstance::Shutdown() { Deregister(); }
 void VYRIInstance::Register(const char* name) {
   security.Register(name ? name : "");
   protocol.Register(name ? name : "");
-  creationType_ = IsExist() ? Creation::Use : Creation::New;
+  creationType = IsExist() ? Creation::Use : Creation::New;
 }
 
 void VYRIInstance::Deregister() {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   security.Deregister();
   protocol.Deregister();
-  creationType_ = Creation::Unset;
+  creationType = Creation::Unset;
 }
 
 void VYRIInstance::scanIpxAddresses() {
@@ -131,28 +141,23 @@ int VYRIInstance::VerifyName(std::string_view user, std::string_view uid, int ui
                              std::string_view group, std::string_view gid, int gidOptional,
                              std::string_view home, std::string_view password,
                              std::string_view passwordAgain) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   const int verified = security.VerifyUser(user, uid, uidOptional, group, gid, gidOptional, home,
                                            password, passwordAgain, mayStayLocked_);
-  verifyMessage_ = security.GetVerifyMessage();
+  verifyMessage = security.GetVerifyMessage();
   if (!verified) return 0;
   if (IsExist()) {
-    creationType_ = Creation::Use;
-    verifyMessage_ = "VYI1657E";
+    creationType = Creation::Use;
+    verifyMessage = "VYI1657E";
     return 0;
   }
-  creationType_ = Creation::New;
+  creationType = Creation::New;
   return verified;
 }
 
 void VYRIInstance::PrepareSelection(TypePanelID panel, TypeSelection selection) {
   for (const int kind : {Dependency::ReadLinked, Dependency::Default, Dependency::Optional}) {
-    std::vector<TypePanelID> dependants;
-    for (TypePanelID d = GetDependency(kind, panel); d != TypePanelID::None;
-         d = GetDependencyNext(kind, panel)) {
-      dependants.push_back(d);
-    }
-    for (const TypePanelID d : dependants) {
+    for (const TypePanelID d : Dependants(kind, panel)) {
       if (!IsEnabled(d)) continue;
       const bool select =
           kind == Dependency::Optional ? selection == Selection::All : selection != Selection::None;
@@ -198,15 +203,7 @@ void VYRIInstanceUDF::PrepareTasks() {
 
 void VYRIInstanceUDF::PrepareCommands() { buildHome(TypeTaskID::FencedHome); }
 
-int VYRIInstanceVAS::IsExist() {
-  GetInstanceList(InstanceKind::Admin);
-  for (std::string_view rest = InstanceList(); !rest.empty();) {
-    const size_t end = rest.find('\n');
-    if (rest.substr(0, end) == security.GetUserName()) return 1;
-    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
-  }
-  return 0;
-}
+int VYRIInstanceVAS::IsExist() { return IsListed(InstanceKind::Admin, security.GetUserName()); }
 
 void VYRIInstanceVAS::PrepareTasks() {
   if (!IsRegistered()) return;

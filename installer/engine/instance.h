@@ -31,8 +31,8 @@ class VYRIInstance : public VYRIDefinition {
   virtual void PrepareCommands() = 0;
   virtual void GenerateName() = 0;
   virtual int IsExist() = 0;
-  virtual int IsVerifyMessage() { return !verifyMessage_.empty(); }
-  virtual const char* GetVerifyMessage() { return verifyMessage_.c_str(); }
+  virtual int IsVerifyMessage() { return !verifyMessage.empty(); }
+  virtual const char* GetVerifyMessage() { return verifyMessage.c_str(); }
 
   void AssignName(std::string_view user, std::string_view group);
   int VerifyName(std::string_view user, std::string_view uid, int uidOptional,
@@ -40,15 +40,17 @@ class VYRIInstance : public VYRIDefinition {
                  std::string_view home, std::string_view password, std::string_view passwordAgain);
   void PrepareSelection(TypePanelID panel, TypeSelection selection);
   int IsRegistered() const { return security.IsRegistered(); }
-  void SetCreationType(TypeInstanceCreation type) { creationType_ = type; }
-  void ClearCreationType() { creationType_ = Creation::Unset; }
-  TypeInstanceCreation GetCreationType() const { return creationType_; }
-  int IsCreationType(TypeInstanceCreation type) const { return creationType_ == type; }
-  int IsCreationNew() const { return creationType_ == Creation::New; }
-  int IsCreationUse() const { return creationType_ == Creation::Use; }
+  void SetCreationType(TypeInstanceCreation type) { creationType = type; }
+  void ClearCreationType() { creationType = Creation::Unset; }
+  TypeInstanceCreation GetCreationType() const { return creationType; }
+  int IsCreationType(TypeInstanceCreation type) const { return creationType == type; }
+  int IsCreationNew() const { return creationType == Creation::New; }
+  int IsCreationUse() const { return creationType == Creation::Use; }
 
   static void GetInstanceList(int kinds);
   static int Exist(int kinds);
+  // Runs the list of the kind; 1 when one of its lines is the name.
+  static int IsListed(int kinds, std::string_view name);
   static const std::string& InstanceList();
 
   VYRISecurity security;
@@ -60,8 +62,8 @@ class VYRIInstance : public VYRIDefinition {
   void planAccount(TypeTaskID group, TypeTaskID user, TypeTaskID home, TypeTaskID password);
   void buildHome(TypeTaskID home);
   bool mayStayLocked_ = false;
-  std::string verifyMessage_;
-  TypeInstanceCreation creationType_ = Creation::Unset;
+  std::string verifyMessage;
+  TypeInstanceCreation creationType = Creation::Unset;
 
  private:
   void scanIpxAddresses();
@@ -83,7 +85,7 @@ class VYRIInstanceREG : public VYRIInstance {
                  std::string_view group, std::string_view gid, int gidOptional,
                  std::string_view home, std::string_view password, std::string_view passwordAgain);
   int VerifyNameSetup(std::string_view name);
-  int IsInstTypeServer() const { return instType_ == "1" || instType_ == "3"; }
+  int IsInstTypeServer() const { return instType == "1" || instType == "3"; }
   static int IsRegistryCorrupted();
   static void FixRegistry();
 
@@ -122,9 +124,9 @@ class VYRIInstanceREG : public VYRIInstance {
   int IsDatalinkJFS() const { return type_ & 0x8000; }
   int IsDatalinkDFSS() const { return type_ & 0x10000; }
   int IsDatalinkDFSC() const { return type_ & 0x20000; }
-  int IsQGCreated() const { return isQGCreated_; }
-  int IsQGSetup() const { return isQGSetup_; }
-  const char* InstType() const { return instType_.c_str(); }
+  int IsQGCreated() const { return isQGCreated; }
+  int IsQGSetup() const { return isQGSetup; }
+  const char* InstType() const { return instType.c_str(); }
 
   const char* TXMGBackupDir() const { return backupDirectory_.c_str(); }
   const char* DatalinkDFSSServiceName() const { return dfssService_.c_str(); }
@@ -142,7 +144,7 @@ class VYRIInstanceREG : public VYRIInstance {
   const char* TDBServiceName() const { return targetService_.c_str(); }
   const char* TDBName() const { return targetDatabase_.c_str(); }
   const char* FEDOOracleHome() const { return oracleHome_.c_str(); }
-  int FEDOSetOracleHome() const { return !oracleHome_.empty(); }
+  int FEDOSetOracleHome() const { return oracleHomeSet; }
   const char* Database() const { return governorDatabase_.c_str(); }
   const char* NodeGroup() const { return nodeGroup_.c_str(); }
   const char* NodeNumber() const { return nodeNumber_.c_str(); }
@@ -164,14 +166,16 @@ class VYRIInstanceREG : public VYRIInstance {
   void prepareGovernorCommands();
   int verifyDfs(VYRIProtocol& service, std::string_view name, std::string_view port);
   bool required(std::string_view value, const char* labelKey);
+  std::string sizePiece() const;
 
   int type_ = 0;
-  std::string instType_;
-  int isQGCreated_ = 0;
-  int isQGSetup_ = 0;
+  std::string instType;
+  int isQGCreated = 0;
+  int isQGSetup = 0;
   std::string backupDirectory_, dfssService_, dfssPort_, dfscService_, dfscPort_, dfscAlias_,
       dfscServer_, controlDatabase_, codePage_, lang_, lcAll_, targetHost_, targetNode_,
       targetService_, targetDatabase_;
+  int oracleHomeSet = 0;
   std::string oracleHome_, governorDatabase_, nodeGroup_, nodeNumber_, tableSpace_,
       resultTableSpace_, tableSpacePath_, sizeOption_, schemaClean_;
 };

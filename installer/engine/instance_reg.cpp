@@ -13,11 +13,7 @@ constexpr char kProfileRegistry[] = "/var/vyr/v71/profiles.reg";
 constexpr char kDefaultEnvironment[] = "/var/vyr/v71/default.env";
 constexpr char kAgentEnvironment[] = "/opt/RIVave/V7.1/bin/KSW.environment";
 constexpr int kAllTypes = 0x3ffff;
-
-const char* environmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
+constexpr std::string_view kSizeOption = " -s ";
 
 }  // namespace
 
@@ -34,15 +30,7 @@ void VYRIInstanceREG::Deregister() {
   services[0].Deregister();
 }
 
-int VYRIInstanceREG::IsExist(int kinds) {
-  GetInstanceList(kinds);
-  for (std::string_view rest = InstanceList(); !rest.empty();) {
-    const size_t end = rest.find('\n');
-    if (rest.substr(0, end) == security.GetUserName()) return 1;
-    rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
-  }
-  return 0;
-}
+int VYRIInstanceREG::IsExist(int kinds) { return IsListed(kinds, security.GetUserName()); }
 
 int VYRIInstanceREG::IsExist() {
   if (IsQGS() && IsExist(InstanceKind::Governor)) return 1;
@@ -62,40 +50,40 @@ int VYRIInstanceREG::VerifyName(std::string_view user, std::string_view uid, int
                                 std::string_view passwordAgain) {
   const int result = VYRIInstance::VerifyName(user, uid, uidOptional, group, gid, gidOptional, home,
                                               password, passwordAgain);
-  instType_.clear();
-  isQGCreated_ = 0;
-  isQGSetup_ = 0;
+  instType.clear();
+  isQGCreated = 0;
+  isQGSetup = 0;
   return result;
 }
 
 int VYRIInstanceREG::VerifyNameSetup(std::string_view name) {
   int result = 1;
-  verifyMessage_.clear();
-  instType_.clear();
-  isQGCreated_ = 0;
-  isQGSetup_ = 0;
+  verifyMessage.clear();
+  instType.clear();
+  isQGCreated = 0;
+  isQGSetup = 0;
   Register(std::string(name).c_str());
   if (IsCreationNew()) {
-    verifyMessage_ = "VYI1639E";
+    verifyMessage = "VYI1639E";
     return 0;
   }
   VYRIIO file;
   const std::string typeFile = std::string(security.GetHomeDirectory()) + "/sqllib/ctrl/.insttype";
   if (file.Open(typeFile.c_str(), "r")) {
     const std::string line = file.Read();
-    instType_ = line.substr(0, line.find('\n'));
+    instType = line.substr(0, line.find('\n'));
     file.Close();
   }
-  if (!IsInstTypeServer()) verifyMessage_ = "VYI1640W";
+  if (!IsInstTypeServer()) verifyMessage = "VYI1640W";
   if (IsExist(InstanceKind::Governor)) {
-    isQGCreated_ = 1;
+    isQGCreated = 1;
     VYRIShell shell;
     shell.Prepare(
         buildCommand("/opt/RIVave/V7.1/bin/vyrfupdt -f %s/sqllib/ctrl/.instuse -p vqgsetup",
                      {security.GetHomeDirectory()}));
     shell.Execute(Execution::Wait);
     const std::string output = shell.GetExecuteOutput();
-    if (shell.IsSuccessful() && output.substr(0, output.find('\n')) == "71") isQGSetup_ = 1;
+    if (shell.IsSuccessful() && output.substr(0, output.find('\n')) == "71") isQGSetup = 1;
   }
   return result;
 }
@@ -115,15 +103,12 @@ void VYRIInstanceREG::FixRegistry() {
 
 bool VYRIInstanceREG::required(std::string_view value, const char* labelKey) {
   if (!value.empty()) return true;
-  if (verifyMessage_.empty()) {
-    const std::string label = VYRIMessage().ExpandString(labelKey);
-    verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
-  }
+  if (verifyMessage.empty()) verifyMessage = EmptyFieldMessage(labelKey);
   return false;
 }
 
 int VYRIInstanceREG::VerifyDatalinkSetup(std::string_view backupDirectory) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   backupDirectory_ = backupDirectory;
   return 1;
 }
@@ -132,17 +117,17 @@ int VYRIInstanceREG::verifyDfs(VYRIProtocol& service, std::string_view name,
                                std::string_view port) {
   if (!VYRIProtocol::IsTCPRunning()) {
     service.DeselectTCP();
-    verifyMessage_ = "VYI1704W";
+    verifyMessage = "VYI1704W";
     return 1;
   }
   service.SelectTCP();
   if (service.VerifyTCP(name, port)) return 1;
-  verifyMessage_ = service.GetVerifyMessage();
+  verifyMessage = service.GetVerifyMessage();
   return 0;
 }
 
 int VYRIInstanceREG::VerifyDatalinkDFSSSetup(std::string_view service, std::string_view port) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   dfssService_ = service;
   dfssPort_ = port;
   return verifyDfs(services[3], service, port);
@@ -150,7 +135,7 @@ int VYRIInstanceREG::VerifyDatalinkDFSSSetup(std::string_view service, std::stri
 
 int VYRIInstanceREG::VerifyDatalinkDFSCSetup(std::string_view service, std::string_view port,
                                              std::string_view alias, std::string_view server) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   dfscService_ = service;
   dfscPort_ = port;
   dfscAlias_ = alias;
@@ -160,24 +145,25 @@ int VYRIInstanceREG::VerifyDatalinkDFSCSetup(std::string_view service, std::stri
 }
 
 int VYRIInstanceREG::VerifyCDBSetup(std::string_view name) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   controlDatabase_ = name;
   return required(name, "CDB_S_L_CDBNAME");
 }
 
 int VYRIInstanceREG::VerifyDWASetup(std::string_view codePage) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   codePage_ = codePage;
-  lang_ = environmentValue("LANG");
-  lcAll_ = environmentValue("LC_ALL");
+  VYRIShell process;
+  lang_ = process.GetEnvVariable("LANG");
+  lcAll_ = process.GetEnvVariable("LC_ALL");
   if (!required(codePage, "DWA_S_L_CODEPAGE")) return 0;
-  verifyMessage_ = "VYI1330W";
+  verifyMessage = "VYI1330W";
   return 1;
 }
 
 int VYRIInstanceREG::VerifyTDBSetup(std::string_view host, std::string_view node,
                                     std::string_view service, std::string_view database) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   targetHost_ = host;
   targetNode_ = node;
   targetService_ = service;
@@ -188,15 +174,16 @@ int VYRIInstanceREG::VerifyTDBSetup(std::string_view host, std::string_view node
 }
 
 int VYRIInstanceREG::VerifyFEDOSetup(std::string_view oracleHome) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   oracleHome_ = oracleHome;
+  oracleHomeSet = !oracleHome_.empty();
   return 1;
 }
 
 int VYRIInstanceREG::VerifyQGS4SNXSetup(std::string_view database, std::string_view tableSpace,
                                         std::string_view resultTableSpace, std::string_view path,
                                         std::string_view size) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   governorDatabase_ = database;
   tableSpace_ = tableSpace;
   resultTableSpace_ = resultTableSpace;
@@ -206,7 +193,7 @@ int VYRIInstanceREG::VerifyQGS4SNXSetup(std::string_view database, std::string_v
   const bool complete =
       required(database, "QGS_USE_L_DATABASE") && required(tableSpace, "QGS_USE_L_TABLESPACE") &&
       required(resultTableSpace, "QGS_USE_L_RESULT") && required(path, "QGS_USE_L_PATHNAME");
-  if (complete && !size.empty()) sizeOption_ = " -s " + shellQuote(size);
+  if (complete && !size.empty()) sizeOption_ = std::string(kSizeOption) + std::string(size);
   return complete;
 }
 
@@ -214,12 +201,11 @@ int VYRIInstanceREG::VerifyQGS4MNXSetup(std::string_view nodeGroup, std::string_
                                         std::string_view database, std::string_view tableSpace,
                                         std::string_view resultTableSpace, std::string_view path,
                                         std::string_view size) {
-  verifyMessage_.clear();
+  verifyMessage.clear();
   nodeGroup_ = nodeGroup;
   nodeNumber_ = nodeNumber;
   if (nodeGroup.empty() || (nodeGroup.front() >= '0' && nodeGroup.front() <= '9')) {
-    const std::string label = VYRIMessage().ExpandString("QGS_USE_L_NODEGROUP");
-    verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
+    verifyMessage = EmptyFieldMessage("QGS_USE_L_NODEGROUP");
     return 0;
   }
   if (!required(nodeNumber, "QGS_USE_L_NODENUMBER")) return 0;
@@ -310,8 +296,6 @@ void VYRIInstanceREG::PrepareCommands() {
 
 void VYRIInstanceREG::prepareInstanceCommands() {
   const std::string owner = security.GetUserName();
-  const std::string home = security.GetHomeDirectory();
-  const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
   auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   buildHome(TypeTaskID::OwnerHome);
   if (status(TypeTaskID::CreateInstance) == Status::ToCleanUp) {
@@ -353,7 +337,6 @@ void VYRIInstanceREG::prepareInstanceCommands() {
 void VYRIInstanceREG::prepareFeatureCommands() {
   const std::string owner = security.GetUserName();
   const std::string home = security.GetHomeDirectory();
-  const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
   auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   if (status(TypeTaskID::ControlDatabase) == Status::ToAdd) {
     SetCommand(TypeTaskID::ControlDatabase, {owner, controlDatabase_});
@@ -391,9 +374,14 @@ void VYRIInstanceREG::prepareFeatureCommands() {
   }
 }
 
+// The size option of the governor's set-up line, its value quoted for the shell that runs it.
+std::string VYRIInstanceREG::sizePiece() const {
+  if (!sizeOption_.starts_with(kSizeOption)) return "";
+  return std::string(kSizeOption) + wordForLine(shellQuote(sizeOption_.substr(kSizeOption.size())));
+}
+
 void VYRIInstanceREG::prepareGovernorCommands() {
   const std::string owner = security.GetUserName();
-  const std::string home = security.GetHomeDirectory();
   const std::string agentService = VYRIControl::QGW.protocol.GetServiceName();
   auto status = [&](TypeTaskID task) { return GetTaskStatus(task); };
   if (status(TypeTaskID::GovernorAgent) == Status::ToCleanUp) {
@@ -407,7 +395,7 @@ void VYRIInstanceREG::prepareGovernorCommands() {
     SetCommand(TypeTaskID::GovernorServerSingle, {kProductDirectory, agentService, owner});
     SetCommand(TypeTaskID::GovernorSetupSingle,
                {owner, governorDatabase_, tableSpace_, resultTableSpace_, tableSpacePath_,
-                FormatArg::Raw(sizeOption_), FormatArg::Raw(schemaClean_)});
+                FormatArg::Raw(sizePiece()), FormatArg::Raw(schemaClean_)});
   }
   if (status(TypeTaskID::GovernorServerNew) == Status::ToCleanUp) {
     SetCommand(TypeTaskID::GovernorServerNew, {kProductDirectory, owner});
@@ -424,7 +412,7 @@ void VYRIInstanceREG::prepareGovernorCommands() {
   } else if (status(TypeTaskID::GovernorSetupUse) == Status::ToAdd) {
     SetCommand(TypeTaskID::GovernorSetupUse,
                {owner, governorDatabase_, nodeGroup_, nodeNumber_, tableSpace_, resultTableSpace_,
-                tableSpacePath_, FormatArg::Raw(sizeOption_), FormatArg::Raw(schemaClean_)});
+                tableSpacePath_, FormatArg::Raw(sizePiece()), FormatArg::Raw(schemaClean_)});
   }
   if (status(TypeTaskID::OlapSetup) == Status::ToAdd) {
     SetCommand(TypeTaskID::OlapSetup, {kProductDirectory, owner});

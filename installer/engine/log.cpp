@@ -9,6 +9,24 @@ namespace {
 
 constexpr int kValueColumn = 66;
 constexpr int kSeparatorWidth = 79;
+constexpr char kTraceMask[] = "********";
+
+// The label line of one value: the value's last column is column 66, and a label that leaves
+// no room for it is cut.
+std::string labelLine(int indent, const std::string& label, const std::string& value) {
+  const int labelWidth = displayWidth(label);
+  const int valueWidth = displayWidth(value);
+  const int room = kValueColumn - indent;
+  std::string line(indent > 0 ? indent : 0, ' ');
+  if (labelWidth + valueWidth < room) {
+    line += label + std::string(room - labelWidth - valueWidth, ' ') + value;
+  } else {
+    const int kept = room - valueWidth - 4;
+    if (kept > 0) line += label.substr(0, kept);
+    line += "... " + value;
+  }
+  return line + '\n';
+}
 
 }  // namespace
 
@@ -83,32 +101,36 @@ void VYRILog::LogSeparator() {
 
 void VYRIReport::Clear() {
   report_ = "";
+  traced_.clear();
   indent_ = 0;
 }
 
-void VYRIReport::Add(std::string_view key) {
-  const std::string text = VYRIMessage().ExpandString(key);
-  report_ += std::string(indent_ > 0 ? indent_ : 0, ' ');
-  report_ += text;
-  if (text.empty() || text.back() != '\n') report_ += '\n';
+void VYRIReport::addLine(std::string_view line, std::string_view tracedLine) {
+  report_ += line;
+  traced_ += tracedLine;
+}
+
+void VYRIReport::addText(std::string_view text) {
+  std::string line = std::string(indent_ > 0 ? indent_ : 0, ' ') + std::string(text);
+  if (text.empty() || text.back() != '\n') line += '\n';
+  addLine(line, line);
+}
+
+void VYRIReport::Add(std::string_view key) { addText(VYRIMessage().ExpandString(key)); }
+
+void VYRIReport::AddExpanded(std::string_view key, FormatArgs values) {
+  addText(VYRIMessage().ExpandString(key, values));
+}
+
+void VYRIReport::addLabel(std::string_view labelKey, std::string_view value,
+                          std::string_view tracedValue) {
+  const std::string label = VYRIMessage().ExpandString(labelKey);
+  addLine(labelLine(indent_, label, std::string(TextOf(value))),
+          labelLine(indent_, label, std::string(TextOf(tracedValue))));
 }
 
 void VYRIReport::Add(std::string_view labelKey, std::string_view value) {
-  const std::string label = VYRIMessage().ExpandString(labelKey);
-  const std::string shown(TextOf(value));
-  const int labelWidth = displayWidth(label);
-  const int valueWidth = displayWidth(shown);
-  const int room = kValueColumn - indent_;
-  std::string line(indent_ > 0 ? indent_ : 0, ' ');
-  if (labelWidth + valueWidth < room) {
-    line += label + std::string(room - labelWidth - valueWidth, ' ') + shown;
-  } else {
-    const int kept = room - valueWidth - 4;
-    if (kept > 0) line += label.substr(0, kept);
-    line += "... " + shown;
-  }
-  report_ += line;
-  report_ += '\n';
+  addLabel(labelKey, value, value);
 }
 
 void VYRIReport::Add(TypeTaskID task) { Add(task, GetTaskLabel(task)); }
@@ -130,7 +152,7 @@ void VYRIReport::Add(TypeTaskID task, std::string_view labelKey) {
   if (kind == Style::CheckBox || kind == Style::Radio) return Add(labelKey);
   if (kind == Style::Input) return Add(labelKey, GetValue(reference));
   if (kind == Style::HiddenInput) {
-    return Add(labelKey, std::string(GetValue(reference).size(), '*'));
+    return addLabel(labelKey, std::string(GetValue(reference).size(), '*'), kTraceMask);
   }
 }
 

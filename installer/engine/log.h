@@ -39,13 +39,23 @@ class VYRIReport : public VYRIDefinition {
   void Indent() { indent_ += 2; }
   void Unindent() { indent_ -= 2; }
   void Add(std::string_view key);
+  // A text line of the key's text filled with the values. What the values bring is shown as it
+  // stands: the filled text is not looked up or filled again.
+  void AddExpanded(std::string_view key, FormatArgs values = {});
   void Add(std::string_view labelKey, std::string_view value);
   void Add(TypeTaskID task);
   void Add(TypeTaskID task, std::string_view labelKey);
   const char* Show() const { return report_.Print(); }
+  // The same text for the trace: a hidden field's value is a fixed mask, whatever its length.
+  const char* Traced() const { return traced_.c_str(); }
 
  private:
+  void addLine(std::string_view line, std::string_view tracedLine);
+  void addText(std::string_view text);
+  void addLabel(std::string_view labelKey, std::string_view value, std::string_view tracedValue);
+
   TypeVString report_;
+  std::string traced_;
   int indent_ = 0;
 };
 

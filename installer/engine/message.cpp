@@ -113,6 +113,11 @@ std::string_view VYRIMessage::TextOf(std::string_view key) {
   return found == table.end() ? key : std::string_view(found->second);
 }
 
+std::string VYRIMessage::EmptyFieldMessage(std::string_view labelKey) {
+  const std::string label = VYRIMessage().ExpandString(labelKey);
+  return VYRIMessage().ExpandString("L_NOT_NULL", {label});
+}
+
 size_t VYRIMessage::StringCount() { return strings().size(); }
 
 std::string_view VYRIMessage::textOfCode(TypeMessageCode code) {
@@ -158,17 +163,14 @@ void VYRIMessage::SetStringCode(std::string_view key, std::string_view text) {
 void VYRIMessage::ClearStringTable() { strings().clear(); }
 
 const char* VYRIMessage::ExpandString(std::string_view key, FormatArgs arguments) {
-  const std::string_view text = TextOf(key);
-  if (text.size() < kFormatLimit) {
-    TypeVString::operator=(std::string_view(fillText(text, arguments)));
-  } else {
-    TypeVString::operator=(text);
-  }
-  return Print();
+  return keepFilled(TextOf(key), arguments);
 }
 
 const char* VYRIMessage::ExpandString(TypeMessageCode code, FormatArgs arguments) {
-  const std::string_view text = textOfCode(code);
+  return keepFilled(textOfCode(code), arguments);
+}
+
+const char* VYRIMessage::keepFilled(std::string_view text, FormatArgs arguments) {
   if (text.size() < kFormatLimit) {
     TypeVString::operator=(std::string_view(fillText(text, arguments)));
   } else {

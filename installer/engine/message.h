@@ -41,10 +41,13 @@ class VYRIMessage : public TypeVString {
 
   // The display text of a key without filling it; the key itself when it has none.
   static std::string_view TextOf(std::string_view key);
+  // The message of a required field left empty: "L_NOT_NULL" filled with the field's label.
+  static std::string EmptyFieldMessage(std::string_view labelKey);
   static size_t StringCount();
 
  private:
   static std::string_view textOfCode(TypeMessageCode code);
+  const char* keepFilled(std::string_view text, FormatArgs arguments);
 };
 
 }  // namespace vyr

@@ -447,6 +447,15 @@ TypePanelID VYRIDefinition::GetDependencyNext(int kinds, TypePanelID panel) {
   return TypePanelID::None;
 }
 
+std::vector<TypePanelID> VYRIDefinition::Dependants(int kinds, TypePanelID panel) {
+  std::vector<TypePanelID> found;
+  for (TypePanelID d = GetDependency(kinds, panel); d != TypePanelID::None;
+       d = GetDependencyNext(kinds, panel)) {
+    found.push_back(d);
+  }
+  return found;
+}
+
 TypeVString VYRIDefinition::GetWarning(TypePanelID panel) {
   TypeVString warning;
   if (!IsSelected(panel)) return warning;

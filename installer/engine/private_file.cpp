@@ -22,6 +22,9 @@ bool trusted(int fd, std::string* refusal, const std::string& path) {
     problem = "belongs to another user";
   } else if (info.st_mode & (S_IWGRP | S_IWOTH)) {
     problem = "can be written by other users";
+  } else if (info.st_nlink != 1) {
+    // Another name of the same file may lie anywhere, /etc/shadow included.
+    problem = "has other links";
   }
   if (problem && refusal) *refusal = path + " " + problem;
   return problem == nullptr;
@@ -29,12 +32,14 @@ bool trusted(int fd, std::string* refusal, const std::string& path) {
 
 int openChecked(const std::string& path, int flags, std::string* refusal) {
   if (!isSharedPath(path)) return open(path.c_str(), flags | O_CLOEXEC, 0644);
-  const int fd = open(path.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Without O_NONBLOCK a FIFO put there would hold the open until someone else opens it too.
+  const int fd = open(path.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     if (errno == ELOOP && refusal) *refusal = path + " is a symbolic link";
+    if (errno == ENXIO && refusal) *refusal = path + " is not a regular file";
     return -1;
   }
-  if (!trusted(fd, refusal, path)) {
+  if (!trusted(fd, refusal, path) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     close(fd);
     errno = EPERM;
     return -1;

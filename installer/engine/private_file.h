@@ -1,6 +1,6 @@
 // Opening the installer's files in /tmp. They keep their fixed names, so a file there may have
 // been put in place by someone else: it is used only when it is a regular file of our own that
-// nobody else can write, and a symbolic link is never followed.
+// nobody else can write and that has no other name, and a symbolic link is never followed.
 #pragma once
 
 #include <cstdio>

@@ -79,12 +79,7 @@ int VYRIProduct::IsPackageInstalled(TypePackageCode code) {
 }
 
 bool VYRIProduct::anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse) {
-  std::vector<TypePanelID> dependants;
-  for (TypePanelID d = GetDependency(Dependency::Optional, panel); d != TypePanelID::None;
-       d = GetDependencyNext(Dependency::Optional, panel)) {
-    dependants.push_back(d);
-  }
-  for (const TypePanelID d : dependants) {
+  for (const TypePanelID d : Dependants(Dependency::Optional, panel)) {
     const bool isWarehouse = toInt(d) >= kFirstWarehouseLanguage;
     if (warehouse && !fromWarehouse && isWarehouse) return false;
     if (fromWarehouse && !isWarehouse) continue;
@@ -110,12 +105,7 @@ int VYRIProduct::IsSelectedPackage(TypePackageCode code) {
 
 void VYRIProduct::PrepareSelection(TypePanelID panel, TypeSelection selection) {
   for (const int kind : {Dependency::ReadLinked, Dependency::Default, Dependency::Optional}) {
-    std::vector<TypePanelID> dependants;
-    for (TypePanelID d = GetDependency(kind, panel); d != TypePanelID::None;
-         d = GetDependencyNext(kind, panel)) {
-      dependants.push_back(d);
-    }
-    for (const TypePanelID d : dependants) {
+    for (const TypePanelID d : Dependants(kind, panel)) {
       if (!IsEnabled(d)) continue;
       bool select = selection != Selection::None;
       if (kind == Dependency::Default)

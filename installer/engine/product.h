@@ -23,15 +23,15 @@ class VYRIProduct : public VYRIDefinition {
   void PrepareCommands();
   // Runs a prepared command and writes its block to the log; returns the execution status.
   TypeMessageCode ExecuteLoggedCommand(VYRIShell& shell, TypeExecution mode, VYRILog& log);
-  int IsVerifyMessage() const { return !verifyMessage_.empty(); }
-  const char* GetVerifyMessage() const { return verifyMessage_.c_str(); }
+  int IsVerifyMessage() const { return !verifyMessage.empty(); }
+  const char* GetVerifyMessage() const { return verifyMessage.c_str(); }
 
   static const std::string& AvailablePackages();
   static const std::string& InstalledPackages();
 
  private:
   bool anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse);
-  std::string verifyMessage_;
+  std::string verifyMessage;
 };
 
 }  // namespace vyr

@@ -15,15 +15,21 @@ namespace {
 constexpr size_t kServiceLimit = 14;
 constexpr int kGeneratedAfterRetry = 256;
 
+// The record and control block of each protocol, shared by every object.
+std::unique_ptr<caProIf_data_t> cdtcp;
+std::unique_ptr<caProIf_ctl_t> cftcp;
+std::unique_ptr<caProIf_data_t> cdipx;
+std::unique_ptr<caProIf_ctl_t> cfipx;
+
 struct Stack {
-  std::unique_ptr<caProIf_data_t> data;
-  std::unique_ptr<caProIf_ctl_t> control;
+  std::unique_ptr<caProIf_data_t>& data;
+  std::unique_ptr<caProIf_ctl_t>& control;
   int running = 1;
   std::vector<std::unique_ptr<caProIf_dbm_cfg_t>> taken;  // addresses in use, chained to data
 };
 
-Stack tcp;
-Stack ipx;
+Stack tcp{cdtcp, cftcp, 1, {}};
+Stack ipx{cdipx, cfipx, 1, {}};
 
 void start(Stack& stack, ProtocolSelector protocol, const std::string& directory) {
   stack.data = std::make_unique<caProIf_data_t>();
@@ -83,10 +89,7 @@ void VYRIProtocol::DeselectIPX() {
   selectedIpx_ = 0;
 }
 
-void VYRIProtocol::emptyField(const char* labelKey) {
-  const std::string label = VYRIMessage().ExpandString(labelKey);
-  verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
-}
+void VYRIProtocol::emptyField(const char* labelKey) { verifyMessage = EmptyFieldMessage(labelKey); }
 
 const char* VYRIProtocol::GenerateServiceName() {
   if (!tcp.data) return service_.c_str();
@@ -109,7 +112,7 @@ const char* VYRIProtocol::GeneratePortNumber() {
 int VYRIProtocol::VerifyTCP(std::string_view service, std::string_view port) {
   if (!selectedTcp_) return 1;
   if (!tcp.data) {
-    verifyMessage_ = "VYI1701E";
+    verifyMessage = "VYI1701E";
     return 0;
   }
   int result = 1;
@@ -120,11 +123,11 @@ int VYRIProtocol::VerifyTCP(std::string_view service, std::string_view port) {
   tcp.data->tcpip.port = std::atoi(port_.c_str());
   const int verdict = caProIfVerify(tcp.data.get(), tcp.control.get());
   if (verdict & TcpipResult::BadEntry) {
-    verifyMessage_ = "VYI1701E";
+    verifyMessage = "VYI1701E";
     result = 0;
   }
   if (verdict & (TcpipResult::NameInUse | TcpipResult::PortInUse)) {
-    verifyMessage_ = "VYI1702E";
+    verifyMessage = "VYI1702E";
     result = 0;
   }
   if (service_.empty()) {
@@ -137,7 +140,7 @@ int VYRIProtocol::VerifyTCP(std::string_view service, std::string_view port) {
   }
   newTcp_ = !(verdict & TcpipResult::EntryExists);
   if (newTcp_ && VYRISystem::SecurityServices() != NameService::LocalFiles) {
-    verifyMessage_ = "VYI1722E";
+    verifyMessage = "VYI1722E";
     result = 0;
   }
   return result;
@@ -203,7 +206,7 @@ int VYRIProtocol::VerifyIPX(std::string_view socket, std::string_view server,
                             std::string_view password) {
   if (!selectedIpx_) return 1;
   if (!ipx.data) {
-    verifyMessage_ = "VYI1711E";
+    verifyMessage = "VYI1711E";
     return 0;
   }
   int result = 1;
@@ -221,12 +224,12 @@ int VYRIProtocol::VerifyIPX(std::string_view socket, std::string_view server,
   copyField(data.ipxspx.password, password);
   const int verdict = caProIfVerify(ipx.data.get(), ipx.control.get());
   if (verdict & IpxspxResult::LoginRefused) {
-    verifyMessage_ = "VYI1715E";
+    verifyMessage = "VYI1715E";
     result = 0;
   }
   constexpr int kBadAddress = 0x2 | 0x4 | 0x40 | 0x80 | 0x200 | 0x400 | 0x800;
   if (verdict & kBadAddress) {
-    verifyMessage_ = "VYI1711E";
+    verifyMessage = "VYI1711E";
     result = 0;
   }
   if (socket.empty()) {

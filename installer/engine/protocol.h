@@ -54,8 +54,8 @@ class VYRIProtocol : public VYRIDefinition {
                 int doRegister, std::string_view user, std::string_view password);
   void DisableSocketName(std::string_view socket, std::string_view server, std::string_view object);
 
-  const char* GetVerifyMessage() const { return verifyMessage_.c_str(); }
-  int IsVerifyMessage() const { return !verifyMessage_.empty(); }
+  const char* GetVerifyMessage() const { return verifyMessage.c_str(); }
+  int IsVerifyMessage() const { return !verifyMessage.empty(); }
 
  private:
   void emptyField(const char* labelKey);
@@ -74,7 +74,7 @@ class VYRIProtocol : public VYRIDefinition {
   int selectedTcp_ = 0;
   int selectedIpx_ = 0;
   bool createdTcp_ = false;
-  std::string verifyMessage_;
+  std::string verifyMessage;
 };
 
 }  // namespace vyr

@@ -70,7 +70,7 @@ void VYRIControl::ipxBlock(VYRIProtocol& service) {
 void VYRIControl::valueBlock(TypeTaskID first, TypeTaskID last, VYRIInstance& owner) {
   if (!IsTaskActive(first, last, Status::ToAdd)) return;
   if (!owner.IsRegistered()) report.Add("");
-  report.Add(std::string(ExpandString("L_SUMMARY_UPDATE_DBM")));
+  report.AddExpanded("L_SUMMARY_UPDATE_DBM");
   if (!owner.IsRegistered()) report.Add("");
   report.Indent();
   for (TypeTaskID task = first; task != TypeTaskID::None; task = GetTaskNext(task)) {
@@ -83,9 +83,6 @@ void VYRIControl::valueBlock(TypeTaskID first, TypeTaskID last, VYRIInstance& ow
 
 void VYRIControl::summaryInstance() {
   VYRIInstanceREG& instance = Instance;
-  auto expanded = [&](const char* key, FormatArgs values = {}) {
-    report.Add(std::string(ExpandString(key, values)));
-  };
   const std::string user = instance.security.GetUserName();
   report.Add("L_SUMMARY_CREATE_I");
   report.Indent();
@@ -100,32 +97,29 @@ void VYRIControl::summaryInstance() {
     if (GetTaskStatus(T::AutoStart) == Status::ToAdd) report.Add("L_SUMMARY_AUTO_TO_BE_CONFIGURED");
     if (GetTaskStatus(T::SampleDatabase) == Status::ToAdd)
       report.Add("L_SUMMARY_SAMPLE_TO_BE_CREATED");
-    expanded("L_SUMMARY_INSTANCE_D", {user});
+    report.AddExpanded("L_SUMMARY_INSTANCE_D", {user});
     for (const auto& [panel, name] : kAuthentications) {
-      if (IsSelected(panelId(panel))) expanded("L_SUMMARY_INSTANCE_D_A", {name});
+      if (IsSelected(panelId(panel))) report.AddExpanded("L_SUMMARY_INSTANCE_D_A", {name});
     }
   } else {
-    expanded("L_SUMMARY_USE_EXISTING_INSTANCE");
+    report.AddExpanded("L_SUMMARY_USE_EXISTING_INSTANCE");
   }
   summaryFeatures();
 }
 
 void VYRIControl::summaryGovernor() {
   VYRIInstanceREG& instance = Instance;
-  auto expanded = [&](const char* key, FormatArgs values = {}) {
-    report.Add(std::string(ExpandString(key, values)));
-  };
   const std::string user = instance.security.GetUserName();
   if (instance.IsQGA()) {
     report.Add("L_SUMMARY_CREATE_QGA");
     report.Indent();
-    expanded("L_SUMMARY_QGA", {user});
+    report.AddExpanded("L_SUMMARY_QGA", {user});
     report.Unindent();
   }
   if (instance.IsQGS4SNX()) {
     report.Add("L_SUMMARY_CREATE_QGS_NEW");
     report.Indent();
-    expanded("L_SUMMARY_QGS_NEW", {user});
+    report.AddExpanded("L_SUMMARY_QGS_NEW", {user});
     report.Add("L_SUMMARY_QGS_USE_SETUP");
     report.Unindent();
   }
@@ -134,9 +128,9 @@ void VYRIControl::summaryGovernor() {
     report.Add(created ? "L_SUMMARY_CREATE_QGS_NEW" : "L_SUMMARY_CREATE_QGS_USE");
     report.Indent();
     if (created) {
-      expanded("L_SUMMARY_QGS_NEW", {user});
+      report.AddExpanded("L_SUMMARY_QGS_NEW", {user});
     } else {
-      if (!instance.IsQGCreated()) expanded("L_SUMMARY_QGS_USE", {user});
+      if (!instance.IsQGCreated()) report.AddExpanded("L_SUMMARY_QGS_USE", {user});
       report.Add("L_SUMMARY_QGS_USE_SETUP");
     }
     report.Unindent();
@@ -145,45 +139,42 @@ void VYRIControl::summaryGovernor() {
 
 void VYRIControl::summaryFeatures() {
   VYRIInstanceREG& instance = Instance;
-  auto expanded = [&](const char* key, FormatArgs values = {}) {
-    report.Add(std::string(ExpandString(key, values)));
-  };
   const std::string user = instance.security.GetUserName();
-  if (instance.IsCDB()) expanded("L_SUMMARY_CDB_CREATE", {instance.CDBName()});
+  if (instance.IsCDB()) report.AddExpanded("L_SUMMARY_CDB_CREATE", {instance.CDBName()});
   if (instance.IsDWA()) {
-    expanded("L_SUMMARY_DWA_SETUP");
+    report.AddExpanded("L_SUMMARY_DWA_SETUP");
     report.Indent();
-    expanded("L_SUMMARY_DWA_FUPDT_VYRCODEPAGE", {instance.DWAVYRCODEPAGE()});
-    expanded("L_SUMMARY_DWA_FUPDT_LANG", {instance.DWALANG()});
-    expanded("L_SUMMARY_DWA_FUPDT_LC_ALL", {instance.DWALC_ALL()});
-    expanded("L_SUMMARY_DWA_FUPDT_VYRINSTANCE", {user});
+    report.AddExpanded("L_SUMMARY_DWA_FUPDT_VYRCODEPAGE", {instance.DWAVYRCODEPAGE()});
+    report.AddExpanded("L_SUMMARY_DWA_FUPDT_LANG", {instance.DWALANG()});
+    report.AddExpanded("L_SUMMARY_DWA_FUPDT_LC_ALL", {instance.DWALC_ALL()});
+    report.AddExpanded("L_SUMMARY_DWA_FUPDT_VYRINSTANCE", {user});
     report.Unindent();
   }
   if (instance.IsTDB()) {
-    expanded("L_SUMMARY_DWA_TDB_CAT");
+    report.AddExpanded("L_SUMMARY_DWA_TDB_CAT");
     report.Indent();
-    expanded("L_SUMMARY_DWA_CAT_NODE",
-             {instance.TDBNodename(), instance.TDBHostname(), instance.TDBServiceName()});
-    expanded("L_SUMMARY_DWA_CAT_TDB", {instance.TDBName(), instance.TDBNodename()});
+    report.AddExpanded("L_SUMMARY_DWA_CAT_NODE",
+                       {instance.TDBNodename(), instance.TDBHostname(), instance.TDBServiceName()});
+    report.AddExpanded("L_SUMMARY_DWA_CAT_TDB", {instance.TDBName(), instance.TDBNodename()});
     report.Unindent();
   }
   if (instance.IsFED()) {
-    expanded("L_SUMMARY_FED");
+    report.AddExpanded("L_SUMMARY_FED");
     report.Indent();
-    expanded("L_SUMMARY_FED_SETUP");
+    report.AddExpanded("L_SUMMARY_FED_SETUP");
     report.Unindent();
   }
   if (instance.IsFEDO()) {
-    expanded("L_SUMMARY_FEDO");
+    report.AddExpanded("L_SUMMARY_FEDO");
     report.Indent();
-    expanded("L_SUMMARY_FEDO_SETUP");
+    report.AddExpanded("L_SUMMARY_FEDO_SETUP");
     if (instance.FEDOSetOracleHome()) {
-      expanded("L_SUMMARY_FEDO_FUPDT_ORACLEHOME", {instance.FEDOOracleHome()});
-      expanded("L_SUMMARY_FEDO_FEDLINK");
+      report.AddExpanded("L_SUMMARY_FEDO_FUPDT_ORACLEHOME", {instance.FEDOOracleHome()});
+      report.AddExpanded("L_SUMMARY_FEDO_FEDLINK");
     }
     report.Unindent();
   }
-  if (instance.IsOLAP()) expanded("L_SUMMARY_OLAP");
+  if (instance.IsOLAP()) report.AddExpanded("L_SUMMARY_OLAP");
   summaryGovernor();
 }
 
@@ -231,18 +222,15 @@ void VYRIControl::summarySystem() {
 }
 
 void VYRIControl::summaryDataLink() {
-  auto expanded = [&](const char* key, FormatArgs values = {}) {
-    report.Add(std::string(ExpandString(key, values)));
-  };
   if (DataLink.IsRegistered()) {
     report.Add("L_SUMMARY_CREATE_D");
     report.Indent();
     accountBlock(DataLink, false);
     serviceBlock(DataLink.protocol, "L_SUMMARY_CREATE_TCP");
-    expanded("L_SUMMARY_DATALINK_D", {DataLink.security.GetUserName()});
+    report.AddExpanded("L_SUMMARY_DATALINK_D", {DataLink.security.GetUserName()});
     report.Indent();
     if (*DataLink.TXMGBackupDir()) {
-      expanded("L_SUMMARY_DATALINK_BACKUP_DIR_D", {DataLink.TXMGBackupDir()});
+      report.AddExpanded("L_SUMMARY_DATALINK_BACKUP_DIR_D", {DataLink.TXMGBackupDir()});
     }
     if (DataLink.IsDatalinkJFS()) report.Add("L_SUMMARY_DATALINK_JFS");
     for (const int server : {3, 4}) {
@@ -269,9 +257,6 @@ void VYRIControl::summaryDataLink() {
 
 const char* VYRIControl::PrepareSummary() {
   report.Clear();
-  auto expanded = [&](const char* key, FormatArgs values = {}) {
-    report.Add(std::string(ExpandString(key, values)));
-  };
   summaryPackages();
   summarySystem();
   if (QGW.IsRegistered()) {
@@ -296,7 +281,7 @@ const char* VYRIControl::PrepareSummary() {
     report.Indent();
     accountBlock(AdminServer, false);
     ipxBlock(AdminServer.protocol);
-    expanded("L_SUMMARY_TOOL_D", {AdminServer.security.GetUserName()});
+    report.AddExpanded("L_SUMMARY_TOOL_D", {AdminServer.security.GetUserName()});
   }
   valueBlock(T::FirstAdminParameter, T::LastAdminParameter, AdminServer);
   if (AdminServer.IsRegistered()) report.Unindent();
@@ -305,7 +290,7 @@ const char* VYRIControl::PrepareSummary() {
   if (DataLink.IsRegistered()) report.Unindent();
   if (IsTaskActive(T::FirstGlobalParameter, T::LastGlobalParameter, Status::ToAdd)) {
     report.Add("");
-    expanded("L_SUMMARY_UPDATE_DBM");
+    report.AddExpanded("L_SUMMARY_UPDATE_DBM");
     report.Indent();
     for (TypeTaskID task = T::FirstGlobalParameter; task != T::None; task = GetTaskNext(task)) {
       if (GetTaskStatus(task) == Status::ToAdd) {
@@ -314,7 +299,7 @@ const char* VYRIControl::PrepareSummary() {
     }
     report.Unindent();
   }
-  VYRITrace::String("report", report.Show());
+  VYRITrace::String("report", report.Traced());
   return report.Show();
 }
 
@@ -451,7 +436,7 @@ void VYRIControl::statusDataLink() {
 
 const char* VYRIControl::PrepareStatus() {
   report.Clear();
-  report.Add(std::string(ExpandString("L_SUMMARY_LOG", {kLogFile})));
+  report.AddExpanded("L_SUMMARY_LOG", {kLogFile});
   if (IsTaskActive(T::FirstPackage, T::SystemLinks)) {
     report.Add("L_STATUS_INSTALL");
     for (TypeTaskID task = T::FirstPackage; task != T::None; task = GetTaskNext(task)) {
@@ -492,7 +477,7 @@ const char* VYRIControl::PrepareStatus() {
       }
     }
   }
-  VYRITrace::String("report", report.Show());
+  VYRITrace::String("report", report.Traced());
   return report.Show();
 }
 

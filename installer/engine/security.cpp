@@ -23,8 +23,15 @@ namespace {
 
 constexpr int kMinimumId = 100;
 constexpr size_t kNameLimit = 8;
-constexpr char kUserQuery[] = "../bin/vyrusrinf";
-constexpr char kGroupQuery[] = "../bin/vyrgpinf";
+// The product's account queries, beside the installer's working directory: they answer by
+// their exit code and their first line.
+constexpr char kUserExists[] = "../bin/vyrusrinf -q %s";
+constexpr char kUserId[] = "../bin/vyrusrinf -u %s";
+constexpr char kUserGroup[] = "../bin/vyrusrinf -g %s";
+constexpr char kUserHome[] = "../bin/vyrusrinf -d %s";
+constexpr char kUidInUse[] = "../bin/vyrusrinf -U %s";
+constexpr char kGroupExists[] = "../bin/vyrgpinf -n %s";
+constexpr char kGidInUse[] = "../bin/vyrgpinf -g %s";
 int minGID = kMinimumId;
 
 std::string firstLineOf(std::string_view text) {
@@ -89,12 +96,10 @@ bool rewrite(const AccountFile& file, std::string_view user, std::string_view en
 int VYRISecurity::GetEUID() { return static_cast<int>(geteuid()); }
 int VYRISecurity::GetEGID() { return static_cast<int>(getegid()); }
 
-bool VYRISecurity::query(const char* program, const char* option, std::string_view value,
+bool VYRISecurity::query(const char* commandTemplate, std::string_view value,
                          std::string* firstLine) {
   VYRIShell shell;
-  shell.Prepare(CommandLine{{program, option, std::string(value)},
-                            joinWords({program, option, std::string(value)}),
-                            joinWords({program, option, std::string(value)})});
+  shell.Prepare(buildCommand(commandTemplate, {value}));
   shell.Execute(Execution::Wait);
   const std::string output = shell.GetExecuteOutput();
   if (!shell.IsSuccessful()) {
@@ -113,6 +118,7 @@ void VYRISecurity::Deregister() {
   isNewUser_ = 1;
   isNewHome_ = 1;
   createdUser_ = false;
+  homeOwner_.reset();
   DeregisterGroup();
 }
 
@@ -128,16 +134,16 @@ void VYRISecurity::Register(std::string_view user) {
   Deregister();
   userName_ = user;
   if (userName_.empty()) return;
-  isNewUser_ = !query(kUserQuery, "-q", user, nullptr);
+  isNewUser_ = !query(kUserExists, user, nullptr);
   if (isNewUser_) {
     VYRITrace::Log("unable to retrieve user info");
     return;
   }
   isNewHome_ = 0;
   std::string group;
-  if (!query(kUserQuery, "-u", user, &uid_)) VYRITrace::Log("unable to retrieve uid");
-  if (!query(kUserQuery, "-g", user, &group)) VYRITrace::Log("unable to retrieve group name");
-  if (!query(kUserQuery, "-d", user, &home_)) VYRITrace::Log("unable to retrieve home dir");
+  if (!query(kUserId, user, &uid_)) VYRITrace::Log("unable to retrieve uid");
+  if (!query(kUserGroup, user, &group)) VYRITrace::Log("unable to retrieve group name");
+  if (!query(kUserHome, user, &home_)) VYRITrace::Log("unable to retrieve home dir");
   RegisterGroup(group);
 }
 
@@ -145,7 +151,7 @@ void VYRISecurity::RegisterGroup(std::string_view group) {
   DeregisterGroup();
   groupName_ = group;
   if (groupName_.empty()) return;
-  isNewGroup_ = !query(kGroupQuery, "-n", group, &gid_);
+  isNewGroup_ = !query(kGroupExists, group, &gid_);
   if (isNewGroup_) VYRITrace::Log("unable to retrieve group info");
 }
 
@@ -171,8 +177,8 @@ int VYRISecurity::IsUseGID(std::string_view user) {
   return IsUseGID();
 }
 
-int VYRISecurity::IsNewUID(std::string_view uid) { return !query(kUserQuery, "-U", uid, nullptr); }
-int VYRISecurity::IsNewGID(std::string_view gid) { return !query(kGroupQuery, "-g", gid, nullptr); }
+int VYRISecurity::IsNewUID(std::string_view uid) { return !query(kUidInUse, uid, nullptr); }
+int VYRISecurity::IsNewGID(std::string_view gid) { return !query(kGidInUse, gid, nullptr); }
 
 void VYRISecurity::SetUID(std::string_view uid) {
   if (isNewUser_) uid_ = uid;
@@ -199,13 +205,10 @@ int VYRISecurity::FindGID() {
   return gid;
 }
 
-void VYRISecurity::emptyField(const char* labelKey) {
-  const std::string label = VYRIMessage().ExpandString(labelKey);
-  verifyMessage_ = VYRIMessage().ExpandString("L_NOT_NULL", {label});
-}
+void VYRISecurity::emptyField(const char* labelKey) { verifyMessage = EmptyFieldMessage(labelKey); }
 
 void VYRISecurity::fail(int& result, const char* message) {
-  verifyMessage_ = message;
+  verifyMessage = message;
   result = 0;
 }
 
@@ -222,9 +225,9 @@ void VYRISecurity::verifyPasswords(int& result, std::string_view password,
   const char* fallback = std::getenv(kDefaultPasswordSetting);
   if (fallback && *fallback) {
     SetPassword(fallback);
-    verifyMessage_ = "L_DEFAULT_PASSWORD";
+    verifyMessage = "L_DEFAULT_PASSWORD";
   } else if (mayStayLocked) {
-    verifyMessage_ = "L_LOCKED_ACCOUNT";
+    verifyMessage = "L_LOCKED_ACCOUNT";
   } else {
     fail(result, "L_NO_DEFAULT_PASSWORD");
   }
@@ -278,7 +281,7 @@ void VYRISecurity::verifyExistingUser(int& result, std::string_view uid, std::st
                                       bool passwordGiven) {
   if (result && !uid.empty() && uid != uid_) fail(result, "VYI1651E");
   if (result && !home.empty() && home != home_) fail(result, "VYI1654E");
-  if (result && passwordGiven) verifyMessage_ = "L_IGNORE_PASSWORD";
+  if (result && passwordGiven) verifyMessage = "L_IGNORE_PASSWORD";
   if (result && !group.empty() && group != groupName_ && userName_ != "qgw") {
     fail(result, "VYI1652E");
   }
@@ -291,7 +294,7 @@ int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int ui
                              std::string_view passwordAgain, bool mayStayLocked) {
   const TraceCall trace("VYRISecurity::VerifyUser()");
   int result = 1;
-  verifyMessage_.clear();
+  verifyMessage.clear();
   if (user.empty()) {
     emptyField("MSP_I_L_UNAME");
     return 0;
@@ -310,7 +313,7 @@ int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int ui
   VYRITrace::String("gid", gid_);
   VYRITrace::String("homeDirectory", home_);
   VYRITrace::Integer("isNewUser", isNewUser_);
-  VYRITrace::String("message", verifyMessage_);
+  VYRITrace::String("message", verifyMessage);
   VYRITrace::Integer("rc", result);
   return result;
 }
@@ -329,7 +332,7 @@ int VYRISecurity::CreateGroup() {
   output_.clear();
   if (!IsRegistered() || !isNewGroup_) return 1;
   // Another account of this run may have created the group already.
-  if (query(kGroupQuery, "-n", groupName_, nullptr)) return 1;
+  if (query(kGroupExists, groupName_, nullptr)) return 1;
   const bool created =
       run(IsUseGID() ? buildCommand("/usr/sbin/groupadd %s", {groupName_})
                      : buildCommand("/usr/sbin/groupadd -g %s %s", {gid_, groupName_}));
@@ -354,15 +357,24 @@ int VYRISecurity::CreateUser() {
     command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m -d %s %s",
                            {groupName_, home_, userName_});
   }
-  createdUser_ = run(command);
-  if (createdUser_ && !home_.empty() && !isNewHome_) {
-    // useradd leaves a home that exists already to its old owner.
+  // useradd may fail after it made the account (a home it cannot create): that account is still
+  // this run's to remove, but never one that was there before.
+  const bool existedBefore = getpwnam(userName_.c_str()) != nullptr;
+  const bool succeeded = run(command);
+  createdUser_ = succeeded || (!existedBefore && getpwnam(userName_.c_str()) != nullptr);
+  if (succeeded && !home_.empty() && !isNewHome_) {
+    // useradd leaves a home that exists already to its old owner; a roll-back gives it back.
     const passwd* entry = getpwnam(userName_.c_str());
-    if (entry && chown(home_.c_str(), entry->pw_uid, entry->pw_gid) != 0) {
-      output_ += "The home directory " + home_ + " keeps its owner.\n";
+    struct stat before {};
+    if (entry && lstat(home_.c_str(), &before) == 0 && S_ISDIR(before.st_mode)) {
+      if (chown(home_.c_str(), entry->pw_uid, entry->pw_gid) == 0) {
+        homeOwner_ = {before.st_uid, before.st_gid};
+      } else {
+        output_ += "The home directory " + home_ + " keeps its owner.\n";
+      }
     }
   }
-  return createdUser_;
+  return succeeded;
 }
 
 int VYRISecurity::CreatePassword() {
@@ -402,6 +414,13 @@ int VYRISecurity::RemoveUser() {
     VYRIShell shell;
     shell.Prepare(buildCommand("/usr/sbin/groupadd -g %s %s", {keptGid, userName_}));
     shell.Execute(Execution::Wait);
+  }
+  if (homeOwner_ && !isNewHome_ && !home_.empty()) {
+    // The directory outlives the user: it must not stay with a number that a later user gets.
+    if (chown(home_.c_str(), homeOwner_->first, homeOwner_->second) != 0) {
+      output_ = "The home directory " + home_ + " could not be given back to its owner.\n";
+    }
+    homeOwner_.reset();
   }
   if (isNewHome_ && !home_.empty()) {
     VYRIShell shell;

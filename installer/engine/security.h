@@ -6,7 +6,11 @@
 // except an account that may stay locked (the governor's agent), which is created without one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "installer/engine/system.h"
 
@@ -60,7 +64,7 @@ class VYRISecurity : public VYRISystem {
                  std::string_view group, std::string_view gid, int gidOptional,
                  std::string_view home, std::string_view password, std::string_view passwordAgain,
                  bool mayStayLocked = false);
-  const char* GetVerifyMessage() const { return verifyMessage_.c_str(); }
+  const char* GetVerifyMessage() const { return verifyMessage.c_str(); }
 
   // Each returns 1 on success. The removals undo only what this object's create steps made.
   int CreateGroup();
@@ -74,8 +78,7 @@ class VYRISecurity : public VYRISystem {
   const char* GetExecuteOutput() const { return output_.c_str(); }
 
  private:
-  bool query(const char* program, const char* option, std::string_view value,
-             std::string* firstLine);
+  bool query(const char* commandTemplate, std::string_view value, std::string* firstLine);
   bool run(const CommandLine& command);
   void emptyField(const char* labelKey);
   void fail(int& result, const char* message);
@@ -97,10 +100,11 @@ class VYRISecurity : public VYRISystem {
   int isNewGroup_ = 1;
   int isNewHome_ = 1;
   bool createdUser_ = false;
+  std::optional<std::pair<uid_t, gid_t>> homeOwner_;  // of a home that was there before
   bool createdGroup_ = false;
   std::string command_;
   std::string output_;
-  std::string verifyMessage_;
+  std::string verifyMessage;
 };
 
 }  // namespace vyr

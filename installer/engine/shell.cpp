@@ -45,6 +45,7 @@ void VYRIShell::Prepare(std::string_view line) {
   command_.words = splitWords(line);
   command_.text = std::string(line);
   command_.shown = command_.text;
+  command_.traced = command_.text;
 }
 
 void VYRIShell::Prepare(const CommandLine& command) { command_ = command; }
@@ -148,7 +149,7 @@ void VYRIShell::runShell() {
 
 void VYRIShell::Execute(TypeExecution mode) {
   const TraceCall trace("VYRIShell::Execute()");
-  VYRITrace::String("command", command_.shown);
+  VYRITrace::String("command", command_.traced);
   mode_ = mode;
   switch (mode) {
     case Execution::NoWait: return startChild(false);

@@ -12,7 +12,11 @@ namespace vyr {
 namespace {
 
 std::string hostString;
-int nameService = NameService::LocalFiles;
+// The name services of the password, group and services databases; one process list tells
+// all three.
+int securityPasswd = NameService::LocalFiles;
+int securityGroup = NameService::LocalFiles;
+int securityServices = NameService::LocalFiles;
 
 }  // namespace
 
@@ -33,9 +37,9 @@ void VYRISystem::Initialize() {
   VYRIShell shell;
   shell.Prepare("ps -ef");
   shell.Execute(Execution::Shell);
-  nameService = NameServiceOf(shell.GetExecuteOutput());
+  securityPasswd = securityGroup = securityServices = NameServiceOf(shell.GetExecuteOutput());
   VYRITrace::String("hostString", hostString);
-  VYRITrace::Integer("nameService", nameService);
+  VYRITrace::Integer("securityPasswd", securityPasswd);
 }
 
 const char* VYRISystem::GetNLDate() {
@@ -47,8 +51,8 @@ const char* VYRISystem::GetNLDate() {
 }
 
 const char* VYRISystem::GetHostName() { return hostString.c_str(); }
-int VYRISystem::SecurityPasswd() { return nameService; }
-int VYRISystem::SecurityGroup() { return nameService; }
-int VYRISystem::SecurityServices() { return nameService; }
+int VYRISystem::SecurityPasswd() { return securityPasswd; }
+int VYRISystem::SecurityGroup() { return securityGroup; }
+int VYRISystem::SecurityServices() { return securityServices; }
 
 }  // namespace vyr

@@ -12,6 +12,13 @@ namespace {
 // terminal has gone and shuts the run down in order.
 void noteHangup(int) {}
 
+// An internal error ends the process from wherever it happens: the terminal is given back, and
+// the protocol layer ended, before the error's text is printed.
+void endInOrder() {
+  vyr::VYRIScreen::RestoreTerminal();
+  vyr::VYRIProtocol::Shutdown();
+}
+
 }  // namespace
 
 int main() {
@@ -19,7 +26,7 @@ int main() {
   struct sigaction hangup {};
   hangup.sa_handler = noteHangup;
   sigaction(SIGHUP, &hangup, nullptr);
-  vyr::VYRIMessage::SetExitHook(vyr::VYRIScreen::RestoreTerminal);
+  vyr::VYRIMessage::SetExitHook(endInOrder);
 
   vyr::VYRITrace trace;
   trace.Start(vyr::VYRIControl::kTraceFile);

@@ -40,7 +40,9 @@ int sqlascan(const char* text, size_t length, int32_t* state, sqla_scan_result* 
   }
   Tokenizer tokenizer(line, kindOf(*state));
   *state = ScanState::Plain;
-  while (!tokenizer.done()) {
+  for (bool first = true; !tokenizer.done(); first = false) {
+    if (!first) tokenizer.skipPlain();
+    if (tokenizer.done()) break;
     const Token token = tokenizer.next();
     const size_t at = static_cast<size_t>(token.text.data() - text);
     if (token.kind == TokenKind::Semicolon) {

@@ -151,6 +151,15 @@ Token Tokenizer::next() {
   return take(TokenKind::Junk, 1);
 }
 
+void Tokenizer::skipPlain() {
+  if (open_ != TokenKind::Space) return;
+  while (position_ < text_.size()) {
+    const char c = text_[position_];
+    if (c == '\'' || c == '"' || c == '-' || c == '/' || c == ';') return;
+    ++position_;
+  }
+}
+
 std::vector<Token> tokenize(std::string_view text) {
   std::vector<Token> tokens;
   tokens.reserve(text.size() / 2 + 4);

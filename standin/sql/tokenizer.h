@@ -57,6 +57,10 @@ class Tokenizer {
   bool done() const { return position_ >= text_.size(); }
   Token next();
 
+  // Skips the bytes up to the next one that can begin a string, a quoted name, a comment or a
+  // ";", for a reader that looks for nothing else. What is open must have been read first.
+  void skipPlain();
+
   // What an Unterminated token left open: String, QuotedName or Comment.
   TokenKind leftOpen() const { return leftOpen_; }
 

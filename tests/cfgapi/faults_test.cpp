@@ -254,6 +254,19 @@ const Scenario kScenarios[] = {
        return e.count("database NEW2") == 1 && e.count("database OLD1") == 0;
      },
      {}},
+    {"update database, its node described anew",
+     [](Handle& h, const std::function<void()>& arm) {
+       // The same address with another comment: the old node is replaced on the way.
+       Catalogue replacement("NEW2", 0);
+       copyField(replacement.data.nodeComment, "moved");
+       cfgUpdDB request{databaseNamed(h, "DBHOST00", "OLD1"), nullptr, 0, &replacement.request, 0};
+       arm();
+       return h.request(CFG_REQ_UPDATE_DB, &request);
+     },
+     [](const Entries& e) {
+       return e.count("database NEW2") == 1 && e.count("database OLD1") == 0;
+     },
+     {}},
 };
 
 TEST(Faults, EveryFailingCallIsReportedAndLosesNoEarlierEntry) {

@@ -130,6 +130,7 @@ TEST_F(SqljRoadTest, TheNativesAnswerSmallProfiles) {
       {"procname", {"name PROC1 0", "query null 0"}},
       {"package", {"install 0", "package ACCT_S10"}},
       {"errors", {"install -1", "package ACCT_S10"}},
+      {"shortarray", {"refused jsqlPrep"}},
   };
   for (const auto& c : cases) {
     const CommandResult result = java({"SqljCases", "T", c.name});

@@ -102,6 +102,16 @@ TEST(InstallerPrograms, RunAsTheOwnerAndKeepValuesAsGiven) {
   EXPECT_EQ(mustRun(located({"vyriset", "-i", "vyrown", "VYRENVLIST"})), "\n") << "set, and empty";
   EXPECT_EQ(mustRun(located({"vyrilist"})), "vyrown\n");
 
+  const std::string vyr = buildPath("bin/vyr");
+  const CommandResult catalog =
+      run({"bash", "-c",
+           "export VYRINSTANCE=vyrown; " + vyr +
+               " catalog tcpip node n1 remote dbhost server 50000 && " + vyr +
+               " catalog database shop at node n1 && " + vyr + " uncatalog database shop && " +
+               vyr + " uncatalog node n1 && " + vyr + " uncatalog node n1"});
+  EXPECT_EQ(catalog.status, 1) << catalog;
+  EXPECT_THAT(catalog.output, HasSubstr("The node N1 was uncatalogued."));
+
   mustRun(located({"txmgcrt", "-p", "vyrdl", "vyrown"}));
   EXPECT_EQ(mustRun(located({"txmglist"})), "vyrown\n");
   const CommandResult early =

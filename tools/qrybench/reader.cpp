@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/text.h"
 #include "platform/libvyr.h"
@@ -135,15 +136,16 @@ StmtKind kindOf(const std::string& text) {
 
 // Adds one line of SQL text; true when it ended the statement.
 bool addText(const std::string& line, std::string& text, stmt_info& current) {
-  if (fileinput && trim(text).empty() && text.empty())
-    echo("\nStatement # %d :\n", current.stmt_no);
   sqla_scan_result found{};
   sqlascan(line.data(), line.size(), &scanState, &found);
   const bool ends = found.end < found.comment;
   const std::string part = line.substr(0, ends ? found.end : found.comment);
+  // A lone ";" is no statement: it gets no number and shows nothing.
+  const bool shown = !trim(text).empty() || !trim(part).empty();
+  if (fileinput && trim(text).empty() && shown) echo("\nStatement # %d :\n", current.stmt_no);
   text += part;
   if (!ends) text += "  ";
-  if (fileinput) {
+  if (fileinput && shown) {
     echoText(part);
     echoText(" ");
   }
@@ -249,23 +251,25 @@ std::optional<int> gather(Gathering& g, comm_line_opt& options, stmt_info& curre
 }  // namespace
 
 int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags) {
+  bool dashes = true;
   while (true) {
     Gathering g;
     scanState = ScanState::Plain;
-    echoText("\n---------------------------------------------\n");
+    if (std::exchange(dashes, true)) echoText("\n---------------------------------------------\n");
     if (const std::optional<int> mark = gather(g, options, current, flags)) return *mark;
     if (inputDone && input_ln.empty()) flags.eof = 1;
+    const std::string_view body = trim(g.text);
+    if (body.empty() && g.complete && !flags.eof) {
+      dashes = false;  // A lone ";" ends no run.
+      continue;
+    }
     if (fileinput) {
       echoText("\n");
     } else if (g.gathered) {
       echo("\nStatement # %d :\n", current.stmt_no);
       echo("%s\n", g.text.c_str());
     }
-    const std::string_view body = trim(g.text);
-    if (body.empty()) {
-      if (g.complete && !flags.eof) continue;  // A lone ";" ends no run.
-      return STMT_END;
-    }
+    if (body.empty()) return STMT_END;
     if (body.size() > kMaxStatement) {
       echo("\nThe statement is longer than %zu characters and was not run.\n", kMaxStatement);
       if (flags.eof) return STMT_END;

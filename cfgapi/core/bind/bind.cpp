@@ -154,6 +154,24 @@ int takeMessages(cfgIntCB* cb, const std::string& path, Operation& op) {
   return 0;
 }
 
+// Fills the block with the request's options and keeps it for the next bind; a block whose
+// filling failed is dropped.
+int keepOptions(cfgIntCB* cb, sqlopt* options, const cfgBindInfo& request, sqlca* ca,
+                Operation& op) {
+  if (request.optionCount != 0) {
+    const int rc = request.options
+                       ? cfgSetBindOptions(cb, options, request.options, request.optionCount,
+                                           request.database->isDCS(), ca)
+                       : op.fail(Result::Internal, Reason::BadValue);
+    if (rc != 0) {
+      releaseBindOptions(options);
+      return op.passOn(rc);
+    }
+  }
+  cb->setBindStruct(options);
+  return 0;
+}
+
 int bindFile(cfgIntCB* cb, cfgBindInfo& request, sqlca* ca, Operation& op) {
   if (!cb->getBindInProgress()) return op.fail(Result::Internal, Reason::NoBindConnection);
   if (!cb->getBindStruct()) {
@@ -166,18 +184,7 @@ int bindFile(cfgIntCB* cb, cfgBindInfo& request, sqlca* ca, Operation& op) {
     }
     auto* options = static_cast<sqlopt*>(std::memset(block, 0, size));
     options->header.allocated = static_cast<uint32_t>(room);
-    if (request.optionCount != 0) {
-      const int rc = request.options
-                         ? cfgSetBindOptions(cb, options, request.options, request.optionCount,
-                                             request.database->isDCS(), ca)
-                         : op.fail(Result::Internal, Reason::BadValue);
-      // A block whose filling failed is not kept for the next bind.
-      if (rc != 0) {
-        releaseBindOptions(options);
-        return op.passOn(rc);
-      }
-    }
-    cb->setBindStruct(options);
+    if (const int rc = keepOptions(cb, options, request, ca, op)) return rc;
   }
   const std::string install = installPath();
   if (install.empty()) return op.fail(Result::Internal, Reason::InstallPathUnreadable);
@@ -222,17 +229,7 @@ int listBindFiles(cfgIntCB* cb, cfgBindInfo& request, sqlca* ca, Operation& op) 
     return op.fail(Result::Internal, Reason::BindFileListFailed);
   }
   if (!options) return op.fail(Result::Internal, Reason::MissingArgument);
-  if (request.optionCount > 0) {
-    const int rc = request.options
-                       ? cfgSetBindOptions(cb, options, request.options, request.optionCount,
-                                           request.database->isDCS(), ca)
-                       : op.fail(Result::Internal, Reason::BadValue);
-    if (rc != 0) {
-      releaseBindOptions(options);
-      return op.passOn(rc);
-    }
-  }
-  cb->setBindStruct(options);
+  if (const int rc = keepOptions(cb, options, request, ca, op)) return rc;
   return op.succeed();
 }
 

@@ -18,6 +18,14 @@ void applyImport(cfgInstance& instance, cfgImportSet& set) {
   instance.setcurdbmcfg(&set.client);
 }
 
+// The mirrors are the current instance's. One that is in neither list of the handle (made after
+// the handle opened) has none, and then nothing can be given or changed.
+cfgInstance* currentInstance(cfgIntCB* cb, Operation& op) {
+  cfgInstance* instance = cb->findthisinstance();
+  if (!instance) op.fail(Result::Internal, Reason::InstanceNotFound);
+  return instance;
+}
+
 }  // namespace
 
 int cfgReadDBMConfig(cfgIntCB* cb, sqlca* ca) {
@@ -41,37 +49,38 @@ int cfgReadDBMConfig(cfgIntCB* cb, sqlca* ca) {
 
 int cfgGetDBMConfig(cfgIntCB* cb, cfgGetClientParms* record, sqlca* ca) {
   Operation op(Function::GetDBMConfig, nullptr, ca);
-  cfgGetCurDBMConfig(cb, record, ca);
-  cfgGetDefDBMConfig(cb, record, ca);
-  return op.succeed();
+  if (const int rc = cfgGetCurDBMConfig(cb, record, ca)) return op.passOn(rc);
+  return op.passOn(cfgGetDefDBMConfig(cb, record, ca));
 }
 
 int cfgGetCurDBMConfig(cfgIntCB* cb, cfgGetClientParms* record, sqlca* ca) {
   Operation op(Function::GetCurDBMConfig, nullptr, ca);
-  if (cfgInstance* instance = cb->findthisinstance()) {
-    instance->getcurdbmcfg()->fillstruct(&record->current);
-  }
+  cfgInstance* instance = currentInstance(cb, op);
+  if (!instance) return op.result();
+  instance->getcurdbmcfg()->fillstruct(&record->current);
   return op.succeed();
 }
 
 int cfgGetDefDBMConfig(cfgIntCB* cb, cfgGetClientParms* record, sqlca* ca) {
   Operation op(Function::GetDefDBMConfig, nullptr, ca);
-  if (cfgInstance* instance = cb->findthisinstance()) {
-    instance->getdefdbmcfg()->fillstruct(&record->defaults);
-  }
+  cfgInstance* instance = currentInstance(cb, op);
+  if (!instance) return op.result();
+  instance->getdefdbmcfg()->fillstruct(&record->defaults);
   return op.succeed();
 }
 
 int cfgPutDBMConfig(cfgIntCB* cb, cfgImportSet* set, sqlca* ca) {
   Operation op(Function::PutDBMConfig, nullptr, ca);
-  if (cfgInstance* instance = cb->findthisinstance()) applyImport(*instance, *set);
+  cfgInstance* instance = currentInstance(cb, op);
+  if (!instance) return op.result();
+  applyImport(*instance, *set);
   return op.succeed();
 }
 
 int cfgWriteDBMConfig(cfgIntCB* cb, sqlca* ca) {
   Operation op(Function::WriteDBMConfig, nullptr, ca);
-  cfgInstance* instance = cb->findthisinstance();
-  if (!instance) return op.succeed();
+  cfgInstance* instance = currentInstance(cb, op);
+  if (!instance) return op.result();
   cfgDBMCFGSaveList& changes = *instance->getcurdbmcfg()->getsavelist();
   const int count = changes.getnumberOfEntries();
   if (count == 0) return op.succeed();
@@ -90,7 +99,9 @@ int cfgWriteDBMConfig(cfgIntCB* cb, sqlca* ca) {
 
 int cfgUpdDBMConfig(cfgIntCB* cb, cfgUpdClientParms* record, sqlca* ca) {
   Operation op(Function::UpdDBMConfig, nullptr, ca);
-  if (cfgInstance* instance = cb->findthisinstance()) instance->setcurdbmcfg(&record->values);
+  cfgInstance* instance = currentInstance(cb, op);
+  if (!instance) return op.result();
+  instance->setcurdbmcfg(&record->values);
   return op.passOn(cfgWriteDBMConfig(cb, ca));
 }
 

@@ -9,6 +9,7 @@
 #include "cfgapi/core/directory/database_entry.h"
 #include "cfgapi/core/model/record_copy.h"
 #include "cfgapi/core/operations.h"
+#include "cfgapi/core/protocols/appc_names.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "common/text.h"
 
@@ -69,6 +70,7 @@ class Catalogue {
   int replaceSameNamedNode(bool& handled);
   int replaceChangedNode(cfgNode* found);
   int catalogNewNode(cfgNode* templateNode, std::string name);
+  std::string newNodeName() const;
   int prepareNetbios();
   int addDatabase();
   int addDcsEntry(cfgDatabaseList& databases, cfgDatabase* database, bool& added);
@@ -104,6 +106,8 @@ int Catalogue::run() {
     if (const int rc = adminNodesOfProfile()) return rc;
   }
   if (const int rc = findCurrentInstance(*cb_, op_, &current_)) return rc;
+  // Straight after the handle opened, the instance has no node list yet: it is made, as the node
+  // catalogue makes it.
   if (!current_->getNodeList()) {
     auto* nodes = new (std::nothrow) cfgNodeList;
     if (!nodes) return op_.fail(Result::NoMemory);
@@ -384,12 +388,7 @@ int Catalogue::appcDestination() {
     cfgAPPCValues& local = data_.appcValues;
     local.defaultLu = values.defaultLu;
     local.localFlag = values.localFlag;
-    copyBetween(local.localXidBlock, values.localXidBlock);
-    copyBetween(local.localXidNumber, values.localXidNumber);
-    copyBetween(local.localCpNetId, values.localCpNetId);
-    copyBetween(local.localCpName, values.localCpName);
-    copyBetween(local.localLuNetId, values.localLuNetId);
-    copyBetween(local.localLuName, values.localLuName);
+    copyLocalAppcNames(local, values);
     return op_.passOn(got);
   }
   if (got != 0) return op_.passOn(got);
@@ -467,13 +466,14 @@ int Catalogue::findOrCatalogNode() {
       return replaceChangedNode(found);
     }
   }
-  std::string name;
-  if (sourceNode_) {
-    name = textOf(sourceNode_->getName());
-  } else if (request_.database) {
-    name = textOf(request_.database->getProfileNodeName());
-  }
-  return catalogNewNode(sourceNode_, name);
+  return catalogNewNode(sourceNode_, newNodeName());
+}
+
+// The name that a new node asks for: its template's, else the one the profile gives.
+std::string Catalogue::newNodeName() const {
+  if (sourceNode_) return std::string(textOf(sourceNode_->getName()));
+  if (request_.database) return std::string(textOf(request_.database->getProfileNodeName()));
+  return {};
 }
 
 // A node of the name that the profile gives is replaced by the new one.
@@ -501,7 +501,7 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
         "directory.. the two entries may differ.\n - Import will replace the old Node "
         "entry.\n",
         std::string("Old NodeName    Name: ") + oldName);
-    return catalogNewNode(sourceNode_, textOf(entry->getProfileNodeName()).data());
+    return catalogNewNode(sourceNode_, newNodeName());
   }
   return 0;
 }

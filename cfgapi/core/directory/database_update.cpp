@@ -1,4 +1,5 @@
 // Changing a catalogued database: out with the old entry, in with the new one.
+#include <cstring>
 #include <memory>
 
 #include "cfgapi/core/directory/current_instance.h"
@@ -15,6 +16,7 @@ class OldEntry {
  public:
   OldEntry(const cfgDatabase& database, bool nodeGoes) : node_(database.getNode()) {
     database_ = database;
+    if (node_) copyField(nodeName_, textOf(node_->getName()));
     if (!nodeGoes || !node_) return;
     copyOfNode_ = std::make_unique<cfgNode>();
     copyOfNode_->set(node_->getName(), node_->getComment(), node_->getProtocol(),
@@ -25,7 +27,7 @@ class OldEntry {
   // Catalogues the old entry again, with its node when that went too.
   void restore(cfgIntCB* cb, cfgInstance* current) {
     sqlca scratch{};
-    cfgNode* node = node_;
+    cfgNode* node = copyOfNode_ ? nullptr : nodeNow(current);
     if (copyOfNode_) {
       if (!current || !current->getNodeList()) return;
       node = copyOfNode_.release();
@@ -45,7 +47,19 @@ class OldEntry {
   }
 
  private:
+  // The catalogue may have replaced the old node by one of the same name, destroying it.
+  cfgNode* nodeNow(cfgInstance* current) const {
+    cfgNodeList* nodes = current ? current->getNodeList() : nullptr;
+    cfgNode* sameName = nullptr;
+    for (cfgNode* n = nodes ? nodes->getFirstNode() : nullptr; n; n = n->next()) {
+      if (n == node_) return n;
+      if (!sameName && std::strcmp(n->getName(), nodeName_) == 0) sameName = n;
+    }
+    return sameName;
+  }
+
   cfgNode* node_;
+  char nodeName_[9] = {};
   cfgDatabase database_;
   std::unique_ptr<cfgNode> copyOfNode_;
 };

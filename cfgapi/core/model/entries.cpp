@@ -186,27 +186,16 @@ void cfgDatabase::set(const char* name, const char* alias, const char* comment, 
 // Lookups.
 
 int cfgWorkstationList::find(const char* name, const char* nodeName, cfgWorkstation** found) const {
-  if (!found) return 1;
-  *found = nullptr;
-  for (cfgWorkstation* w = first_; w && name; w = w->next()) {
-    if (std::strcmp(w->getName(), name) != 0) continue;
-    if (nodeName && !equalIgnoringCase(w->getNodeName(), nodeName)) continue;
-    *found = w;
-    break;
-  }
-  return 0;
+  return findFirst(name, found, [&](const cfgWorkstation& w) {
+    return std::strcmp(w.getName(), name) == 0 &&
+           (!nodeName || equalIgnoringCase(w.getNodeName(), nodeName));
+  });
 }
 
 int cfgWorkstationList::findByNodeName(const char* nodeName, cfgWorkstation** found) const {
-  if (!found) return 1;
-  *found = nullptr;
-  for (cfgWorkstation* w = first_; w && nodeName; w = w->next()) {
-    if (equalIgnoringCase(w->getNodeName(), nodeName)) {
-      *found = w;
-      break;
-    }
-  }
-  return 0;
+  return findFirst(nodeName, found, [&](const cfgWorkstation& w) {
+    return equalIgnoringCase(w.getNodeName(), nodeName);
+  });
 }
 
 int cfgWorkstationList::remove(const char* name, const char* nodeName) {
@@ -216,15 +205,8 @@ int cfgWorkstationList::remove(const char* name, const char* nodeName) {
 }
 
 int cfgInstanceList::find(const char* name, cfgInstance** found) const {
-  if (!found) return 1;
-  *found = nullptr;
-  for (cfgInstance* i = first_; i && name; i = i->next()) {
-    if (std::strcmp(i->getName(), name) == 0) {
-      *found = i;
-      break;
-    }
-  }
-  return 0;
+  return findFirst(name, found,
+                   [&](const cfgInstance& i) { return std::strcmp(i.getName(), name) == 0; });
 }
 
 int cfgInstanceList::remove(const char* name) {
@@ -234,20 +216,13 @@ int cfgInstanceList::remove(const char* name) {
 }
 
 int cfgNodeList::find(char* name, cfgNode** found) const {
-  if (!found) return 1;
-  *found = nullptr;
-  if (!name) return 0;
-  cutNodeName(name);
-  for (cfgNode* n = first_; n; n = n->next()) {
+  if (found && name) cutNodeName(name);
+  return findFirst(name, found, [&](cfgNode& n) {
     char candidate[kNodeNameLength + 1] = {};
-    n->getNodeName(candidate);
+    n.getNodeName(candidate);
     cutNodeName(candidate);
-    if (equalIgnoringCase(candidate, name)) {
-      *found = n;
-      break;
-    }
-  }
-  return 0;
+    return equalIgnoringCase(candidate, name);
+  });
 }
 
 int cfgNodeList::remove(char* name) {
@@ -257,15 +232,8 @@ int cfgNodeList::remove(char* name) {
 }
 
 int cfgDatabaseList::find(const char* alias, cfgDatabase** found) const {
-  if (!found) return 1;
-  *found = nullptr;
-  for (cfgDatabase* d = first_; d && alias; d = d->next()) {
-    if (equalIgnoringCase(d->getAlias(), alias)) {
-      *found = d;
-      break;
-    }
-  }
-  return 0;
+  return findFirst(alias, found,
+                   [&](const cfgDatabase& d) { return equalIgnoringCase(d.getAlias(), alias); });
 }
 
 int cfgDatabaseList::remove(const char* alias) {

@@ -27,6 +27,17 @@ class CFGAPI_EXPORT cfgEntryList {
   // Unlinks the entry without destroying it; it keeps its old `next`. `absent` when it is not in
   // this list.
   int unlinkEntry(Entry* entry, int absent);
+  // The lookup of every list: 1 when `found` is null; else 0, with the first entry that `matches`
+  // in `found`, or null when none does or there is no key.
+  template <typename Matches>
+  int findFirst(bool keyGiven, Entry** found, Matches matches) const {
+    if (!found) return 1;
+    *found = nullptr;
+    for (Entry* e = keyGiven ? first_ : nullptr; e && !*found; e = e->next()) {
+      if (matches(*e)) *found = e;
+    }
+    return 0;
+  }
 
   Entry* first_ = nullptr;
   Entry* last_ = nullptr;

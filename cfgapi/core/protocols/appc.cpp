@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "cfgapi/core/operations.h"
+#include "cfgapi/core/protocols/appc_names.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "cfgapi/core/protocols/protocol_cycle.h"
 
@@ -33,12 +34,7 @@ bool empty(const char* text) { return text[0] == '\0'; }
 
 void copyLocalValues(cfgAPPCData& values, const caProIf_appc_t& appc) {
   values.defaultLu = appc.defaultLu;
-  copyBetween(values.localXidBlock, appc.localXidBlock);
-  copyBetween(values.localXidNumber, appc.localXidNumber);
-  copyBetween(values.localCpNetId, appc.localCpNetId);
-  copyBetween(values.localCpName, appc.localCpName);
-  copyBetween(values.localLuNetId, appc.localLuNetId);
-  copyBetween(values.localLuName, appc.localLuName);
+  copyLocalAppcNames(values, appc);
   values.quietMode = appc.quietMode;
 }
 
@@ -60,12 +56,7 @@ void copyPartnerValues(cfgAPPCData& values, const caProIf_appc_t& appc) {
 }
 
 void putLocalValues(caProIf_appc_t& appc, const cfgAPPCData& values) {
-  copyBetween(appc.localXidBlock, values.localXidBlock);
-  copyBetween(appc.localXidNumber, values.localXidNumber);
-  copyBetween(appc.localCpNetId, values.localCpNetId);
-  copyBetween(appc.localCpName, values.localCpName);
-  copyBetween(appc.localLuNetId, values.localLuNetId);
-  copyBetween(appc.localLuName, values.localLuName);
+  copyLocalAppcNames(appc, values);
   appc.defaultLu = static_cast<int32_t>(values.defaultLu);
   appc.localFlag = static_cast<int32_t>(values.localFlag);
   appc.quietMode = static_cast<int32_t>(values.quietMode);

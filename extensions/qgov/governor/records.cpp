@@ -48,10 +48,13 @@ int newJob(MemoryBlock<Job>& job, const UserSettings& settings, QLParms& parms) 
   return 0;
 }
 
+void setSqlcode(sqlca& ca, int32_t sqlcode, std::string_view tokens) {
+  ca.sqlcode = sqlcode;
+  ca.sqlerrml = static_cast<int16_t>(tokens.copy(ca.sqlerrmc, sizeof ca.sqlerrmc));
+}
+
 void setJobSqlcode(QLParms& parms, int32_t sqlcode, int32_t jobNumber) {
-  const std::string token = std::to_string(jobNumber);
-  parms.ca.sqlcode = sqlcode;
-  parms.ca.sqlerrml = static_cast<int16_t>(token.copy(parms.ca.sqlerrmc, sizeof parms.ca.sqlerrmc));
+  setSqlcode(parms.ca, sqlcode, std::to_string(jobNumber));
 }
 
 }  // namespace vyr::qgov

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/memory_block.h"
 #include "platform/query_latch.h"
@@ -90,6 +91,9 @@ void setJobAttributes(Job& job, const UserSettings& settings, const QLParms& par
 // A job record from the memory service, empty and with its attributes set. When none can be had,
 // the block says so (-1219) and the result is the memory service's code.
 int newJob(MemoryBlock<Job>& job, const UserSettings& settings, QLParms& parms);
+
+// An sqlcode with its tokens, already separated, cut to what the token area holds.
+void setSqlcode(sqlca& ca, int32_t sqlcode, std::string_view tokens);
 
 // The block's sqlcode for what became of a job, with the job's number as the token.
 void setJobSqlcode(QLParms& parms, int32_t sqlcode, int32_t jobNumber);

@@ -31,6 +31,12 @@ void sendUnicode(Exchange& exchange, const char* text) {
   exchange.reply.unicodeString(textOf(text), exchange.parms.codePage);
 }
 
+// A null column leaves its buffer as the row before left it, so the indicator decides.
+template <size_t N>
+std::string_view nullable(Indicator indicator, const char (&text)[N]) {
+  return indicator == kNullData ? std::string_view() : fieldText(text);
+}
+
 void sendJobRow(LinkWriter& reply, const Job& row) {
   reply.boolean(true);
   reply.int32(row.jobNumber);
@@ -41,14 +47,14 @@ void sendJobRow(LinkWriter& reply, const Job& row) {
   reply.string(fieldText(row.timestamps[0]));
   reply.string(fieldText(row.timestamps[1]));
   for (const TimestampWithIndicator& timestamp : row.rowTimestamps) {
-    reply.string(timestamp.indicator == kNullData ? "" : fieldText(timestamp.text));
+    reply.string(nullable(timestamp.indicator, timestamp.text));
   }
   reply.int32(row.rowIntegerIndicator == kNullData ? 0 : row.rowInteger);
   reply.real(row.rowDoubleIndicator == kNullData ? 0 : row.rowDouble);
-  for (const auto* text : {&row.resultDestination, &row.resultTable})
-    reply.string(fieldText(*text));
-  reply.string(row.statusTextIndicator == kNullData ? "" : fieldText(row.statusText));
-  reply.string(row.statementTextIndicator == kNullData ? "" : fieldText(row.statementText));
+  reply.string(nullable(row.resultDestinationIndicator, row.resultDestination));
+  reply.string(nullable(row.resultTableIndicator, row.resultTable));
+  reply.string(nullable(row.statusTextIndicator, row.statusText));
+  reply.string(nullable(row.statementTextIndicator, row.statementText));
 }
 
 void getOptionFlag(Exchange& e) { e.reply.boolean(e.parms.optionFlag); }

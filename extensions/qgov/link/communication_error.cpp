@@ -1,10 +1,11 @@
-#include "extensions//qgov/link/communication_error.h"
+#include "extensions/qgov/link/communication_error.h"
 
 #include <algorithm>
 #include <string>
 
 #include "common/text.h"
 #include "common/trace.h"
+#include "extensions/qgov/governor/records.h"
 #include "extensions/qgov/trace_ids.h"
 #include "platform/libvyr.h"
 #include "platform/sqlcode.h"
@@ -17,8 +18,7 @@ void setCommunicationErrorCode(sqlca& ca, const char* step, int errorNumber) {
   const char s = kTokenSeparator;
   const std::string tokens =
       formatText("%d%c%c%cTPC/IP%cSOCKETS%cTCP/IP%cvqgQL.%s", errorNumber, s, s, s, s, s, s, step);
-  ca.sqlcode = SqlCode::CommunicationError;
-  ca.sqlerrml = static_cast<int16_t>(tokens.copy(ca.sqlerrmc, sizeof ca.sqlerrmc));
+  setSqlcode(ca, SqlCode::CommunicationError, tokens);
 }
 
 }  // namespace vyr::qgov

@@ -1,4 +1,4 @@
-#include "extensions//qgov/link/gui_link.h"
+#include "extensions/qgov/link/gui_link.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -29,11 +29,6 @@ constexpr int kBacklog = 2;
 constexpr std::chrono::milliseconds kConnectTime{10000};
 constexpr int kSocketBufferSize = 65535;
 constexpr char kCannotStart[] = "Cannot create GUI process";
-
-void setSqlcode(sqlca& ca, int32_t sqlcode, std::string_view tokens) {
-  ca.sqlcode = sqlcode;
-  ca.sqlerrml = static_cast<int16_t>(tokens.copy(ca.sqlerrmc, sizeof ca.sqlerrmc));
-}
 
 bool failStep(QLParms& parms, const char* step, int error) {
   setCommunicationErrorCode(parms.ca, step, error);

@@ -127,8 +127,10 @@ void VYRInstaller::prepareSystem() {
 void VYRInstaller::readResponses() {
   ResponseStream file;
   if (!file.Open(kResponseFile, "r")) {
-    if (!file.Refusal().empty()) VYRITrace::String("refusal", file.Refusal());
-    displayMessage("", "VYI1260E");
+    // Why it was refused tells the administrator what to mend.
+    std::string text(TextOf("VYI1260E"));
+    if (!file.Refusal().empty()) text += " " + file.Refusal();
+    displayMessage("", text);
     IncrementErrorCount();
     SetMessage(Message::Shutdown);
     return;

@@ -52,7 +52,7 @@ class Cursor {
   }
   std::optional<std::string> quoted() {
     size_t length = 0;
-    auto set = readQuotedSet(rest(), length);
+    auto set = getQuotedString(rest(), length);
     if (set) position_ += length;
     return set;
   }
@@ -317,7 +317,7 @@ Outcome alternative(Cursor& rule, std::string_view value, RuleContext& context) 
 
 }  // namespace
 
-std::optional<std::string> readQuotedSet(std::string_view text, size_t& length) {
+std::optional<std::string> getQuotedString(std::string_view text, size_t& length) {
   if (text.empty() || text[0] != '\'') return std::nullopt;
   std::string set;
   for (size_t i = 1; i < text.size(); ++i) {

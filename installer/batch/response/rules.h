@@ -30,6 +30,6 @@ bool checkRules(std::string_view value, std::string_view rules, RuleContext& con
 
 // Reads the quoted set that starts at `text[0]` (a single quote). On success gives the set with
 // its doubled quotes made single, and the length up to and including the closing quote.
-std::optional<std::string> readQuotedSet(std::string_view text, size_t& length);
+std::optional<std::string> getQuotedString(std::string_view text, size_t& length);
 
 }  // namespace vyr

@@ -8,7 +8,7 @@ namespace vyr {
 namespace {
 
 // Hidden controls: packages that every product of a kind needs, chosen through the products.
-constexpr int kClientCarrier = 105;
+constexpr int kClientCarrier = kClientCarrierPanel;
 constexpr int kBaseFiles = 106;
 constexpr int kJavaRuntime = 118;
 constexpr int kServerRuntime = 256;

@@ -50,5 +50,8 @@ TypePackageCode packageOfPanel(int panel);
 constexpr int kFirstMessagePanel = 733;
 constexpr int kFirstHtmlPanel = 811;
 constexpr int kFirstWarehousePanel = 855;
+// The hidden control of the product's system links: it follows the client package's choice.
+constexpr int kSystemLinksPanel = 107;
+constexpr int kClientCarrierPanel = 105;
 
 }  // namespace vyr

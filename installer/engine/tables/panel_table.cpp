@@ -123,6 +123,8 @@ void addHidden(std::vector<PanelRow>& rows) {
     const char* dot = keyword ? std::strrchr(keyword, '.') : nullptr;
     rows[panel] = {panel, 0, 0, 0, 0, 0, Style::Input, dot ? dot + 1 : keyword, 0, 0, 0, 0};
   }
+  rows[kSystemLinksPanel] = {kSystemLinksPanel, 0, 0, 0, 0, 0, Style::CheckBox,
+                             "L_SUMMARY_LN",    0, 0, 0, 0};
   for (const int radio : {1190, 1192}) {
     rows[radio] = {radio, 0, 0, 0, 0, 0, Style::Radio, "DLNK_R_KIND", 0, 0, 0, 0};
   }
@@ -210,6 +212,7 @@ std::vector<DependencyRow> buildDependencies() {
   for (int k = 0; k < 33; ++k) add(kFirstMessagePanel + 2 * k, messages, Dependency::Optional);
   for (int k = 0; k < 22; ++k) add(kFirstHtmlPanel + 2 * k, documents, Dependency::Optional);
   for (int k = 0; k < 14; ++k) add(kFirstWarehousePanel + 2 * k, documents, Dependency::Optional);
+  add(kSystemLinksPanel, kClientCarrierPanel, Dependency::ReadLinked);
   for (const int panel : rings.members) {
     if (!placed.contains(panel)) add(panel, 0, 0);
   }

@@ -259,7 +259,7 @@ PlanBuilder buildPlan() {
     plan.map(id, Status::ToRemove, Execution::NoWait, command(C::HtmlRemove));
     plan.map(id, Status::ToCleanUp, Execution::Wait, command(C::HtmlRemove));
   }
-  plan.task(1060, Severity::Critical, "L_SUMMARY_LN", 0, G::Packages);
+  plan.task(1060, Severity::Critical, "L_SUMMARY_LN", kSystemLinksPanel, G::Packages);
   plan.map(1060, Status::ToAdd, Execution::NoWait, command(C::Links));
   plan.map(1060, Status::ToRemove, Execution::NoWait, command(C::LinksRemove));
   plan.map(1060, Status::ToCleanUp, Execution::Wait, command(C::LinksRemove));

@@ -46,6 +46,10 @@ const std::unordered_map<TypeMessageCode, Handler>& dispatch() {
 
 }  // namespace
 
+bool VYRInstaller::Handles(TypeMessageCode code) {
+  return code == Message::CloseWindow || dispatch().contains(code);
+}
+
 VYRInstaller::VYRInstaller(TypePanelID window) {
   ++openedWinCount;
   SetMessage(GetEventMapping(window, Message::WindowOpened));
@@ -312,6 +316,7 @@ std::span<const HandlerRow> VYRInstaller::messageHandlers() {
       {privateCode(ExecuteWindow, 0), &VYRInstaller::sizeToText},
       {privateCode(WaitWindow, 0), &VYRInstaller::sizeToText},
       {privateCode(WaitWindow, 1), &VYRInstaller::redrawWaitText},
+      {6668, &VYRInstaller::closeWindow},  // OK of the help window
       {6669, &VYRInstaller::helpOnHelp},
       {6670, &VYRInstaller::openHelpOnHelp},
       {6677, &VYRInstaller::answerYes},

@@ -65,6 +65,9 @@ class VYRInstaller : public VYRIControl {
   static VYRIShell command;
 
   // The handlers of each family of windows.
+  // Whether some window handles the code; 10 is every window's own.
+  static bool Handles(TypeMessageCode code);
+
   // Places the controls whose declared places this program improves on; once per process.
   static void placeControls();
 

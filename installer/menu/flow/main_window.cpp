@@ -283,10 +283,11 @@ void VYRInstaller::noteFirstInstall() {
   auto onMediaOnly = [&](TypePackageCode code) {
     return product.IsPackageAvailable(code) && !product.IsPackageInstalled(code);
   };
-  if (onMediaOnly(DataLinksPackage) ||
-      (editionAvailable('L') && !editionAvailable('E') &&
-       !product.IsPackageInstalled(DataLinksPackage)) ||
-      (editionAvailable('R') && !editionInstalled('R')) || onMediaOnly(OlapPackage)) {
+  const bool dataLinksMedia = product.IsPackageAvailable(DataLinksPackage) &&
+                              editionAvailable('L') && !editionAvailable('E') &&
+                              !product.IsPackageInstalled(DataLinksPackage);
+  if (dataLinksMedia || (editionAvailable('R') && !editionInstalled('R')) ||
+      onMediaOnly(OlapPackage)) {
     isFirstInstall = 1;
   } else if ((product.IsPackageAvailable(WarehousePackage) &&
               !product.IsPackageInstalled(GovernorExtraPackage) &&

@@ -26,9 +26,9 @@ constexpr int kNarrowInput = 12;   // ids and ports
 constexpr int kScreenLines = 24;   // the smallest screen the installer runs on
 constexpr int kScreenColumns = 80;
 
-// Windows whose rows the flow lays out when they open, and the message windows, which are sized
-// to their texts.
-constexpr int kFlowWindows[] = {15,   910,  1666, 1670, 1673, 1676,
+// The main window, which is placed below; the windows whose rows the flow lays out when they
+// open; and the message and text windows, which are sized to their texts.
+constexpr int kFlowWindows[] = {1,    15,   910,  1666, 1670, 1673, 1676,
                                 1680, 1684, 1687, 1689, 1692, 1696};
 
 bool isRowButton(const ControlSpec& control) {

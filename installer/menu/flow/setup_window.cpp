@@ -126,67 +126,49 @@ void VYRInstaller::openSetup(Event&) {
   SetMessage(Message::Draw);
 }
 
+// The rings are chained in their order: each section's title, then its radio buttons with their
+// Customize buttons on the same rows, a blank row between sections.
 void VYRInstaller::layOutSetup() {
+  struct Chain {
+    int y, draw, focus;
+  };
   auto next = [&](int a, int b) { SetNext(id(a), id(b)); };
   auto down = [&](int a, int b) { SetCirculateDown(id(a), id(b)); };
   auto place = [&](std::initializer_list<int> panels, int row) {
     for (const int panel : panels) SetYOffset(id(panel), row);
   };
+  // Appends a section: its title, then rows of (radio, its label[, its button]).
+  auto section = [&](Chain& chain, int title,
+                     std::initializer_list<std::initializer_list<int>> rows) {
+    next(chain.draw, title);
+    place({title}, chain.y);
+    chain.draw = title;
+    for (const auto& row : rows) {
+      const int radio = *row.begin(), last = *(row.end() - 1);
+      place(row, ++chain.y);
+      down(chain.focus, radio);
+      next(chain.draw, radio);
+      chain.focus = last == radio + 2 ? last : radio;
+      chain.draw = last;
+    }
+    chain.y += 2;
+  };
   next(910, 914);
-  int y = GetYOffset(id(914)) + 2;
-  int drawTail = 914, focusTail = 913;
+  Chain chain{GetYOffset(id(914)) + 2, 914, 913};
   const bool firstDataLinks = product.IsSelectedProduct(256) && !editionInstalled('L');
   if (!firstDataLinks) {
-    next(914, 915);
-    place({915}, y);
-    drawTail = 915;
-    y += 3;
-    down(913, CreateRadio);
-    next(915, CreateRadio);
-    place({916, 917, 918}, y);
-    drawTail = focusTail = 918;
-    y += 1;
     if (IsEnabled(id(UseRadio))) {
-      down(918, UseRadio);
-      next(918, UseRadio);
-      place({919, 920, 921}, y);
-      drawTail = focusTail = 921;
-      y += 1;
+      section(chain, 915, {{916, 917, 918}, {919, 920, 921}, {922, 923}});
+    } else {
+      section(chain, 915, {{916, 917, 918}, {922, 923}});
     }
-    down(focusTail, NoInstanceRadio);
-    next(drawTail, NoInstanceRadio);
-    place({922, 923}, y);
-    focusTail = 922;
-    drawTail = 923;
-    y += 2;
-    if (IsSelected(id(AdminPackagePanel))) {
-      down(922, AdminRadio);
-      next(923, 924);
-      place({924}, y);
-      y += 3;
-      place({925, 926, 927}, y);
-      y += 1;
-      place({928, 929}, y);
-      y += 2;
-      focusTail = 928;
-      drawTail = 929;
-    }
+    if (IsSelected(id(AdminPackagePanel))) section(chain, 924, {{925, 926, 927}, {928, 929}});
   }
-  if (product.IsSelectedProduct(256)) {
-    down(focusTail, DataLinkRadio);
-    next(drawTail, 930);
-    place({930}, y);
-    y += 3;
-    place({931, 932, 933}, y);
-    y += 1;
-    place({934, 935}, y);
-    focusTail = 934;
-    drawTail = 935;
-  }
+  if (product.IsSelectedProduct(256)) section(chain, 930, {{931, 932, 933}, {934, 935}});
   // The buttons close both chains: the focus goes from the last radio to OK, and from Help
   // back to the first radio.
-  down(focusTail, 911);
-  next(drawTail, 911);
+  down(chain.focus, 911);
+  next(chain.draw, 911);
   next(913, 0);
 }
 

@@ -275,6 +275,14 @@ TEST_F(Requests, UpdatesTheConfigurationThroughTheChangeList) {
   ASSERT_EQ(handle.request(CFG_REQ_UPD_DBM_CONFIG, &update), 0) << handle.text();
   const std::string configuration = mustRun({"vyr", "get", "dbm", "cfg"});
   EXPECT_THAT(configuration, HasSubstr("(DIAGLEVEL) = 1\n"));
+
+  // An instance made after the handle opened has no mirrors here: refused, not dropped unsaid.
+  mustRun({"vyricrt", "inst2"});
+  machine.select("inst2");
+  EXPECT_EQ(handle.request(CFG_REQ_UPD_DBM_CONFIG, &update), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("(reason 15)"));
+  EXPECT_EQ(handle.request(CFG_REQ_GET_DBM_CONFIG, &parms), Result::Internal);
+  machine.select();
 }
 
 TEST_F(Requests, ServeTheInstancesAndTheAdministrationServer) {

@@ -83,6 +83,20 @@ public class SqljCases {
         System.out.println("package " + new String(installer.programId, 8, 8, "US-ASCII"));
         break;
       }
+      case "shortarray": {
+        // Counts that the arrays cannot hold are refused before anything is compiled.
+        ProfileData profile = new ProfileData("A.sqlj", query);
+        VYRSQLJInstaller installer = new VYRSQLJInstaller();
+        try (Connection connection = VYRDriver.connect(args[0])) {
+          installer.jsqlPrep(connection, profile, 1, 1, 1, "", "A_SJProfile0", new byte[162],
+              new int[1], new int[1], new int[1], new int[1], new int[1], new int[1], new int[1],
+              new int[1], new int[0]);
+          System.out.println("accepted");
+        } catch (IllegalArgumentException e) {
+          System.out.println("refused " + e.getMessage());
+        }
+        break;
+      }
       default:
         throw new IllegalArgumentException(args[1]);
     }

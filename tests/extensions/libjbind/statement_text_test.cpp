@@ -53,6 +53,9 @@ TEST(TypeMappingTest, DescribedAndDeclaredTypes) {
       {0, 0, 1111, kUnsupportedType, 0, 0},
       {-4011, -1, 4, kNotInBlock, 0, 0},
       {3, 0x0205, 1111, kUnsupportedType, 0, 0},  // numeric, but declared as nothing known
+      {-8, 10, -8, 0, 468, 10},                   // the graphic types, by either code
+      {0, 0, -9, 0, 464, 16336},
+      {-97, 100, -97, 0, 472, 100},
   };
   for (const auto& c : cases) {
     profile.described[0] = {c.describedType, c.describedLength};
@@ -64,6 +67,9 @@ TEST(TypeMappingTest, DescribedAndDeclaredTypes) {
     EXPECT_EQ(type, c.sqlType) << c.describedType << " " << c.declared;
     EXPECT_EQ(length, c.length) << c.describedType << " " << c.declared;
   }
+  // The installer is told the graphic types by the product's codes, whichever the driver used.
+  const std::pair<jint, jint> recorded[] = {{-8, -95}, {-9, -96}, {-10, -97}, {-95, -95}, {3, 3}};
+  for (const auto& [described, told] : recorded) EXPECT_EQ(jsqlRecordedType(described), told);
 }
 
 }  // namespace

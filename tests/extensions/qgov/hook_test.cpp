@@ -262,6 +262,39 @@ TEST_F(Hook, CallsTheGovernorForTheChild) {
   EXPECT_TRUE(rows.atEnd());
 }
 
+// A row without a result must not show the one of the row before it.
+TEST_F(Hook, ListsEachJobWithOnlyItsOwnValues) {
+  const auto done = parmsFor(kCostlyQuery, kRunModeBackground);
+  runQueryLatch(done.get());
+  ASSERT_EQ(done->ca.sqlcode, 0);
+  Wire held = Wire().command(11).command(16).command(12).int32(2);
+  held.hex += insertRequest("E").command(100).hex;
+  database.scriptChild("send " + held.hex + "\n");
+  runQueryLatch(parmsFor(kCostlyQuery).get());
+  Reply inserted(database.childOutput());
+  ASSERT_EQ(inserted.sqlcode(), 0);
+  const int32_t queryHash = inserted.int32();
+
+  database.scriptChild("send " + Wire().command(13).int32(queryHash).command(100).hex + "\n");
+  runQueryLatch(parmsFor(kCostlyQuery).get());
+  Reply rows(database.childOutput());
+  ASSERT_EQ(rows.sqlcode(), 0);
+  std::vector<std::string> resultTables;
+  while (rows.byte() == 1) {
+    rows.int32();
+    for (int i = 0; i < 3; ++i) rows.string();
+    rows.int32();
+    for (int i = 0; i < 5; ++i) rows.string();
+    rows.int32();
+    rows.real();
+    rows.string();
+    resultTables.push_back(rows.string());
+    rows.string();
+    rows.string();
+  }
+  EXPECT_THAT(resultTables, ElementsAre("QGOV.RESULT_1", ""));
+}
+
 struct BadLink {
   const char* name;
   std::string plan;

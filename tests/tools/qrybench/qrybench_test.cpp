@@ -46,6 +46,15 @@ TEST_F(QrybenchTest, QuotesCommentsAndTheLastLineDoNotLoseOrJoinStatements) {
                     HasSubstr("          7  "), Not(HasSubstr("Statement # 7"))));
 }
 
+TEST_F(QrybenchTest, CarriageReturnsAndLoneSemicolonsAreNoStatements) {
+  const CommandResult result = bench("VALUES 1;\r\n;\r\nVALUES 2; \r\n;;VALUES 3");
+  EXPECT_THAT(
+      result.output,
+      AllOf(HasSubstr("Statement # 1 :\nVALUES 1 \n"), HasSubstr("Statement # 2 :\nVALUES 2 \n"),
+            HasSubstr("Statement # 3 :\nVALUES 3 \n"), Not(HasSubstr("Statement # 4"))));
+  EXPECT_EQ(result.output.find("Statement # 2 :"), result.output.rfind("Statement # 2 :"));
+}
+
 TEST_F(QrybenchTest, TypesPrintInTheirColumnsAndFailuresAsMessages) {
   const CommandResult result = bench(
       "CREATE TABLE v (d DECIMAL(5,2), n INTEGER, c CHAR(3));\n"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "common/file.h"
 #include "common/text.h"
@@ -56,7 +57,7 @@ std::string serverResponses(const Accounts& passwords) {
          "ADMIN.PASSWORD = " +
          passwords.admin +
          "\n"
-         "VYR.MAXAGENTS = 400\nVYR.DIAGLEVEL = 3\n"
+         "VYR.MAXAGENTS = 400\nVYR.DIAGLEVEL = 3\nVYR.DFT_ACCOUNT_STR = it's $HOME;x\n"
          "VYR.VYROPTIONS = -t -ec\nVYR.VYRENVLIST = BLANK\nVYR.VYRCLIINIPATH = /a b/it's \"x\"\n"
          "VYRSYSTEM = vyrhost\n";
 }
@@ -98,6 +99,7 @@ TEST_F(BatchSetup, InstallsAServerThatItsOwnerCanUse) {
   EXPECT_THAT(configuration.output, ContainsRegex("\\(MAXAGENTS\\) = 400"));
   EXPECT_THAT(configuration.output, ContainsRegex("\\(DIAGLEVEL\\) = 3"));
   EXPECT_THAT(configuration.output, ContainsRegex("\\(SVCENAME\\) = vyrinst1"));
+  EXPECT_THAT(configuration.output, HasSubstr(") = it's $HOME;x\n")) << "one word, as written";
   const CommandResult registry =
       asOwner("vyrinst1",
               "vyrset VYROPTIONS; vyrset VYRCLIINIPATH; vyrset VYRAUTOSTART; vyrset VYRENVLIST");
@@ -127,13 +129,17 @@ TEST_F(BatchSetup, InstallsAServerThatItsOwnerCanUse) {
   EXPECT_FALSE(std::filesystem::exists(kResponseFile));
 }
 
-TEST_F(BatchSetup, ASecondRunKeepsWhatItsFileDoesNotMention) {
+TEST_F(BatchSetup, ASecondRunConfiguresTheExistingInstanceAndKeepsWhatItDoesNotMention) {
   const Accounts passwords;
   ASSERT_EQ(install(serverResponses(passwords)).status, 0) << file(kLog);
-  const CommandResult again = install("PROD = SERVER_LARGE\n");
+  const CommandResult again =
+      install("PROD = SERVER_LARGE\nVYR.USER_NAME = vyrinst1\nVYR.DIAGLEVEL = 1\n");
   ASSERT_EQ(again.status, 0) << again << file(kLog);
-  EXPECT_THAT(run({"pkginfo", "-q", "vyrsmp71"}).status, 0) << file(kLog);
-  EXPECT_THAT(file(kLog), Not(HasSubstr("pkgrm")));
+  const std::string log = file(kLog);
+  EXPECT_THAT(log, Not(HasSubstr("vyricrt")));
+  EXPECT_THAT(log, Not(HasSubstr("pkgrm")));
+  EXPECT_EQ(run({"pkginfo", "-q", "vyrsmp71"}).status, 0) << log;
+  EXPECT_THAT(asOwner("vyrinst1", "vyr get dbm cfg").output, ContainsRegex("\\(DIAGLEVEL\\) = 1"));
 }
 
 struct BadFile {
@@ -197,10 +203,24 @@ INSTANTIATE_TEST_SUITE_P(
             "HugeFile", std::string(3000000, 'x'), {"VYI1262E", "1: x", "2932: x", "2933: x"}, {}}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+TEST_F(BatchSetup, RunsFromMediaOfTheChosenPackagesAnywhere) {
+  mustRun({buildPath("installer/vyrmedia"), buildPath(""), "/srv/media", "1", "22", "4"});
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator("/srv/media"))
+    entries.insert(entry.path().filename());
+  EXPECT_EQ(entries, (std::set<std::string>{"bin", "install", "lib", "mediamark", "vyrbas71",
+                                            "vyrcl71", "vyrsrv71"}));
+  EXPECT_THAT(file("/srv/media/vyrcl71/pkginfo"), HasSubstr("PKG=vyrcl71\n"));
+  const CommandResult result = install("PROD = SERVER_LARGE\n", 0600, "/srv/media");
+  EXPECT_EQ(result.status, 1) << "the enterprise edition is not on these media";
+  EXPECT_EQ(run({"/srv/media/bin/vyrusrinf", "-q", "root"}).status, 0);
+}
+
 TEST_F(BatchSetup, RefusesAResponseFileThatOthersCanWrite) {
   const CommandResult result = install("PROD = SERVER_LARGE\n", 0666);
   EXPECT_EQ(result.status, 1) << result;
   EXPECT_THAT(result.output, HasSubstr("VYI1260E"));
+  EXPECT_THAT(result.output, HasSubstr("can be written by other users"));
   EXPECT_TRUE(nothingInstalled());
 }
 

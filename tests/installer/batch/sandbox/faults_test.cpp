@@ -127,5 +127,24 @@ TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, Faults, testing::Range(1, 21));
 
+TEST_F(Faults, ASignalCancelsOnlyWhatWasPlanned) {
+  ASSERT_TRUE(replaceFile(kFailAt, "0\n"));
+  const std::string programs = std::string(kMedia) + "/vyrsrv71/root" + kProduct;
+  ASSERT_TRUE(replaceFile(programs + "vyricrt", "#!/bin/bash\nkill -KILL $$\n", 0755));
+  ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", kResponses, 0600));
+  const CommandResult result = run({std::string(kMedia) + "/install/batchsetup"}, "",
+                                   {.directory = std::string(kMedia) + "/install"});
+  EXPECT_EQ(result.status, 1) << result;
+  const std::string log = file(kLog);
+  const std::string status = log.substr(log.rfind("Packages:"));
+  EXPECT_THAT(status, ContainsRegex("Create the instance +FAILED"));
+  EXPECT_THAT(status, ContainsRegex("Create the administration server +cancelled"));
+  EXPECT_THAT(status, ContainsRegex("Set VYRSYSTEM +cancelled"));
+  EXPECT_THAT(status, Not(HasSubstr("Set AGENTPRI"))) << "it was never planned";
+  EXPECT_THAT(status, Not(HasSubstr("Data links")));
+  EXPECT_EQ(getpwnam("vyradm1"), nullptr);
+  EXPECT_FALSE(fs::exists("/tmp/.menuset.lck"));
+}
+
 }  // namespace
 }  // namespace vyr::test

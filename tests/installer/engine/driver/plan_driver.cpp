@@ -2,7 +2,7 @@
 // check its effects on a throwaway machine.
 //
 // usage: plan_driver [--instance USER GROUP PASSWORD SERVICE PORT] [--fcm SERVICE PORT]
-//                    [--package CODE]... [--parameter NAME VALUE]
+//                    [--home PATH] [--package CODE]... [--parameter NAME VALUE]
 // It runs in the installer's working directory, with the texts there and ../bin beside it.
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +17,7 @@ using namespace vyr;
 namespace {
 
 struct Request {
-  std::string user, group, password, service, port;
+  std::string user, group, password, service, port, home;
   std::string fcmService, fcmPort;
   std::vector<int> packages;
   std::string parameter, value;
@@ -34,6 +34,8 @@ Request parse(int argc, char** argv) {
       request.password = next();
       request.service = next();
       request.port = next();
+    } else if (option == "--home") {
+      request.home = next();
     } else if (option == "--fcm") {
       request.fcmService = next();
       request.fcmPort = next();
@@ -114,8 +116,8 @@ class Driver : public VYRIControl {
       SetApplyValue(GetReference(parameterTask(request.parameter)), request.value);
     }
     if (request.user.empty()) return true;
-    if (!Instance.VerifyName(request.user, "", 1, request.group, "", 1, "", request.password,
-                             request.password)) {
+    if (!Instance.VerifyName(request.user, "", 1, request.group, "", 1, request.home,
+                             request.password, request.password)) {
       return false;
     }
     Instance.protocol.Register(request.user);

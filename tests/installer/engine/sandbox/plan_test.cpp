@@ -155,6 +155,31 @@ TEST_F(PlanTest, TheRollBackRemovesOnlyWhatTheRunCreated) {
   EXPECT_EQ(file("/etc/shadow"), shadowBefore);
 }
 
+TEST_F(PlanTest, AHomeThatWasThereBeforeIsGivenBackToItsOwner) {
+  std::filesystem::create_directories("/home/vyrown8");
+  ASSERT_EQ(chown("/home/vyrown8", 0, 0), 0);
+  std::filesystem::create_directory("/etc/oshadow");  // the password cannot be set
+  const CommandResult result = plan(
+      {"--instance", "vyrown8", "vyrtgrp8", "pw", "vyrsvc8", "50128", "--home", "/home/vyrown8"});
+  ASSERT_EQ(result.status, 3) << result;
+  EXPECT_THAT(file("/tmp/vyrsetup.log"), HasSubstr("useradd -k /etc/skel -g vyrtgrp8 -m -d"));
+  EXPECT_EQ(getpwnam("vyrown8"), nullptr) << "the new user is removed again";
+  struct stat home {};
+  ASSERT_EQ(stat("/home/vyrown8", &home), 0) << "a home that was there before stays";
+  EXPECT_EQ(home.st_uid, 0u) << "and is not left to a number that the next user may get";
+  EXPECT_EQ(home.st_gid, 0u);
+}
+
+TEST_F(PlanTest, AUserThatTheToolMadeBeforeItFailedIsRemoved) {
+  ASSERT_TRUE(replaceFile("/tmp/plain", ""));  // no directory can be made below it
+  const CommandResult result = plan({"--instance", "vyrown9", "vyrtgrp9", "pw", "vyrsvc9", "50129",
+                                     "--home", "/tmp/plain/vyrown9"});
+  ASSERT_EQ(result.status, 3) << result;
+  EXPECT_THAT(file("/tmp/vyrsetup.log"), HasSubstr("cannot create directory"));
+  EXPECT_EQ(getpwnam("vyrown9"), nullptr);
+  EXPECT_EQ(getgrnam("vyrtgrp9"), nullptr);
+}
+
 TEST_F(PlanTest, AnotherInstallerHoldingTheLockKeepsItsFiles) {
   ASSERT_TRUE(replaceFile("/tmp/.menuset.lck", ""));
   ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", "PROD = BASIC_CLIENT\n"));

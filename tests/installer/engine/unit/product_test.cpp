@@ -26,6 +26,23 @@ TEST_F(Product, AWarehouseLanguageBringsItsCatalogueTheBaseAndJava) {
   EXPECT_EQ(product.GetTaskStatus(TypeTaskID::JavaRuntimePackage), Status::ToAdd);
 }
 
+TEST_F(Product, TheSystemLinksFollowTheClientPackage) {
+  const TypePanelID links = product.GetReference(TypeTaskID::SystemLinks);
+  ASSERT_NE(links, TypePanelID::None) << "every package task has its control";
+  EXPECT_EQ(product.GetStyle(links), Style::CheckBox);
+  product.SelectApplyValue(panelId(105));
+  product.PrepareTasks();
+  EXPECT_EQ(product.GetTaskStatus(taskId(100)), Status::ToAdd);
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::SystemLinks), Status::ToAdd);
+
+  product.ClearPanelValue();
+  product.SelectDefaultValue(panelId(105));
+  product.SelectDefaultValue(links);  // as the scan does when the links are found
+  product.DeselectApplyValue(panelId(105));
+  product.PrepareTasks();
+  EXPECT_EQ(product.GetTaskStatus(TypeTaskID::SystemLinks), Status::ToRemove);
+}
+
 TEST_F(Product, OneLanguageOfBothDocumentationsIsInstalledOnce) {
   product.SelectApplyValue(panelId(811));
   product.SelectApplyValue(panelId(855));
@@ -97,6 +114,37 @@ TEST(Instances, FeatureValuesAreChecked) {
   EXPECT_THAT(instance.GetVerifyMessage(), testing::HasSubstr("DWA_S_TDB_S_L_NODENAME"));
   EXPECT_TRUE(instance.VerifyDWASetup("819"));
   EXPECT_STREQ(instance.GetVerifyMessage(), "VYI1330W");
+}
+
+// An option that the program joins together keeps a value's percent signs, blanks and quotes as
+// they are, and the values after it keep their own places.
+TEST(Instances, OptionValuesStayLiteral) {
+  VYRIInstanceREG& dataLinks = VYRIControl::DataLink;
+  dataLinks.ResetTaskProperty();
+  dataLinks.SetType(VYRIInstanceREG::kDataLinksType);
+  dataLinks.Register("dlown1");
+  dataLinks.VerifyDatalinkSetup("/back%s up");
+  dataLinks.SetTaskStatus(TypeTaskID::CreateDataLink, Status::ToAdd);
+  dataLinks.PrepareCommands();
+  const CommandLine* create = dataLinks.GetCommandLine(TypeTaskID::CreateDataLink);
+  ASSERT_NE(create, nullptr);
+  EXPECT_THAT(create->words, testing::ElementsAre("/opt/RIVave/V7.1/instance/txmgcrt", "-p", "",
+                                                  "-b", "/back%s up", "dlown1"));
+
+  VYRIInstanceREG& instance = VYRIControl::Instance;
+  instance.Register("inst1");
+  instance.SetType(0x40);
+  ASSERT_TRUE(instance.VerifyQGS4SNXSetup("db", "ts", "rs", "/p", "5%s '0"));
+  instance.SetSchemaClean(1);
+  instance.SetTaskStatus(TypeTaskID::GovernorSetupSingle, Status::ToAdd);
+  instance.PrepareCommands();
+  const CommandLine* setup = instance.GetCommandLine(TypeTaskID::GovernorSetupSingle);
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->words[1], "inst1");
+  const std::vector<std::string> tail(setup->words.end() - 5, setup->words.end());
+  EXPECT_THAT(tail, testing::ElementsAre("-l", "/p", "-s", "'5%s '\\''0'", "-o"));
+  instance.Deregister();
+  dataLinks.Deregister();
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "installer/engine/control.h"
+#include "installer/engine/trace.h"
+#include "tests/support/scratch_machine.h"
 
 namespace vyr {
 namespace {
+
+using testing::HasSubstr;
 
 class Reports : public testing::Test {
  protected:
@@ -75,6 +80,40 @@ TEST_F(Reports, TheStatusShowsOutcomesAndNeverAPassword) {
   EXPECT_THAT(status, testing::ContainsRegex("L_STATUS_CREATE_PASSWORD +\\*\\*\\*\\*\\*\\*\n"));
   EXPECT_THAT(status, testing::ContainsRegex("P_KLN +L_STATUS_FAILURE"));
   EXPECT_THAT(status, testing::Not(testing::HasSubstr("secret")));
+}
+
+// The trace shows neither a password nor how long it is: the status report and the commands
+// that carry one are traced with a mask of one length.
+TEST_F(Reports, TheTraceTellsNothingOfAPassword) {
+  const test::TemporaryDirectory directory;
+  setenv("VYRITRC", "1", 1);
+  VYRITrace::Start(directory.path("trace").c_str());
+  VYRIControl::Instance.AssignName("menuset1", "vyriadm1");
+  VYRIControl::Instance.SetCreationType(Creation::New);
+  control.SetApplyValue(panelId(951), "secret");
+  control.SetTaskStatus(TypeTaskID::OwnerPassword, Status::ToAdd);
+  const std::string status = control.PrepareStatus();
+  control.SetTaskStatus(TypeTaskID::CreateInstance, Status::ToAdd);
+  control.SetTaskStatus(TypeTaskID::InstanceIpxRegister, Status::ToAdd);
+  control.SetSecretCommand(TypeTaskID::InstanceIpxRegister, 2, {"menuset1", "nwuser", "sesame"});
+  VYRITrace::Stop();
+  unsetenv("VYRITRC");
+  EXPECT_THAT(status, testing::ContainsRegex("L_STATUS_CREATE_PASSWORD +\\*{6}\n"));
+  const std::string trace = directory.read("trace");
+  EXPECT_THAT(trace, testing::HasSubstr("nwuser"));
+  EXPECT_THAT(trace, testing::HasSubstr("********"));
+  for (const char* leak : {"secret", "sesame", "[^*]\\*{6}[^*]"}) {
+    EXPECT_THAT(trace, testing::Not(testing::ContainsRegex(leak))) << leak;
+  }
+}
+
+TEST_F(Reports, AValueInAFilledTextIsShownAsItStands) {
+  VYRIControl::Instance.AssignName("menuset1", "vyriadm1");
+  VYRIControl::Instance.SetCreationType(Creation::Use);
+  VYRIControl::Instance.SetType(0x100);
+  ASSERT_TRUE(VYRIControl::Instance.VerifyCDBSetup("db%s%dx"));
+  control.SetStringCode("L_SUMMARY_CDB_CREATE", "Control database %s");
+  EXPECT_THAT(control.PrepareSummary(), HasSubstr("Control database db%s%dx\n"));
 }
 
 TEST_F(Reports, AGroupWalkTakesOnlyItsOwnTasks) {

@@ -1,5 +1,6 @@
 // The engine's file, shell, log and report services.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,6 +49,26 @@ TEST(VYRIIO, ReadsByLineAndGivesUpOnADirectory) {
   ASSERT_TRUE(file.Open("/", "r"));
   EXPECT_FALSE(file.Grep("x"));
   while (!file.IsEOF()) file.Read();
+}
+
+TEST(VYRIIO, RefusesASharedFileThatIsNotPlainlyItsOwn) {
+  const TemporaryDirectory directory;  // below /tmp, so the checks apply
+  const std::string fifo = directory.path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string linked = directory.write("linked", "secret\n");
+  const std::string alias = directory.path("alias");
+  ASSERT_EQ(link(linked.c_str(), alias.c_str()), 0);
+  VYRIIO file;
+  for (const char* mode : {"r", "w"}) {
+    EXPECT_FALSE(file.Open(fifo.c_str(), mode)) << "a FIFO neither blocks nor opens";
+    EXPECT_THAT(file.Refusal(), testing::HasSubstr("not a regular file"));
+    EXPECT_FALSE(file.Open(alias.c_str(), mode));
+    EXPECT_THAT(file.Refusal(), testing::HasSubstr("other links"));
+  }
+  EXPECT_EQ(directory.read("linked"), "secret\n") << "refused before it was emptied";
+  ASSERT_EQ(unlink(alias.c_str()), 0);
+  ASSERT_TRUE(file.Open(linked.c_str(), "r"));
+  EXPECT_STREQ(file.Read(), "secret\n");
 }
 
 TEST(VYRITimer, GivesMinutesAndSecondsWithoutPadding) {

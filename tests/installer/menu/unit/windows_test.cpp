@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -156,6 +157,108 @@ TEST_F(WindowsTest, EveryWindowFitsItsRingClosesAndItsTextsResolve) {
     }
     EXPECT_EQ(p, first) << "the ring does not come back";
     EXPECT_EQ(ring, focusable);
+  }
+}
+
+// Enter on any control of any window, and the window's own keys, give a code that some window
+// handles: none ends the program with a message nobody took.
+TEST_F(WindowsTest, EveryKeyOfEveryWindowIsHandled) {
+  VYRIDefinition tables;
+  const int screenCodes[] = {0,
+                             VYRIScreen::LineUp,
+                             VYRIScreen::LineDown,
+                             VYRIScreen::ToggleCheck,
+                             VYRIScreen::ChooseRadio,
+                             VYRIScreen::FocusNext,
+                             VYRIScreen::FocusPrevious,
+                             VYRIScreen::TypeCharacter,
+                             Message::Repaint};
+  for (const WindowSpec& spec : windowCatalog()) {
+    std::vector<TypePanelID> panels = {panelId(spec.id)};
+    for (const ControlSpec& control : spec.controls) panels.push_back(panelId(control.id));
+    for (const TypePanelID panel : panels) {
+      for (const int key :
+           {int{'\n'}, int{' '}, KEY_F(1), KEY_F(3), KEY_F(4), int{Message::WindowOpened}}) {
+        const TypeMessageCode code = tables.GetEventMapping(panel, key);
+        if (std::find(std::begin(screenCodes), std::end(screenCodes), code) !=
+            std::end(screenCodes)) {
+          continue;
+        }
+        EXPECT_TRUE(VYRInstaller::Handles(code))
+            << "window " << spec.id << " panel " << toInt(panel) << " key " << key << " gives "
+            << code;
+      }
+    }
+  }
+}
+
+std::string row(int y) {
+  std::string text;
+  for (int x = 0; x < COLS; ++x) text += static_cast<char>(mvwinch(stdscr, y, x) & A_CHARTEXT);
+  return text;
+}
+
+// An input field too narrow for its text shows "<" and the text's end; a password shows stars
+// only, however long it is.
+TEST_F(WindowsTest, InputFieldsShowTheEndOfLongTextsAndNeverAPassword) {
+  VYRIDefinition tables;
+  const TypePanelID window = panelId(936), user = panelId(937), password = panelId(951);
+  drain();
+  VYRIScreen screen;
+  screen.Initialize(window);
+  const std::string typed(100, 'a');
+  screen.SetIBValue(user, typed + "xyz");
+  screen.SetIBValue(password, "Sesame 1'$ and more than the field can hold");
+  screen.Redraw(user);
+  screen.Redraw(password);
+  const int width = tables.GetIWidth(user);
+  const std::string shown = row(tables.GetIYTMargin(user)).substr(tables.GetIXLMargin(user), width);
+  EXPECT_EQ(shown, "<" + std::string(width - 4, 'a') + "xyz");
+  const std::string hidden =
+      row(tables.GetIYTMargin(password)).substr(tables.GetIXLMargin(password), width);
+  EXPECT_EQ(hidden, "<" + std::string(width - 1, '*'));
+  EXPECT_EQ(screen.GetIBValue(user), typed + "xyz");  // what was typed is kept whole
+  drain();
+}
+
+// A radio button is left only by choosing another of its ring; Deselect chooses it.
+TEST_F(WindowsTest, RadioButtonsFormARingThatDeselectCannotEmpty) {
+  const TypePanelID window = panelId(1222), yes = panelId(1223), no = panelId(1225);
+  drain();
+  VYRIScreen screen;
+  screen.Initialize(window);
+  screen.Select(yes);
+  EXPECT_TRUE(screen.IsSelected(yes));
+  screen.Deselect(yes);
+  EXPECT_TRUE(screen.IsSelected(yes));
+  screen.Select(no);
+  EXPECT_TRUE(screen.IsSelected(no));
+  EXPECT_FALSE(screen.IsSelected(yes));
+  EXPECT_EQ(screen.GetRBValue(yes), no);
+  drain();
+}
+
+// A message window takes the size of its text, and a line too long for the screen is wrapped
+// rather than cut.
+TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
+  VYRIDefinition tables;
+  const TypePanelID window = panelId(1673), text = panelId(1675);
+  static const std::string shortText = "One line.\nAnd a second, longer line.";
+  static const std::string longText(300, 'w');
+  for (const std::string* message : {&shortText, &longText}) {
+    tables.SetLabel(window, "L_NOTICE");
+    tables.SetLabel(text, message->c_str());
+    tables.SetXOffset(text, 0);
+    drain();
+    VYRIScreen screen;
+    screen.Adjust(window, text);
+    screen.Initialize(window);
+    const Box box = boxOf(tables, window);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LT(box.right, COLS);
+    EXPECT_LT(box.bottom, LINES);
+    EXPECT_GE(tables.GetOWidth(text), message == &shortText ? 26 : 60);
+    drain();
   }
 }
 

@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""menuset driven through a real terminal: tmux runs it at 80 by 24 on a throwaway machine, types
+the keys a user would type and reads the screen back.
+
+usage: menuset_test.py BUILD-DIR             runs the tests (as root: each makes its own machine)
+       menuset_test.py BUILD-DIR --inside T  runs the scenario T on the machine it is in
+"""
+import json
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "../../../.."))
+INSTALL = os.path.join(BUILD, "media", "install")
+
+OWNER = {"user": "vyrinst1", "group": "vyrgrp1", "home": "/home/vyrinst1", "password": "Sesame7x"}
+FENCED = {"user": "vyrfenc1", "group": "vyrfgrp1", "home": "/home/vyrfenc1", "password": "Fenced7x"}
+SECOND = {"user": "vyrinst2", "group": "vyrgrp2", "home": "/home/vyrinst2", "password": "Second7x"}
+SECOND_FENCED = {"user": "vyrfenc2", "group": "vyrfgrp2", "home": "/home/vyrfenc2",
+                 "password": "Fenced8x"}
+
+RESPONSES = """PROD = SERVER_LARGE
+COMP = CLASS_DRIVER_SUPPORT
+COMP = COPY_SERVICES
+VYR.USER_NAME = vyrinst1
+VYR.GROUP_NAME = vyrgrp1
+VYR.HOME_DIRECTORY = /home/vyrinst1
+VYR.PASSWORD = Sesame7x
+UDF.USER_NAME = vyrfenc1
+UDF.GROUP_NAME = vyrfgrp1
+UDF.HOME_DIRECTORY = /home/vyrfenc1
+UDF.PASSWORD = Fenced7x
+"""
+
+
+class Terminal:
+    """A tmux session of 80 by 24 that runs one program."""
+
+    opened = 0
+
+    def __init__(self, command, directory, width=80, height=24):
+        Terminal.opened += 1
+        fix_dev_null()
+        self.tmux = ["tmux", "-S", "/tmp/menuset-test.%d.sock" % Terminal.opened]
+        env = dict(os.environ, TERM="xterm")
+        subprocess.run(self.tmux + ["new-session", "-d", "-s", "t", "-x", str(width), "-y",
+                                    str(height), "-c", directory, command + "; echo EXIT=$?; sleep 600"],
+                       check=True, env=env)
+
+    def keys(self, *keys):
+        for key in keys:
+            subprocess.run(self.tmux + ["send-keys", "-t", "t", key], check=True)
+            time.sleep(0.15)
+
+    def type(self, text):
+        subprocess.run(self.tmux + ["send-keys", "-t", "t", "-l", text], check=True)
+        time.sleep(0.15)
+
+    def screen(self):
+        return subprocess.run(self.tmux + ["capture-pane", "-t", "t", "-p"], check=True,
+                              capture_output=True, text=True).stdout
+
+    def wait_for(self, text, seconds=20):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            shown = self.screen()
+            if text in shown:
+                return shown
+            time.sleep(0.2)
+        raise AssertionError("%r never showed; the screen is:\n%s" % (text, self.screen()))
+
+    def close(self):
+        subprocess.run(self.tmux + ["kill-server"], stderr=subprocess.DEVNULL)
+
+
+def replace_field(term, text, length=40):
+    term.keys(*["BSpace"] * length)
+    term.type(text)
+
+
+def fill_account(term, account):
+    """The account windows open on the user name; the ids are left to the system."""
+    replace_field(term, account["user"])
+    term.keys("Tab", "Tab")          # past the next-free-id box to the group
+    replace_field(term, account["group"])
+    term.keys("Tab", "Tab")
+    replace_field(term, account["home"])
+    term.keys("Tab")
+    term.type(account["password"])
+    term.keys("Tab")
+    term.type(account["password"])
+
+
+def create_instance(term, owner, fenced):
+    term.wait_for("Create Instances")
+    term.keys("Space")               # create a new instance
+    term.wait_for("Instance Owner")
+    fill_account(term, owner)
+    term.keys("F4")
+    term.wait_for("Fenced User")
+    fill_account(term, fenced)
+    term.keys("F4")
+    # Each feature that the installed packages call for asks its question: No to all.
+    deadline = time.time() + 30
+    while "(*) Create a new instance" not in term.screen():
+        time.sleep(0.5)
+        if "Do not" in term.screen() and "(*) Create a new instance" not in term.screen():
+            term.keys("Down", "Space", "F4")
+        if time.time() > deadline:
+            raise AssertionError("the feature steps do not end:\n" + term.screen())
+    shown = term.wait_for("(*) Create a new instance")
+    assert "Fenced User" not in shown, shown
+    term.keys("F4")                  # OK: warned that there is no administration server
+    term.wait_for("VYI1755W")
+    term.keys("Enter")
+    summary = term.wait_for("Summary")
+    term.keys("F4")
+    term.wait_for("The installation starts now")
+    term.keys("Enter")
+    return summary
+
+
+def machine_state():
+    """What an install leaves: packages, accounts, groups and instances."""
+    packages = subprocess.run(["pkginfo"], capture_output=True, text=True).stdout.split("\n")
+    packages = sorted(line.split()[1] for line in packages if len(line.split()) > 1)
+    users, groups = [], []
+    for line in open("/etc/passwd"):
+        name, _, _, gid, _, home, _ = line.rstrip("\n").split(":")
+        if name.startswith("vyr"):
+            users.append([name, home])
+    for line in open("/etc/group"):
+        if line.startswith("vyr"):
+            groups.append(line.split(":")[0])
+    listing = "/opt/RIVave/V7.1/instance/vyrilist"
+    instances = subprocess.run([listing], capture_output=True, text=True).stdout.split() \
+        if os.path.exists(listing) else []
+    return {"packages": packages, "users": sorted(users), "groups": sorted(groups),
+            "instances": sorted(name for name in instances if name.startswith("vyr"))}
+
+
+def added_since(before):
+    """What the machine has now that it did not have in `before`: a throwaway machine starts as a
+    copy of this one, whatever that holds."""
+    now = machine_state()
+    return {key: [item for item in now[key] if item not in before[key]] for key in now}
+
+
+def fix_dev_null():
+    """tmux starts its server with daemon(), which needs /dev/null to be the device."""
+    if os.path.exists("/dev/null") and stat.S_ISCHR(os.stat("/dev/null").st_mode):
+        return
+    node = "/tmp/null"
+    if not os.path.exists(node):
+        os.mknod(node, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    if not os.path.exists("/dev/null"):
+        open("/dev/null", "w").close()
+    subprocess.run(["mount", "--bind", node, "/dev/null"], check=True)
+
+
+def wrap_package_tool(behaviour):
+    """Makes pkgadd behave as `behaviour` (a shell line) for the enterprise edition's package."""
+    real = os.path.realpath("/usr/sbin/pkgadd")
+    os.remove("/usr/sbin/pkgadd")
+    with open("/usr/sbin/pkgadd", "w") as script:
+        script.write("#!/bin/bash\ncase \"$*\" in *vyres71*) %s;; esac\n"
+                     "exec -a pkgadd %s \"$@\"\n" % (behaviour, real))
+    os.chmod("/usr/sbin/pkgadd", 0o755)
+
+
+def first_screen(term):
+    shown = term.wait_for("Install Products")
+    term.keys("Down", "Down")        # the enterprise edition
+    term.keys("Space")
+    shown = term.wait_for("[*] Enterprise edition")
+    term.keys("F4")
+    return shown
+
+
+def finish(term):
+    """From the status report back to the main window, or to the product window that a first
+    install opens again, then out of the installer."""
+    term.keys("F4")
+    deadline = time.time() + 20
+    while not any(title in term.screen() for title in ("Install Products", "Vyr Installer")):
+        if time.time() > deadline:
+            raise AssertionError("no window after the status report:\n" + term.screen())
+        time.sleep(0.2)
+    term.keys("F3")
+    deadline = time.time() + 20
+    while "Leave the installer?" not in term.screen():
+        if "Warning" in term.screen():
+            term.keys("Enter")   # a warning that an account is not set up
+        if time.time() > deadline:
+            raise AssertionError("the installer does not ask to leave:\n" + term.screen())
+        time.sleep(0.3)
+    term.keys("Enter")
+    return term.wait_for("EXIT=")
+
+
+def bad_terminals():
+    """A screen too small, no terminal at all, and a terminal that nothing knows."""
+    result = {}
+    run = subprocess.run(["./menuset"], cwd=INSTALL, capture_output=True, text=True,
+                         stdin=subprocess.DEVNULL)
+    result["pipe"] = [run.returncode, run.stdout + run.stderr, os.path.exists("/tmp/.menuset.lck")]
+    for name, command, size in (("unknown", "TERM=nosuchterm ./menuset", (80, 24)),
+                                ("small", "./menuset", (79, 23))):
+        term = Terminal(command, INSTALL, *size)
+        try:
+            result[name] = [term.wait_for("EXIT="), os.path.exists("/tmp/.menuset.lck")]
+        finally:
+            term.close()
+    # A terminal that goes away in the middle: the installer ends the run in order.
+    term = Terminal("./menuset", INSTALL)
+    term.wait_for("Install Products")
+    term.close()
+    deadline = time.time() + 10
+    while time.time() < deadline and subprocess.run(["pgrep", "-x", "menuset"],
+                                                    capture_output=True).returncode == 0:
+        time.sleep(0.2)
+    result["gone"] = [subprocess.run(["pgrep", "-x", "menuset"], capture_output=True).returncode
+                      == 0, os.path.exists("/tmp/.menuset.lck")]
+    print(json.dumps(result))
+
+
+def random_keys():
+    """Keys at random, and a very long input, on the windows that they reach."""
+    import random
+    chooser = random.Random(7)
+    keys = ["Tab", "BTab", "Up", "Down", "Left", "Right", "Space", "Enter", "BSpace", "DC",
+            "Home", "End", "PPage", "NPage", "F1", "F5", "a", "7", "/", "-", "Escape"]
+    term = Terminal("./menuset", INSTALL)
+    try:
+        term.wait_for("Install Products")
+        term.keys("Space", "F4")     # the client, on to the set-up window and its input fields
+        term.wait_for("Create Instances")
+        term.keys("Space")
+        term.wait_for("Instance Owner")
+        subprocess.run(term.tmux + ["send-keys", "-t", "t", "-l", "x" * 3000], check=True)
+        for _ in range(300):
+            subprocess.run(term.tmux + ["send-keys", "-t", "t", chooser.choice(keys)], check=True)
+            time.sleep(0.01)
+        time.sleep(2)
+        shown = subprocess.run(term.tmux + ["capture-pane", "-t", "t", "-p", "-S", "-500"],
+                               capture_output=True, text=True).stdout
+        print(json.dumps({"screen": shown,
+                          "alive": subprocess.run(["pgrep", "-x", "menuset"],
+                                                  capture_output=True).returncode == 0}))
+    finally:
+        term.close()
+
+
+def inside(scenario):
+    if scenario == "bad":
+        return bad_terminals()
+    if scenario == "random":
+        return random_keys()
+    result = {}
+    before = machine_state()
+    menuset = "./menuset"
+    if scenario in ("cancel", "fail"):
+        wrap_package_tool("sleep 30" if scenario == "cancel" else "exit 3")
+    term = Terminal(menuset, INSTALL)
+    try:
+        first_screen(term)
+        create_instance(term, OWNER, FENCED)
+        if scenario == "cancel":
+            term.wait_for("Cancel ]")
+            term.wait_for("Running", 10) if False else None
+            shown = term.wait_for("Enterprise edition", 30)
+            term.keys("Enter")   # Cancel of the running command
+            result["stopped"] = term.wait_for("stopped")
+        elif scenario == "fail":
+            result["failed"] = term.wait_for("failed", 40)
+        else:
+            term.wait_for("Notice", 60)
+        term.keys("Enter")
+        result["status"] = term.wait_for("Status")
+        term.keys("End")
+        result["status_end"] = term.screen()
+        result["exit"] = finish(term)
+        if scenario == "second":
+            term.close()
+            term = Terminal(menuset, INSTALL)
+            term.wait_for("Create instances")
+            term.keys("Tab")     # from Install to Create
+            term.keys("Enter")
+            create_instance(term, SECOND, SECOND_FENCED)
+            term.wait_for("Notice", 60)
+            term.keys("Enter")
+            term.wait_for("Status")
+            result["exit"] = finish(term)
+        result["lock"] = os.path.exists("/tmp/.menuset.lck")
+        result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
+        result["state"] = added_since(before)
+    except AssertionError:
+        # What the machine was doing when the screen stopped: for the message of the failure.
+        print(subprocess.run(["ps", "-ef", "--forest"], capture_output=True, text=True).stdout)
+        if os.path.exists("/tmp/vyrsetup.log"):
+            print(open("/tmp/vyrsetup.log").read()[-3000:])
+        raise
+    finally:
+        term.close()
+    print(json.dumps(result))
+
+
+def batch_inside():
+    before = machine_state()
+    with open("/tmp/.menuset.rsp", "w") as rsp:
+        rsp.write(RESPONSES)
+    os.chmod("/tmp/.menuset.rsp", 0o600)
+    run = subprocess.run(["./batchsetup"], cwd=INSTALL, capture_output=True, text=True)
+    print(json.dumps({"status": run.returncode, "state": added_since(before),
+                      "output": run.stdout[-2000:]}))
+
+
+class MenusetTest(unittest.TestCase):
+    def on_machine(self, *arguments):
+        run = subprocess.run([os.path.join(SOURCE, "scripts/sandbox"), sys.executable,
+                              os.path.abspath(__file__), BUILD] + list(arguments),
+                             capture_output=True, text=True, timeout=280, cwd=INSTALL)
+        self.assertEqual(run.returncode, 0, run.stdout[-3000:] + run.stderr[-3000:])
+        return json.loads(run.stdout.strip().split("\n")[-1])
+
+    def test_a_server_install_leaves_what_batchsetup_leaves(self):
+        menu = self.on_machine("--inside", "install")
+        batch = self.on_machine("--batch")
+        self.assertEqual(batch["status"], 0, batch["output"])
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertFalse(menu["lock"])
+        # The host gateway comes with the enterprise edition by default, and the response file
+        # has no component value that names it.
+        expected = dict(batch["state"], packages=sorted(batch["state"]["packages"] + ["vyrgw71"]))
+        self.assertEqual(menu["state"], expected)
+        self.assertIn("vyrinst1", menu["state"]["instances"])
+        self.assertNotIn("Sesame7x", menu["log"])
+
+    def test_a_bad_terminal_gives_a_clear_message_and_leaves_no_lock(self):
+        bad = self.on_machine("--inside", "bad")
+        status, output, locked = bad["pipe"]
+        self.assertNotEqual(status, 0)
+        self.assertIn("The screen cannot be set up", output)
+        self.assertFalse(locked)
+        screen, locked = bad["unknown"]
+        self.assertIn("The screen cannot be set up", screen)
+        self.assertFalse(locked)
+        screen, locked = bad["small"]
+        self.assertIn("at least 24 lines and 80 columns", screen)
+        self.assertIn("EXIT=0", screen)
+        self.assertFalse(locked)
+        running, locked = bad["gone"]
+        self.assertFalse(running, "the installer outlives its terminal")
+        self.assertFalse(locked)
+
+    def test_random_keys_and_long_input_never_end_in_an_internal_error(self):
+        result = self.on_machine("--inside", "random")
+        self.assertNotIn("Internal error", result["screen"])
+        self.assertTrue(result["alive"] or "EXIT=0" in result["screen"], result["screen"])
+
+    def test_a_second_run_adds_an_instance_through_create(self):
+        menu = self.on_machine("--inside", "second")
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertEqual(menu["state"]["instances"], ["vyrinst1", "vyrinst2"])
+
+    def test_a_cancelled_run_reports_and_rolls_back(self):
+        menu = self.on_machine("--inside", "cancel")
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertNotIn("vyres71", menu["state"]["packages"])
+        self.assertEqual(menu["state"]["instances"], [])
+
+    def test_a_failing_task_reports_and_rolls_back(self):
+        menu = self.on_machine("--inside", "fail")
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertIn("failed", (menu["status"] + menu["status_end"]).lower())
+        self.assertEqual(menu["state"]["instances"], [])
+        self.assertEqual(menu["state"]["users"], [])
+
+
+if __name__ == "__main__":
+    if "--inside" in sys.argv:
+        inside(sys.argv[sys.argv.index("--inside") + 1])
+    elif "--batch" in sys.argv:
+        batch_inside()
+    elif os.geteuid() != 0 and not os.environ.get("CI"):
+        print("[  SKIPPED ] only root can make a throwaway machine")
+    else:
+        unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
