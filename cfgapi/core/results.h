@@ -30,6 +30,7 @@ enum Value : int32_t {
   OpenInUse = -3019,
   OpenNotFound = -3020,
   RegistryFailed = -3021,  // Tokens: the variable's name, then the registry's answer.
+  IpxspxValuesUnusable = -3025,
   NetbiosMissing = -3026,
   ServiceNotResolved = -3027,
   InstanceNotInTree = -3028,
