@@ -4,6 +4,7 @@
 // to report into. A call without one returns 0 or an OsError, except where it says otherwise.
 #pragma once
 
+#include "platform/libvyr/bindery.h"
 #include "platform/libvyr/cli.h"
 #include "platform/libvyr/cli_attributes.h"
 #include "platform/libvyr/cli_ini.h"

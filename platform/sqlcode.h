@@ -142,5 +142,11 @@ enum Value : int32_t {
 
   // Discovery
   NoDiscoveryAnswer = -1696,
+
+  // The bindery entry of an instance
+  AlreadyRegistered = -1456,
+  NotRegistered = -1457,
+  BinderyLoginFailed = -1458,
+  BinderyUnusable = -1459,
 };
 }  // namespace SqlCode

@@ -2,6 +2,7 @@
 // agent, as far as the text codec and the queue transfer take part.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "cfgapi/core/requests.h"
@@ -50,3 +51,49 @@ inline constexpr size_t kTcpipRecordSize = 276;
 inline constexpr size_t kSyncPointRecordSize = 276;
 inline constexpr size_t kAppcRecordSize = 160;
 inline constexpr size_t kIpxspxRecordSize = 330;
+
+// The protocol value records. The same bytes travel on the server agent's queues and as the
+// variables of the server procedures.
+struct cfgsNETBIOS {
+  char workstationName[10];
+  uint16_t adapter;
+};
+static_assert(sizeof(cfgsNETBIOS) == kNetbiosRecordSize);
+
+struct cfgsTCPIP {
+  char hostName[256];
+  char serviceName[16];
+  int32_t port;
+};
+static_assert(sizeof(cfgsTCPIP) == kTcpipRecordSize);
+
+struct cfgsAPPC {
+  char tpName[65];
+  char reserved[3];
+  char appcWord[4];
+  int32_t appcValue1;
+  int32_t appcValue2;
+  char linkAddress[13];
+  char localXidBlock[9];
+  char localXidNumber[9];
+  char localCpNetId[9];
+  char localCpName[9];
+  char localLuNetId[9];
+  char localLuName[9];
+  char reserved2;
+  char defaultLu[4];
+  int32_t appcSpare;  // 1 when the server's query filled the values.
+  char quietMode[4];
+};
+static_assert(sizeof(cfgsAPPC) == kAppcRecordSize);
+static_assert(offsetof(cfgsAPPC, localXidBlock) == 93 && offsetof(cfgsAPPC, defaultLu) == 148);
+
+struct cfgsIPXSPX {
+  char fileServer[49];
+  char objectName[49];
+  char socket[5];
+  char internetworkAddress[49];
+  char binderyUser[49];
+  char binderyPassword[129];
+};
+static_assert(sizeof(cfgsIPXSPX) == kIpxspxRecordSize);

@@ -30,6 +30,7 @@ enum Value : int32_t {
   OpenInUse = -3019,
   OpenNotFound = -3020,
   RegistryFailed = -3021,  // Tokens: the variable's name, then the registry's answer.
+  IpxspxValuesUnusable = -3025,
   NetbiosMissing = -3026,
   ServiceNotResolved = -3027,
   InstanceNotInTree = -3028,
@@ -111,13 +112,20 @@ enum Value : int32_t {
   QueueReadFailed = 36,
   WrongMessageKind = 37,
   WrongMessageLength = 38,
+  BadArgumentCount = 44,
+  QueueOpenFailed = 45,
   QueueWriteFailed = 46,
+  QueueCloseFailed = 47,
+  TooManyMessages = 48,
   UnframedRecordType = 49,
   SystemNameLookupFailed = 50,
   CommLookupFailed = 51,
+  AdapterLookupFailed = 54,
+  AdapterStoreFailed = 55,
   AdminServerLookupFailed = 56,
   ProcedureCallFailed = 57,
   BadValue = 58,
+  ProtocolChangeFailed = 59,
   BindFileListFailed = 61,
 };
 }  // namespace Reason

@@ -20,10 +20,18 @@ std::string hashOf(const std::string& password, const char* setting) {
 
 }  // namespace
 
-Status setPassword(const Instance& instance, std::string_view user, const std::string& password) {
+std::string passwordHash(const std::string& password) {
   char salt[CRYPT_GENSALT_OUTPUT_SIZE] = {};
   crypt_gensalt_rn(kHashMethod, 0, nullptr, 0, salt, sizeof salt);
-  const std::string hash = hashOf(password, salt);
+  return hashOf(password, salt);
+}
+
+bool hashMatches(const std::string& hash, const std::string& password) {
+  return !hash.empty() && hashOf(password, hash.c_str()) == hash;
+}
+
+Status setPassword(const Instance& instance, std::string_view user, const std::string& password) {
+  const std::string hash = passwordHash(password);
   if (hash.empty()) return {SqlCode::BadArgument, {"password"}};
   return setPasswordHash(instance, user, hash);
 }
@@ -41,8 +49,7 @@ Status checkLogin(const Instance& instance, std::string_view user, const std::st
                        [&](const Store::Row& row) { hash = row.text(0); });
   });
   if (!status.ok()) return status;
-  const bool accepted = !hash.empty() && hashOf(password, hash.c_str()) == hash;
-  return accepted ? Status() : Status(SqlCode::LoginRefused);
+  return hashMatches(hash, password) ? Status() : Status(SqlCode::LoginRefused);
 }
 
 }  // namespace vyr::standin

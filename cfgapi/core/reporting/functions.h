@@ -80,6 +80,23 @@ enum class Function : uint16_t {
   WriteToQue = 154,
   ReadFromQue = 158,
 
+  // The server configuration agent.
+  AgentMain = 153,
+  ServerDefaultValues = 155,
+  ServerVerifyValues = 159,
+  ServerAdd = 160,
+  ServerChange = 161,
+  ServerPortNumber = 166,
+  GetDBMParms = 169,
+  ServerConfig = 170,
+  ServerQueryAppc = 176,
+  ServerQueryIpxspx = 177,
+  UpdSPMValues = 178,
+  GetSPMValues = 183,
+  TestDBConnect = 183,
+  RemImp = 185,
+  ReadConnectRequest = 204,
+
   // The list operations: one block of numbers per list class.
   WorkstationListOps = 160,
   InstanceListOps = 168,

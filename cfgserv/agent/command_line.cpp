@@ -1,0 +1,139 @@
+#include "cfgserv/agent/command_line.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/field.h"
+
+namespace vyr {
+namespace {
+
+constexpr size_t kInstanceNameLength = 8;
+constexpr std::string_view kNullWord = "NULL";  // An empty value of request 83.
+
+struct ArgumentRange {
+  int code;
+  int least;
+  int most;
+  int instanceAt;  // 0: none.
+};
+
+// By request code; requests 1 and 19 name an instance only when they have six arguments.
+constexpr ArgumentRange kRanges[] = {
+    {AgentRequest::GetDbmParms, 5, 6, 5}, {AgentRequest::GetInstDbmParms, 5, 6, 5},
+    {AgentRequest::Config, 5, 10, 4},     {AgentRequest::GetSpm, 6, 0, 5},
+    {AgentRequest::UpdSpm, 11, 0, 4},     {AgentRequest::TestConnect, 6, 0, 5},
+    {AgentRequest::RemImp, 6, 0, 4},
+};
+
+// The least argument count of request 20, by protocol type; 0 for a type that is not served.
+int leastForProtocol(int protocol) {
+  switch (protocol) {
+    case AgentProtocol::Netbios: return 7;
+    case AgentProtocol::Tcpip: return 6;
+    case AgentProtocol::Appc: return 6;
+    case AgentProtocol::Ipxspx: return 8;
+    case AgentProtocol::None: return 5;
+    default: return 0;
+  }
+}
+
+class Reader {
+ public:
+  Reader(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  template <size_t N>
+  bool copy(char (&field)[N], int at) {
+    if (at >= argc_) return true;
+    if (copyField(field, argv_[at])) return true;
+    refused_ = argv_[at];
+    return false;
+  }
+  template <size_t N>
+  bool copyValue(char (&field)[N], int at) {  // "NULL" stands for the empty value.
+    if (at < argc_ && argv_[at] == kNullWord) return copyField(field, "");
+    return copy(field, at);
+  }
+  int number(int at) const { return at < argc_ ? std::atoi(argv_[at]) : 0; }
+  std::string_view refused() const { return refused_; }
+
+ private:
+  int argc_;
+  char** argv_;
+  std::string_view refused_;
+};
+
+bool readProtocolValues(int protocol, Reader& in, cfgsDBMParms& values) {
+  switch (protocol) {
+    case AgentProtocol::Netbios:
+      values.adapter = static_cast<uint16_t>(in.number(6));
+      return in.copy(values.nname, 5);
+    case AgentProtocol::Tcpip: return in.copy(values.svcename, 5);
+    case AgentProtocol::Appc: return in.copy(values.tpname, 5);
+    case AgentProtocol::Ipxspx:
+      return in.copy(values.fileServer, 5) && in.copy(values.objectName, 6) &&
+             in.copy(values.socket, 7) && in.copy(values.binderyUser, 8) &&
+             in.copy(values.binderyPassword, 9);
+    default: return true;
+  }
+}
+
+bool readSyncPointValues(Reader& in, cfgsSPMParms& values) {
+  values.spmLogFileSize = in.number(9);
+  values.spmMaxResync = in.number(10);
+  return in.copyValue(values.tpMonName, 5) && in.copyValue(values.tmDatabase, 6) &&
+         in.copyValue(values.spmName, 7) && in.copyValue(values.spmLogPath, 8);
+}
+
+void wipe(char* argument) { std::memset(argument, 0, std::strlen(argument)); }
+
+}  // namespace
+
+CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
+  request.code = std::atoi(argv[1]);
+  request.number = std::atoi(argv[2]);
+  const ArgumentRange* range = nullptr;
+  for (const ArgumentRange& row : kRanges) {
+    if (row.code == request.code) range = &row;
+  }
+  if (!range) return {Reason::UnknownRequest, {}, ""};
+  const int least = request.code == AgentRequest::Config
+                        ? std::max(range->least, leastForProtocol(request.number))
+                        : range->least;
+  if (argc < least || (range->most != 0 && argc > range->most)) {
+    return {Reason::BadArgumentCount, {}, ""};
+  }
+
+  Reader in(argc, argv);
+  const bool namesInstance = range->instanceAt < argc;
+  if (namesInstance) {
+    const std::string_view name = argv[range->instanceAt];
+    if (name.empty() || name.size() > kInstanceNameLength)
+      return {Reason::BadValue, name, "Bad instance name: "};
+    copyField(request.instance, name);
+  }
+  bool fitted = true;
+  switch (request.code) {
+    case AgentRequest::GetDbmParms:
+      request.scope = namesInstance ? Scope::AllBut : Scope::Every;
+      fitted = in.copy(request.dataQueue, 4);
+      break;
+    case AgentRequest::GetInstDbmParms:
+      request.scope = namesInstance ? Scope::Only : Scope::Every;
+      fitted = in.copy(request.dataQueue, 4);
+      break;
+    case AgentRequest::Config:
+      if (leastForProtocol(request.number) == 0) return {Reason::UnframedRecordType, {}, ""};
+      fitted = readProtocolValues(request.number, in, request.protocolValues);
+      if (request.number == AgentProtocol::Ipxspx && argc > 9) wipe(argv[9]);
+      break;
+    case AgentRequest::UpdSpm: fitted = readSyncPointValues(in, request.syncPointValues); break;
+    case AgentRequest::RemImp: fitted = in.copy(request.profile, 5); break;
+    default: fitted = in.copy(request.dataQueue, 4); break;
+  }
+  if (!fitted) return {Reason::BadValue, in.refused(), "Bad argument: "};
+  return {};
+}
+
+}  // namespace vyr

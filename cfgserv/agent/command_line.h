@@ -1,0 +1,35 @@
+// The request on the agent's command line, checked and copied into its records.
+#pragma once
+
+#include <string_view>
+
+#include "cfgapi/core/results.h"
+#include "cfgserv/agent/agent.h"
+
+namespace vyr {
+
+// Program name, request code, number and reply queue.
+inline constexpr int kLeastArgumentCount = 4;
+
+struct CommandLine {
+  int code = 0;
+  int number = 0;  // The protocol mask of 1 and 19, the protocol type of 20.
+  int scope = 0;   // Of 1 and 19.
+  char dataQueue[20] = {};
+  char instance[12] = {};
+  char profile[16] = {};
+  cfgsDBMParms protocolValues{};
+  cfgsSPMParms syncPointValues{};
+};
+
+struct CommandLineCheck {
+  Reason::Value reason = Reason::None;
+  std::string_view word;  // The argument that was refused,
+  const char* what = "";  // and what the diagnostic log calls it.
+};
+
+// Reads the request. A value that does not fit its field is refused with Reason::BadValue, never
+// cut. The bindery password is wiped from `argv` once it is copied.
+CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request);
+
+}  // namespace vyr

@@ -1,0 +1,3 @@
+#include "cfgserv/agent/agent.h"
+
+int main(int argc, char** argv) { return cfgsMain(argc, argv); }

@@ -1,0 +1,218 @@
+// The real agent, started as its starter starts it, with real queues on a scratch machine.
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "cfgapi/cfgapi.h"
+#include "tests/cfgserv/agent_queues.h"
+#include "tests/support/scratch_machine.h"
+
+namespace vyr::test {
+namespace {
+
+constexpr int kInternalStatus = -3000 & 0xFF;  // What the shell sees of -3000.
+
+class Agent : public testing::Test {
+ protected:
+  void SetUp() override { machine_.select(); }
+
+  static CommandResult agent(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), buildPath("bin/cfgserv"));
+    return run(arguments);
+  }
+
+  ScratchMachine machine_;
+  AgentQueues queues_;
+};
+
+TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
+  const std::string tooLong(15, 's');
+  const struct {
+    std::vector<std::string> arguments;
+    std::string reason;
+  } cases[] = {
+      {{"1", "2", kReplyQueue, kDataQueue, "inst1", "extra"}, "44"},
+      {{"83", "0", kReplyQueue, "inst1", "TM"}, "44"},
+      {{"82", "0", kReplyQueue, kDataQueue, "instance9"}, "58"},
+      {{"84", "0", kReplyQueue, kDataQueue, "instance9"}, "58"},
+      {{"20", "3", kReplyQueue, "inst1", "x"}, "49"},
+      {{"20", "1", kReplyQueue, "inst1", "WS"}, "44"},  // NetBIOS needs its adapter.
+      {{"20", "2", kReplyQueue, "inst1", tooLong}, "58"},
+      {{"85", "0", kReplyQueue, "inst1", std::string(16, 'p')}, "58"},
+      {{"2", "0", kReplyQueue, kDataQueue}, "12"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    const CommandResult result = agent(arguments);
+    EXPECT_EQ(result.status, kInternalStatus) << testing::PrintToString(arguments) << result;
+    const sqlca ca = finalReply();
+    EXPECT_EQ(ca.sqlcode, Result::Internal) << testing::PrintToString(arguments);
+    EXPECT_EQ(tokensOf(ca), reason) << testing::PrintToString(arguments);
+    EXPECT_EQ(std::string(ca.sqlerrp, 8), std::string("cfgsmain", 8));
+  }
+  EXPECT_EQ(parameter("SVCENAME"), "");
+  EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty());
+}
+
+TEST_F(Agent, EndsWithoutAReplyWhenItCannotStart) {
+  const CommandResult usage = agent({"1", "2"});
+  EXPECT_NE(usage.status, 0);
+  EXPECT_THAT(usage.errors, testing::HasSubstr("usage: cfgserv"));
+
+  EXPECT_EQ(agent({"19", "2", "noqueue", kDataQueue}).status, 45);
+  EXPECT_EQ(agent({"19", "2", std::string(20, 'q'), kDataQueue}).status, 45);
+
+  mustRun({"vyrset", "-g", "VYRADMINSERVER=nosuch"});
+  EXPECT_EQ(agent({"19", "2", kReplyQueue, kDataQueue}).status, 22);
+  mustRun({"vyrset", "-g", "VYRADMINSERVER="});
+  EXPECT_EQ(agent({"19", "2", kReplyQueue, kDataQueue}).status, 33);
+  EXPECT_THAT(AgentQueues::take(kReplyQueue), testing::IsEmpty());
+  EXPECT_THAT(machine_.diagnosticLog("admin1") + machine_.diagnosticLog(),
+              testing::HasSubstr("Lookup admin server failed: rc = "));
+}
+
+// The header of one record type, and the data messages that it announces.
+std::vector<std::string> expectBatch(const std::vector<std::string>& messages, size_t& next,
+                                     uint32_t type, uint32_t instances) {
+  std::vector<std::string> records;
+  EXPECT_LT(next, messages.size());
+  if (next >= messages.size()) return records;
+  const std::string& header = messages[next++];
+  EXPECT_EQ(header.substr(0, 12), words({16, 1, type})) << type;
+  uint32_t count = 0;
+  std::memcpy(&count, header.data() + 12, 4);
+  EXPECT_EQ(header.substr(16), words({instances})) << type;
+  for (uint32_t i = 0; i < count && next < messages.size(); ++i) {
+    records.push_back(messages[next++].substr(8));
+  }
+  return records;
+}
+
+TEST_F(Agent, ReadsTheProtocolParametersOfEveryInstanceOrAllButOne) {
+  mustRun({"vyr", "update", "dbm", "cfg", "using", "svcename", "50000", "nname", "WS1"});
+  mustRun({"vyrset", "-i", "inst1", "VYRNBADAPTERS=12345"});
+
+  ASSERT_EQ(agent({"1", "65", kReplyQueue, kDataQueue}).status, 0);  // NetBIOS, TCP/IP by name.
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  std::vector<std::string> messages = AgentQueues::take(kDataQueue);
+  size_t next = 0;
+  const std::vector<std::string> netbios = expectBatch(messages, next, 1, 2);
+  ASSERT_EQ(netbios.size(), 1u);
+  cfgsNETBIOS workstation;
+  std::memcpy(&workstation, netbios[0].data(), sizeof workstation);
+  EXPECT_STREQ(workstation.workstationName, "WS1");
+  EXPECT_EQ(workstation.adapter, 12345);  // All five digits.
+  const std::vector<std::string> tcpip = expectBatch(messages, next, 2, 2);
+  ASSERT_EQ(tcpip.size(), 1u);
+  cfgsTCPIP service;
+  std::memcpy(&service, tcpip[0].data(), sizeof service);
+  EXPECT_STREQ(service.hostName, "");
+  EXPECT_STREQ(service.serviceName, "");
+  EXPECT_EQ(service.port, 50000);
+  EXPECT_EQ(next, messages.size());
+
+  // All but inst1: only admin1, which has no parameters of these protocols.
+  ASSERT_EQ(agent({"1", "9", kReplyQueue, kDataQueue, "inst1"}).status, 0);
+  messages = AgentQueues::take(kDataQueue);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], message(1, words({1, 0, 1})));
+  EXPECT_EQ(messages[1], message(1, words({8, 0, 1})));
+  EXPECT_EQ(finalReply().sqlcode, 0);
+
+  ASSERT_EQ(agent({"19", "32", kReplyQueue, kDataQueue, "inst1"}).status, kInternalStatus);
+  EXPECT_EQ(tokensOf(finalReply()), "49");
+  EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty());
+}
+
+TEST_F(Agent, UpdatesOneProtocolOfOneInstance) {
+  ASSERT_EQ(agent({"20", "2", kReplyQueue, "inst1", "vyrsvc"}).status, 0);
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  EXPECT_EQ(parameter("SVCENAME"), "vyrsvc");
+
+  ASSERT_EQ(agent({"20", "1", kReplyQueue, "inst1", "WS2", "65535"}).status, 0);
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  EXPECT_EQ(parameter("NNAME"), "WS2");
+  EXPECT_EQ(mustRun({"vyrset", "-i", "inst1", "VYRNBADAPTERS"}), "65535\n");
+
+  ASSERT_EQ(agent({"20", "16", kReplyQueue, "inst1"}).status, 0);
+  EXPECT_EQ(finalReply().sqlcode, 0);
+}
+
+TEST_F(Agent, SetsAndReadsTheSyncPointValues) {
+  ASSERT_EQ(
+      agent({"83", "0", kReplyQueue, "inst1", "TM1", "NULL", "SPM1", "NULL", "256", "20"}).status,
+      0);
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  EXPECT_EQ(parameter("TP_MON_NAME"), "TM1");
+  EXPECT_EQ(parameter("SPM_NAME"), "SPM1");
+
+  ASSERT_EQ(agent({"82", "0", kReplyQueue, kDataQueue, "inst1"}).status, 0);
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  const std::vector<std::string> messages = AgentQueues::take(kDataQueue);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], message(1, words({3, 1, 1})));
+  ASSERT_EQ(messages[1].size(), 8u + sizeof(cfgsSPMParms));
+  cfgsSPMParms values;
+  std::memcpy(&values, messages[1].data() + 8, sizeof values);
+  EXPECT_STREQ(values.tpMonName, "TM1");
+  EXPECT_STREQ(values.tmDatabase, "");
+  EXPECT_STREQ(values.spmName, "SPM1");
+  EXPECT_EQ(values.spmLogFileSize, 256);
+  EXPECT_EQ(values.spmMaxResync, 20);
+}
+
+TEST_F(Agent, TestsConnectionsFromTheQueueAndAnswersOnIt) {
+  const std::string text = "NOSUCHDB user1 secret1 ";
+  AgentQueues::put(kDataQueue, message(1, words({5, 1, 1})));
+  AgentQueues::put(kDataQueue, message(2, text + '\0'));
+  ASSERT_EQ(agent({"84", "0", kReplyQueue, kDataQueue, "inst1"}).status, 0);
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  const std::vector<std::string> answer = AgentQueues::take(kDataQueue);
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(answer[0], message(1, words({5, 1, 1})));
+  // One pair, sqlcode and flag, as the text record's NUL-terminated text.
+  const std::string result = answer[1].substr(8);
+  ASSERT_FALSE(result.empty());
+  EXPECT_EQ(result.back(), '\0');
+  EXPECT_THAT(result.substr(0, result.size() - 1), testing::MatchesRegex("-[0-9]+ [0-9]+"));
+  EXPECT_THAT(machine_.diagnosticLog() + machine_.diagnosticLog("admin1"),
+              testing::Not(testing::HasSubstr("secret1")));
+
+  const struct {
+    std::string header, data, reason;
+  } bad[] = {
+      {message(1, words({5, 2, 1})), "", "48"},
+      {message(1, words({5, 1, 1})), message(3, "x"), "37"},
+      {message(2, words({5, 0, 1})), "", "37"},
+  };
+  for (const auto& [header, data, reason] : bad) {
+    AgentQueues::put(kDataQueue, header);
+    if (!data.empty()) AgentQueues::put(kDataQueue, data);
+    ASSERT_EQ(agent({"84", "0", kReplyQueue, kDataQueue, "inst1"}).status, kInternalStatus);
+    EXPECT_EQ(tokensOf(finalReply()), reason);
+    EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty()) << reason;
+  }
+}
+
+TEST_F(Agent, ImportsAProfileByTheImportProgram) {
+  const TemporaryDirectory programs;
+  const std::string importer = programs.write(
+      "vyrcfimp", "#!/bin/sh\n[ \"$1\" = good.ini ] && echo \"$VYRINSTANCE\" > \"$0.ran\"\n");
+  ASSERT_EQ(chmod(importer.c_str(), 0755), 0);
+  ChildSetup setup;
+  setup.environment = {"PATH=" + programs.path() + ":" + getenv("PATH")};
+  setup.program = buildPath("bin/cfgserv");
+
+  CommandResult result = run({"cfgserv", "85", "0", kReplyQueue, "inst1", "good.ini"}, "", setup);
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_EQ(finalReply().sqlcode, 0);
+  EXPECT_EQ(programs.read("vyrcfimp.ran"), "inst1\n");
+
+  result = run({"cfgserv", "85", "0", kReplyQueue, "inst1", "bad.ini"}, "", setup);
+  EXPECT_EQ(result.status, kInternalStatus) << result;
+  const sqlca ca = finalReply();
+  EXPECT_EQ(ca.sqlcode, Result::Internal);
+  EXPECT_EQ(tokensOf(ca), "");
+}
+
+}  // namespace
+}  // namespace vyr::test
