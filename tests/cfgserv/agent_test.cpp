@@ -194,20 +194,29 @@ TEST_F(Agent, TestsConnectionsFromTheQueueAndAnswersOnIt) {
 }
 
 TEST_F(Agent, ImportsAProfileByTheImportProgram) {
-  const TemporaryDirectory programs;
-  const std::string importer = programs.write(
-      "vyrcfimp", "#!/bin/sh\n[ \"$1\" = good.ini ] && echo \"$VYRINSTANCE\" > \"$0.ran\"\n");
-  ASSERT_EQ(chmod(importer.c_str(), 0755), 0);
+  const TemporaryDirectory files;
+  (void)files.write(
+      "good.prf",
+      "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr CFA Exported Data "
+      "Sources\r\nFILE_TYPE=GeneralServer\r\n"
+      "FILE_FORMAT_VERSION=2.0\r\nVYRSYSTEM=other\r\nInstance=inst9\r\n\r\n"
+      "[REGISTRY_GLOBAL]\r\nVYRDBDFT=FROMFILE\r\n\r\n[DBM_CONFIG]\r\nDiaglevel=4\r\n\r\n"
+      "[INST>inst9]\r\ninstance_name=inst9\r\nNodeType=1\r\nServerType=VYR_UNIX\r\n\r\n");
+  (void)files.write("bad.prf", "[X]\r\n");
   ChildSetup setup;
-  setup.environment = {"PATH=" + programs.path() + ":" + getenv("PATH")};
+  setup.directory = files.path();
   setup.program = buildPath("bin/cfgserv");
 
-  CommandResult result = run({"cfgserv", "85", "0", kReplyQueue, "inst1", "good.ini"}, "", setup);
+  CommandResult result = run({"cfgserv", "85", "0", kReplyQueue, "inst1", "good.prf"}, "", setup);
   EXPECT_EQ(result.status, 0) << result;
   EXPECT_EQ(finalReply().sqlcode, 0);
-  EXPECT_EQ(programs.read("vyrcfimp.ran"), "inst1\n");
+  char value[64] = {};
+  EXPECT_EQ(sqloLookupVariableEx("VYRDBDFT", value, sizeof value, nullptr, kAnyPartition,
+                                 kAllRegistryLevels),
+            0);
+  EXPECT_STREQ(value, "FROMFILE");
 
-  result = run({"cfgserv", "85", "0", kReplyQueue, "inst1", "bad.ini"}, "", setup);
+  result = run({"cfgserv", "85", "0", kReplyQueue, "inst1", "bad.prf"}, "", setup);
   EXPECT_EQ(result.status, kInternalStatus) << result;
   const sqlca ca = finalReply();
   EXPECT_EQ(ca.sqlcode, Result::Internal);
