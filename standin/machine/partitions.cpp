@@ -70,9 +70,13 @@ std::optional<ino_t> inodeOf(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? std::optional(info.st_ino) : std::nullopt;
 }
 
+// Without /dev/null the starter's streams are closed all the same: a reader of the starter's
+// output must see its end when the starter ends.
 void dropDescriptors() {
   const UniqueFd null = openFile("/dev/null", O_RDWR);
-  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null.get(), fd);
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (!null || dup2(null.get(), fd) < 0) close(fd);
+  }
 }
 
 // The agent lives as long as its engine.
