@@ -290,14 +290,21 @@ bool Session::readsRowid(const std::string& cursor) {
 }
 
 // The ROWID of the row on which a cursor for update stands: its last column.
-Outcome<Value> Session::currentRowid(const std::string& cursor) {
-  for (auto& [key, s] : sections_) {
-    const Section* declared = key.first == packageKey() ? section(key.second) : nullptr;
-    if (!declared || declared->cursor != cursor) continue;
-    if (!s.open || !s.hasRow || s.fresh || s.statement->columns().empty()) break;
-    return s.statement->value(static_cast<int>(s.statement->columns().size()) - 1);
+// `found`, when given, keeps the cursor's state between calls; a section's state lives as long
+// as the package that declares it.
+Outcome<Value> Session::currentRowid(const std::string& cursor, SectionState** found) {
+  SectionState* s = found ? *found : nullptr;
+  for (auto entry = sections_.begin(); !s && entry != sections_.end(); ++entry) {
+    const auto& [number, state] = *entry;
+    const Section* declared = number.first == packageKey() ? section(number.second) : nullptr;
+    if (declared && declared->cursor == cursor) s = &entry->second;
   }
-  return Status(SqlCode::CursorNotOpen, {cursor});
+  if (!s) return Status(SqlCode::CursorNotOpen, {cursor});
+  if (found) *found = s;
+  if (!s->open || !s->hasRow || s->fresh || s->statement->columns().empty()) {
+    return Status(SqlCode::CursorNotOpen, {cursor});
+  }
+  return s->statement->value(static_cast<int>(s->statement->columns().size()) - 1);
 }
 
 Status Session::open(int number, uint16_t input) {
@@ -400,7 +407,7 @@ Status Session::execute(int number, uint16_t input, uint16_t output, int64_t& ro
   Outcome<std::vector<Value>> values = inputs(input);
   if (!values) return values.status();
   if (!s.positionedOn.empty()) {
-    Outcome<Value> rowid = currentRowid(s.positionedOn);
+    Outcome<Value> rowid = currentRowid(s.positionedOn, &s.cursor);
     if (!rowid) return rowid.status();
     values->push_back(std::move(*rowid));
   }

@@ -60,8 +60,9 @@ class Session {
     bool fresh = false;  // The cursor's current row is not yet fetched.
     bool hasRow = false;
     Status openError;
-    std::string positionedOn;  // The cursor of a positioned update.
-    bool readsRowid = false;   // A cursor for update, whose last column is ROWID.
+    std::string positionedOn;        // The cursor of a positioned update.
+    bool readsRowid = false;         // A cursor for update, whose last column is ROWID.
+    SectionState* cursor = nullptr;  // That cursor's state, once found: saves a search a row.
   };
 
   Status run(const Call& call, int64_t& rows);
@@ -81,7 +82,7 @@ class Session {
   Status executeImmediate(int64_t& rows);
   Status execute(int number, uint16_t input, uint16_t output, int64_t& rows);
   Status runStatement(Statement& statement, int64_t& rows);
-  Outcome<Value> currentRowid(const std::string& cursor);
+  Outcome<Value> currentRowid(const std::string& cursor, SectionState** found = nullptr);
   void closeCursors(bool all);
   const std::string& packageKey() const;
   void forgetPackages();

@@ -105,6 +105,12 @@ bool Statement::writeDirectly(int column, const HostVariable& v) const {
     const auto length = static_cast<uint16_t>(size);
     std::memcpy(v.data, &length, sizeof length);
     std::memcpy(static_cast<char*>(v.data) + sizeof length, text, size);
+  } else if (type == SQLITE_TEXT && target == SqlType::CString) {
+    const auto* text = sqlite3_column_text(statement_, column);
+    const auto size = static_cast<uint32_t>(sqlite3_column_bytes(statement_, column));
+    if (size >= v.length) return false;  // Cut, with its warning, the long way.
+    std::memcpy(v.data, text, size);
+    static_cast<char*>(v.data)[size] = '\0';
   } else {
     return false;
   }

@@ -55,14 +55,10 @@ bool confirmed() {
 }
 
 int32_t connect(bool withLogin) {
-  if (!withLogin) {
-    return tools::runSql(package, CallType::Connect, ConnectForm::To, kConnectStatement,
-                         {{SqlType::CString, sizeof dbname, dbname, nullptr}});
-  }
-  return tools::runSql(package, CallType::Connect, ConnectForm::ToUserUsing, kConnectStatement,
-                       {{SqlType::CString, sizeof dbname, dbname, nullptr},
-                        {SqlType::CString, sizeof userid, userid, nullptr},
-                        {SqlType::CString, sizeof password, password, nullptr}});
+  const tools::TextField database = {dbname, sizeof dbname};
+  if (!withLogin) return tools::connectTo(package, kConnectStatement, database);
+  return tools::connectTo(package, kConnectStatement, database, {userid, sizeof userid},
+                          {password, sizeof password});
 }
 
 int bind_from(const std::string& path) {
@@ -116,10 +112,7 @@ int bind_package() {
   return ca.sqlcode != 0 ? ca.sqlcode : rc;
 }
 
-int service_request(uint16_t request) {
-  sqleRDSdiagInfo info = {request, 0, 0, nullptr};
-  return sqlerds(&info, &ca);
-}
+int service_request(uint16_t request) { return tools::serviceRequest(package, request); }
 
 int enter_service_mode() {
   if (const int rc = service_request(RDS_REQ_SET_SERVICE)) {

@@ -21,14 +21,10 @@ constexpr uint16_t kConnectStatement = 1;
 const tools::SqlPackage package = {&kPackageIdentity.program, &kPackageIdentity.runTime, &ca};
 
 int32_t connect() {
-  if (options.user[0] == '\0') {
-    return tools::runSql(package, CallType::Connect, ConnectForm::To, kConnectStatement,
-                         {{SqlType::CString, sizeof options.database, options.database, nullptr}});
-  }
-  return tools::runSql(package, CallType::Connect, ConnectForm::ToUserUsing, kConnectStatement,
-                       {{SqlType::CString, sizeof options.database, options.database, nullptr},
-                        {SqlType::CString, sizeof options.user, options.user, nullptr},
-                        {SqlType::CString, sizeof options.password, options.password, nullptr}});
+  const tools::TextField database = {options.database, sizeof options.database};
+  if (options.user[0] == '\0') return tools::connectTo(package, kConnectStatement, database);
+  return tools::connectTo(package, kConnectStatement, database, {options.user, sizeof options.user},
+                          {options.password, sizeof options.password});
 }
 
 // Binds the package at every run. Returns 0, or the failure as the run's result.

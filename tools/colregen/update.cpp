@@ -65,10 +65,7 @@ int column_list(std::string& list, int& count) {
   return result;
 }
 
-int serviceRequest(uint16_t request) {
-  sqleRDSdiagInfo info = {request, 0, 0, nullptr};
-  return sqlerds(&info, &ca);
-}
+int serviceRequest(uint16_t request) { return tools::serviceRequest(package, request); }
 
 int32_t commit() { return tools::runSql(package, CallType::Commit, 0, Statement::EndOfUnit); }
 

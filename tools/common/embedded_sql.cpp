@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/libvyr/engine_requests.h"
 #include "platform/sqlcode.h"
 
 namespace vyr::tools {
@@ -40,6 +41,21 @@ int32_t runSqlText(const SqlPackage& package, uint16_t type, uint16_t section, c
   sqlacall(type, section, 0, 0, nullptr);
   sqlastop(nullptr);
   return package.ca->sqlcode;
+}
+
+int32_t connectTo(const SqlPackage& package, uint16_t statement, TextField database, TextField user,
+                  TextField password) {
+  const sqla_setdata_list name = {SqlType::CString, database.room, database.text, nullptr};
+  if (!user.text) return runSql(package, CallType::Connect, ConnectForm::To, statement, {name});
+  return runSql(package, CallType::Connect, ConnectForm::ToUserUsing, statement,
+                {name,
+                 {SqlType::CString, user.room, user.text, nullptr},
+                 {SqlType::CString, password.room, password.text, nullptr}});
+}
+
+int32_t serviceRequest(const SqlPackage& package, uint16_t request) {
+  sqleRDSdiagInfo info = {request, 0, 0, nullptr};
+  return sqlerds(&info, package.ca);
 }
 
 }  // namespace vyr::tools

@@ -25,4 +25,18 @@ int32_t runSql(const SqlPackage& package, uint16_t type, uint16_t section, uint1
 // The same with the text of a PREPARE or EXECUTE IMMEDIATE.
 int32_t runSqlText(const SqlPackage& package, uint16_t type, uint16_t section, const char* text);
 
+// A NUL-terminated text field of the caller's, with its room.
+struct TextField {
+  char* text = nullptr;
+  uint16_t room = 0;
+};
+
+// CONNECT TO `database`, with USER and USING when a user is given. Returns the sqlcode.
+int32_t connectTo(const SqlPackage& package, uint16_t statement, TextField database,
+                  TextField user = {}, TextField password = {});
+
+// Asks the engine to enter or leave its catalog service mode. Returns the request's own code; the
+// sqlcode is in the package's sqlca.
+int32_t serviceRequest(const SqlPackage& package, uint16_t request);
+
 }  // namespace vyr::tools

@@ -174,6 +174,26 @@ TEST_F(Catfixup, AFailingCallFailsTheRunAndTheNextRunFinishesTheRepair) {
   }
 }
 
+TEST_F(Catfixup, AShortageOfMemoryFailsTheRunAndSaysWhere) {
+  bool versionTableSaid = false;
+  for (int block = 1; block < 100; ++block) {
+    mustRun({"vyr", "drop", "db", "OLD"});
+    mustRun({"vyr", "create", "db", "OLD", "oldlevel"});
+    const CommandResult failing =
+        run({"catfixup", "-d", "OLD", "-n"}, "",
+            {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"),
+                             "VYR_FAILING_BLOCK=" + std::to_string(block),
+                             "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    if (failing.status == 0) break;
+    EXPECT_THAT(failing.output, HasSubstr("CATFIXUP processing failed")) << "block " << block;
+    versionTableSaid |=
+        failing.output.find("2271: Unable to allocate memory for sqlda: len = 280.\n") !=
+        std::string::npos;
+    EXPECT_THAT(catfixup({"-d", "OLD", "-n"}).output, HasSubstr("complete successfully"));
+  }
+  EXPECT_TRUE(versionTableSaid);
+}
+
 TEST_F(Catfixup, LeavesARunningManagerRunningAndFailsOnAnUnknownDatabase) {
   mustRun({"vyrstart"});
   CommandResult result = catfixup({"-d", "NOSUCH", "-n"});

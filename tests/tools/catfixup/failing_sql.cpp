@@ -1,5 +1,6 @@
 // Preloaded into a tool: the VYR_FAILING_CALL-th call of the embedded-SQL run time fails as a
-// lost lock would make it fail, without reaching the database.
+// lost lock would make it fail, without reaching the database; the VYR_FAILING_BLOCK-th request
+// for memory finds none.
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -13,9 +14,16 @@ namespace {
 sqlca* current = nullptr;
 long calls = 0;
 
+long blocks = 0;
+
 bool strikes() {
   const char* failing = std::getenv("VYR_FAILING_CALL");
   return failing && ++calls == std::atol(failing);
+}
+
+bool noMemory() {
+  const char* failing = std::getenv("VYR_FAILING_BLOCK");
+  return failing && ++blocks == std::atol(failing);
 }
 
 }  // namespace
@@ -37,6 +45,12 @@ int32_t sqlerds(sqleRDSdiagInfo* info, sqlca* ca) {
   if (!strikes()) return REAL(sqlerds)(info, ca);
   ca->sqlcode = SqlCode::LockTimeout;
   return 0;
+}
+
+int sqlogmblk(int pool, size_t size, int options, void** block) {
+  if (!noMemory()) return REAL(sqlogmblk)(pool, size, options, block);
+  *block = nullptr;
+  return OsError::NoMemory;
 }
 
 }  // extern "C"
