@@ -46,7 +46,7 @@ int32_t ResponseFile::getKeywordIndex(const char* name, int32_t from) const {
   if (!name) return -1;
   for (int32_t i = from < 0 ? 0 : from; i < numberOfKeywords(); ++i) {
     const char* other = entries_[i].getName();
-    if (other && equalsIgnoreCase(other, name)) return i;
+    if (other && strcmp_ci(other, name) == 0) return i;
   }
   return -1;
 }
@@ -120,8 +120,8 @@ void ResponseFile::checkBackupTarget() {
   keyword* target = getKeyword("TXMG.TXMG_BACKUP_TARGET", 0);
   keyword* directory = getKeyword("TXMG.TXMG_BACKUP_DIR_NAME", 0);
   if (!target || !directory) return;
-  const std::string_view kind = target->getValue();
-  if (!equalsIgnoreCase(kind, "VLT") && !equalsIgnoreCase(kind, "BKSV")) return;
+  const char* kind = target->getValue();
+  if (strcmp_ci(kind, "VLT") != 0 && strcmp_ci(kind, "BKSV") != 0) return;
   if (!*directory->getValue()) return;
   directory->invalidate();
   status_ = ResponseStatus::SomeInvalid;
