@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 
 #include "common/text.h"
@@ -175,12 +174,13 @@ void ResponseFile::CheckAgentKeywords(int32_t group) {
       fail({&agents, &coordinators, &initial});
   }
   if (coordinators) {
-    // An automatic number of coordinators is what the agents leave over, when both are known.
-    std::optional<long> limit = coordinators.number;
+    // An automatic number of coordinators is what the agents leave over; when that is not
+    // known, only an automatic number of clients and routines fits under it.
+    long limit = coordinators.number;
     if (coordinators.number == kAutomatic)
-      limit = agents && initial ? std::optional(agents.number - initial.number) : std::nullopt;
-    if (limit && clients && clients.number > *limit) fail({&coordinators, &clients});
-    if (limit && routines && routines.number > *limit) fail({&coordinators, &routines});
+      limit = agents && initial ? agents.number - initial.number : kAutomatic;
+    if (clients && clients.number > limit) fail({&coordinators, &clients});
+    if (routines && routines.number > limit) fail({&coordinators, &routines});
     if (logical) {
       const long logicalNumber =
           logical.number == kAutomatic ? coordinators.number : logical.number;
