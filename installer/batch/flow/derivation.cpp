@@ -153,10 +153,8 @@ void VYRInstaller::checkOwnersOfParameters() {
     for (const OwnedRange& range : kOwnedRanges) {
       if (row.code < range.first || row.code > range.last) continue;
       if (GetResponseStatus(range.owner) == 1) continue;
-      const int line = row.line;
       const std::string text = ExpandString("L_NEEDS_OWNER", {range.ownerKeyword});
-      displayMessage(text.c_str(), std::to_string(line) + ": " + maskedLine(lines_[line - 1]));
-      IncrementErrorCount();
+      reportLine(text.c_str(), row.line);
     }
   }
 }

@@ -213,9 +213,7 @@ void VYRInstaller::selectComponents() {
     if (package == 0 || GetPackageName(package).empty()) {
       SetResponseStatus(Response::Component, -2);
       SetResponseLineNumber(Response::Component, entry.getLineNumber());
-      displayMessage("VYI1261E", std::to_string(entry.getLineNumber()) + ": " +
-                                     maskedLine(lines_[entry.getLineNumber() - 1]));
-      IncrementErrorCount();
+      reportLine("VYI1261E", entry.getLineNumber());
       return;
     }
     SetApplyValue(GetReference(GetPackageTask(package)), "YES");

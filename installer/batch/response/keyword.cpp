@@ -1,6 +1,8 @@
 #include "installer/batch/response/keyword.h"
 
+#include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -69,7 +71,7 @@ LineParts splitLine(std::string_view line) {
   return parts;
 }
 
-bool isBlankWord(const char* text) { return text && equalsIgnoreCase(text, "BLANK"); }
+bool isBlankWord(const char* text) { return text && strcmp_ci(text, "BLANK") == 0; }
 
 // One word of the options variable: a flag, its variant or a joined argument.
 bool isValidOption(std::string_view token) {
@@ -175,6 +177,18 @@ bool keyword::checkRules(const char* value, const char* rules) {
   if (passed && context.resolvedPath) value_ = std::move(*context.resolvedPath);
   return passed;
 }
+
+int strncmp_ci(const char* left, const char* right, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    const int a = std::toupper(static_cast<unsigned char>(left[i]));
+    const int b = std::toupper(static_cast<unsigned char>(right[i]));
+    if (a != b) return a < b ? -1 : 1;
+    if (a == 0) break;
+  }
+  return 0;
+}
+
+int strcmp_ci(const char* left, const char* right) { return strncmp_ci(left, right, SIZE_MAX); }
 
 bool IsValueOk(const char* prefix, const char* name, const char* value) {
   if (!name || !*name || !value || !*value || isBlankWord(value)) return false;

@@ -1,6 +1,7 @@
 // One entry of a response file: a keyword, its value and whether the keyword table accepts them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ class keyword {
   const ResponseFile* file_ = nullptr;
   int32_t row_ = -1;
 };
+
+// Compare two texts byte by byte after toupper, giving -1, 0 or 1; strncmp_ci looks at no more
+// than n bytes.
+int strcmp_ci(const char* left, const char* right);
+int strncmp_ci(const char* left, const char* right, size_t n);
 
 // Whether the value is one that the keyword takes, and is neither empty nor BLANK.
 bool IsValueOk(const char* prefix, const char* name, const char* value);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 
 #include "common/text.h"
@@ -46,7 +45,7 @@ int32_t ResponseFile::getKeywordIndex(const char* name, int32_t from) const {
   if (!name) return -1;
   for (int32_t i = from < 0 ? 0 : from; i < numberOfKeywords(); ++i) {
     const char* other = entries_[i].getName();
-    if (other && equalsIgnoreCase(other, name)) return i;
+    if (other && strcmp_ci(other, name) == 0) return i;
   }
   return -1;
 }
@@ -120,8 +119,8 @@ void ResponseFile::checkBackupTarget() {
   keyword* target = getKeyword("TXMG.TXMG_BACKUP_TARGET", 0);
   keyword* directory = getKeyword("TXMG.TXMG_BACKUP_DIR_NAME", 0);
   if (!target || !directory) return;
-  const std::string_view kind = target->getValue();
-  if (!equalsIgnoreCase(kind, "VLT") && !equalsIgnoreCase(kind, "BKSV")) return;
+  const char* kind = target->getValue();
+  if (strcmp_ci(kind, "VLT") != 0 && strcmp_ci(kind, "BKSV") != 0) return;
   if (!*directory->getValue()) return;
   directory->invalidate();
   status_ = ResponseStatus::SomeInvalid;
@@ -175,12 +174,13 @@ void ResponseFile::CheckAgentKeywords(int32_t group) {
       fail({&agents, &coordinators, &initial});
   }
   if (coordinators) {
-    // An automatic number of coordinators is what the agents leave over, when both are known.
-    std::optional<long> limit = coordinators.number;
+    // An automatic number of coordinators is what the agents leave over; when that is not
+    // known, only an automatic number of clients and routines fits under it.
+    long limit = coordinators.number;
     if (coordinators.number == kAutomatic)
-      limit = agents && initial ? std::optional(agents.number - initial.number) : std::nullopt;
-    if (limit && clients && clients.number > *limit) fail({&coordinators, &clients});
-    if (limit && routines && routines.number > *limit) fail({&coordinators, &routines});
+      limit = agents && initial ? agents.number - initial.number : kAutomatic;
+    if (clients && clients.number > limit) fail({&coordinators, &clients});
+    if (routines && routines.number > limit) fail({&coordinators, &routines});
     if (logical) {
       const long logicalNumber =
           logical.number == kAutomatic ? coordinators.number : logical.number;

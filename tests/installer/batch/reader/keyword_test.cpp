@@ -135,6 +135,16 @@ TEST(KeywordParts, RepeatOnlyWhereTheTableAllows) {
   EXPECT_FALSE(keyword().allowMultiple());
 }
 
+TEST(KeywordParts, CompareNamesWithoutRegardToCase) {
+  EXPECT_EQ(strcmp_ci("Vyr.MaxAgents", "VYR.MAXAGENTS"), 0);
+  EXPECT_EQ(strcmp_ci("abc", "ABD"), -1);
+  EXPECT_EQ(strcmp_ci("b", "A"), 1);
+  EXPECT_EQ(strcmp_ci("ab", "ABC"), -1) << "a shorter text comes first";
+  EXPECT_EQ(strncmp_ci("vyr.maxagents", "VYR.MIN", 4), 0);
+  EXPECT_EQ(strncmp_ci("vyr", "VYR", 10), 0) << "the end of both texts ends the comparison";
+  EXPECT_EQ(strncmp_ci("vyr.a", "VYR.B", 5), -1);
+}
+
 TEST(KeywordParts, InvalidateOnlyAValidEntry) {
   keyword valid("VYR.SVCENAME = a", 1, nullptr);
   valid.invalidate();

@@ -58,6 +58,7 @@ std::string serverResponses(const Accounts& passwords) {
          passwords.admin +
          "\n"
          "VYR.MAXAGENTS = 400\nVYR.DIAGLEVEL = 3\nVYR.DFT_ACCOUNT_STR = it's $HOME;x\n"
+         "VYR.TM_DATABASE = blank\n"
          "VYR.VYROPTIONS = -t -ec\nVYR.VYRENVLIST = BLANK\nVYR.VYRCLIINIPATH = /a b/it's \"x\"\n"
          "VYRSYSTEM = vyrhost\n";
 }
@@ -100,6 +101,7 @@ TEST_F(BatchSetup, InstallsAServerThatItsOwnerCanUse) {
   EXPECT_THAT(configuration.output, ContainsRegex("\\(DIAGLEVEL\\) = 3"));
   EXPECT_THAT(configuration.output, ContainsRegex("\\(SVCENAME\\) = vyrinst1"));
   EXPECT_THAT(configuration.output, HasSubstr(") = it's $HOME;x\n")) << "one word, as written";
+  EXPECT_THAT(configuration.output, ContainsRegex("\\(TM_DATABASE\\) = \n")) << "an empty value";
   const CommandResult registry =
       asOwner("vyrinst1",
               "vyrset VYROPTIONS; vyrset VYRCLIINIPATH; vyrset VYRAUTOSTART; vyrset VYRENVLIST");

@@ -24,6 +24,10 @@ constexpr char kLog[] = "/tmp/vyrsetup.log";
 constexpr char kFailAt[] = "/tmp/fault.at";
 constexpr char kFailed[] = "/tmp/fault.hit";
 constexpr char kProduct[] = "/opt/RIVave/V7.1/instance/";
+constexpr char kCount[] = "/tmp/fault.count";
+// The commands that the full install below runs; a run that counts another number fails, so each
+// of them is made to fail once.
+constexpr int kCommands = 18;
 
 constexpr char kResponses[] =
     "PROD = SERVER_LARGE\n"
@@ -39,7 +43,9 @@ std::string file(const std::string& path) { return readFile(path).value_or(""); 
 // writes its line to kFailed. The others run the real program.
 std::string wrapper(const std::string& name, const std::string& real) {
   return "#!/bin/bash\n"
-         "n=$(($(cat /tmp/fault.count 2>/dev/null || echo 0) + 1)); echo $n >/tmp/fault.count\n"
+         "n=$(($(cat " +
+         std::string(kCount) + " 2>/dev/null || echo 0) + 1)); echo $n >" + kCount +
+         "\n"
          "if [ \"$n\" = \"$(cat " +
          std::string(kFailAt) +
          ")\" ]; then\n"
@@ -91,7 +97,7 @@ TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {
   const CommandResult result = run({std::string(kMedia) + "/install/batchsetup"}, "",
                                    {.directory = std::string(kMedia) + "/install"});
   const std::string failed = file(kFailed);
-  if (failed.empty()) GTEST_SKIP() << "the install runs fewer commands";
+  ASSERT_FALSE(failed.empty()) << "command " << GetParam() << " never ran\n" << result;
   SCOPED_TRACE(failed);
 
   EXPECT_EQ(result.status, 1) << result;
@@ -125,7 +131,16 @@ TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCommand, Faults, testing::Range(1, 21));
+INSTANTIATE_TEST_SUITE_P(EachCommand, Faults, testing::Range(1, kCommands + 1));
+
+TEST_F(Faults, AFullInstallRunsEveryCountedCommand) {
+  ASSERT_TRUE(replaceFile(kFailAt, "0\n"));
+  ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", kResponses, 0600));
+  const CommandResult result = run({std::string(kMedia) + "/install/batchsetup"}, "",
+                                   {.directory = std::string(kMedia) + "/install"});
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_EQ(trim(file(kCount)), std::to_string(kCommands)) << "the install runs another number";
+}
 
 TEST_F(Faults, ASignalCancelsOnlyWhatWasPlanned) {
   ASSERT_TRUE(replaceFile(kFailAt, "0\n"));
