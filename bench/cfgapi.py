@@ -1,16 +1,22 @@
 """The configuration library: the instance tree and a run of catalogue requests must grow
 linearly, and the tree build may cost at most three bare scans of the same directories."""
-from harness import BUILD, Ratio, best, doubling, run, scratch_machine, seconds
+from harness import BUILD, Ratio, best, doubling, run, scratch_machine
 
 PROGRAM = BUILD / "bench/cfgbench"
 DATABASES_PER_NODE = 5
+RUNS = 5
+
+
+def timed(arguments, environment):
+    """The seconds that the program reports for its work, without its start."""
+    return float(run([PROGRAM, *arguments], env=environment))
 
 
 def tree_and_scan(nodes):
     with scratch_machine() as (_, environment):
         run([PROGRAM, "fill", str(nodes), str(nodes * DATABASES_PER_NODE)], env=environment)
-        tree = best(lambda: seconds([PROGRAM, "tree"], env=environment))
-        scan = best(lambda: seconds([PROGRAM, "scan"], env=environment))
+        tree = best(lambda: timed(["tree"], environment), RUNS)
+        scan = best(lambda: timed(["scan"], environment), RUNS)
         return tree, scan
 
 
@@ -20,7 +26,7 @@ def tree(nodes):
 
 def catalogue(count):
     with scratch_machine() as (_, environment):
-        return seconds([PROGRAM, "catalogue", str(count)], env=environment)
+        return timed(["catalogue", str(count)], environment)
 
 
 def measure():

@@ -21,13 +21,16 @@ std::string Machine::hostName() const {
   return name;
 }
 
+// This machine is found without the host map, which a protocol query would otherwise read for
+// every lookup of a service.
 std::optional<Machine> Machine::findHost(std::string_view name) const {
+  const bool isThisOne = equalsIgnoreCase(name, hostName()) ||
+                         equalsIgnoreCase(name, "localhost") || name == "127.0.0.1";
+  if (isThisOne) return *this;
   if (const auto hosts = readSettings(hostMapFile())) {
     if (const std::string* root = (*hosts)->find(toUpper(name))) return Machine(*root);
   }
-  const bool isThisOne = equalsIgnoreCase(name, hostName()) ||
-                         equalsIgnoreCase(name, "localhost") || name == "127.0.0.1";
-  return isThisOne ? std::optional(*this) : std::nullopt;
+  return std::nullopt;
 }
 
 Outcome<Instance> Machine::findInstance(std::string_view name) const {

@@ -18,10 +18,15 @@ std::string cutField(const char (&field)[N]) {
   return text;
 }
 
-// Without its trailing blanks.
+// Without its trailing blanks. A long field, such as a principal name, is mostly blanks: they are
+// passed over eight at a time.
 template <size_t N>
 std::string trimmedField(const char (&field)[N]) {
-  return std::string(paddedText(field));
+  constexpr char kBlanks[] = "        ";
+  size_t end = strnlen(field, N);
+  while (end >= 8 && std::memcmp(field + end - 8, kBlanks, 8) == 0) end -= 8;
+  while (end > 0 && field[end - 1] == ' ') --end;
+  return std::string(field, end);
 }
 
 }  // namespace vyr

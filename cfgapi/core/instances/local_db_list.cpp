@@ -46,10 +46,10 @@ int cfgReadDBDir(char* path, cfgDatabaseList** list, sqlca* ca) {
     cfgDatabase* database = databases ? databases->add() : nullptr;
     if (!database) return op.passOn(Result::NoMemory);
     database->set(cutField(entry->name).c_str(), cutField(entry->alias).c_str(),
-                  std::string(paddedText(entry->comment)).c_str(), cutField(entry->path).c_str(),
-                  entry->type, 0, 0, 1, nullptr, nullptr, nullptr, nullptr);
+                  trimmedField(entry->comment).c_str(), cutField(entry->path).c_str(), entry->type,
+                  0, 0, 1, nullptr, nullptr, nullptr, nullptr);
     database->setAuthentication(entry->authentication);
-    database->setPrincipalName(std::string(paddedText(entry->principalName)).c_str());
+    database->setPrincipalName(trimmedField(entry->principalName).c_str());
   }
   // The close reports into an sqlca of its own; a failure of it still reaches the caller.
   sqlca own{};
