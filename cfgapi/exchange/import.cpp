@@ -1,6 +1,7 @@
 // The import of a whole profile into the current instance. It does what it can: a part that
 // fails is logged and the rest goes on.
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "cfgapi/core/operations.h"
@@ -89,6 +90,9 @@ class Import {
   void importParameters(const cfgFileType& kind);
   int adminInstances(cfgWorkstation& workstation);
   int databases();
+  int replaceDatabase(std::map<std::string, cfgDatabase*>& local, const cfgDatabase& database);
+  // The new local entry, or null when the catalogue failed.
+  cfgDatabase* catalogDatabase(cfgInstance& instance, cfgDatabase& database);
   void exportedNodes();
   void serverNodes();
   // Uncatalogues the local node of that name, if any; false when that failed.
@@ -224,47 +228,65 @@ int Import::adminInstances(cfgWorkstation& workstation) {
 }
 
 int Import::databases() {
+  // One listing of the local databases for the whole import, kept current as entries go and come.
+  std::map<std::string, cfgDatabase*> local;
+  {
+    cfgDBListing listing;
+    cfgNode* firstLocal = localNodes_ ? localNodes_->getFirstNode() : nullptr;
+    if (firstLocal) cfgBldDBList(cb_, firstLocal, &listing);
+    for (unsigned int i = 0; i < listing.GetCount(); ++i) {
+      local.emplace(toUpper(listing[i]->getAlias()), listing[i]);
+    }
+  }
   for (cfgWorkstation* w = cb_->getProfileTree()->getFirstWorkstation(); w; w = w->next()) {
     for (cfgInstance* i = w->getInstanceList() ? w->getInstanceList()->getFirstInstance() : nullptr;
          i; i = i->next()) {
       for (cfgDatabase* d = i->getDBList() ? i->getDBList()->getFirstDatabase() : nullptr; d;
            d = d->next()) {
-        // Uncatalogues and catalogues change the local directory; each database sees it anew.
-        cfgDBListing listing;
-        cfgNode* firstLocal = localNodes_ ? localNodes_->getFirstNode() : nullptr;
-        if (firstLocal) cfgBldDBList(cb_, firstLocal, &listing);
-        cfgDatabase* local = listing.GetCount() ? listing.findDB(d->getAlias()) : nullptr;
-        if (local) {
-          const cfgNode* node = local->getNode();
-          const std::string line = std::string("Old DB Info     ") + "Alias: " + local->getAlias() +
-                                   " Name: " + local->getName() +
-                                   " Node: " + (node ? node->getName() : "") +
-                                   " System: " + (node ? node->getWkstnName() : "");
-          cfgUncatDB uncatalog{local, nullptr, 1};
-          if (const int rc = cfgUncatalogDB(cb_, &uncatalog, ca_)) return rc;
-          logLine(op_.trace(), kDatabaseReplaced, line);
-          localNodes_ = cb_->findthisinstance()->getNodeList();
-        }
-        cfgDBData data;
-        std::memset(static_cast<void*>(&data), 0, sizeof data);
-        copyField(data.alias, d->getAlias());
-        if (d->getODBCDsn()) data.dsName.setdsName(d->getODBCDsn());
-        copyField(data.comment, d->getComment());
-        data.authentication = d->getAuthentication();
-        copyField(data.principalName, d->getPrincipalName());
-        if (d->getODBC()) data.odbcType = d->getODBC()->getType();
-        struct cfgCatalogDB catalog {};
-        catalog.protocol = static_cast<uint8_t>(i->getProtocols() & 0xFF);
-        catalog.database = d;
-        catalog.data = &data;
-        if (cfgCatalogDB(cb_, &catalog, ca_) != 0 && ca_->sqlcode == kAppcUndetected) {
-          op_.trace().logFailure(kAppcStack.number, kAppcStack.text, ca_->sqlcode, kImportRecord);
-        }
-        localNodes_ = cb_->findthisinstance()->getNodeList();
+        if (const int rc = replaceDatabase(local, *d)) return rc;
+        if (cfgDatabase* added = catalogDatabase(*i, *d)) local[toUpper(added->getAlias())] = added;
       }
     }
   }
   return 0;
+}
+
+int Import::replaceDatabase(std::map<std::string, cfgDatabase*>& local, const cfgDatabase& d) {
+  const auto found = local.find(toUpper(d.getAlias()));
+  if (found == local.end()) return 0;
+  cfgDatabase* entry = found->second;
+  const cfgNode* node = entry->getNode();
+  const std::string line = std::string("Old DB Info     ") + "Alias: " + entry->getAlias() +
+                           " Name: " + entry->getName() +
+                           " Node: " + (node ? node->getName() : "") +
+                           " System: " + (node ? node->getWkstnName() : "");
+  cfgUncatDB uncatalog{entry, nullptr, 1};
+  if (const int rc = cfgUncatalogDB(cb_, &uncatalog, ca_)) return rc;
+  local.erase(found);
+  logLine(op_.trace(), kDatabaseReplaced, line);
+  localNodes_ = cb_->findthisinstance()->getNodeList();
+  return 0;
+}
+
+cfgDatabase* Import::catalogDatabase(cfgInstance& instance, cfgDatabase& d) {
+  cfgDBData data;
+  std::memset(static_cast<void*>(&data), 0, sizeof data);
+  copyField(data.alias, d.getAlias());
+  if (d.getODBCDsn()) data.dsName.setdsName(d.getODBCDsn());
+  copyField(data.comment, d.getComment());
+  data.authentication = d.getAuthentication();
+  copyField(data.principalName, d.getPrincipalName());
+  if (d.getODBC()) data.odbcType = d.getODBC()->getType();
+  struct cfgCatalogDB catalog {};
+  catalog.protocol = static_cast<uint8_t>(instance.getProtocols() & 0xFF);
+  catalog.database = &d;
+  catalog.data = &data;
+  const int rc = cfgCatalogDB(cb_, &catalog, ca_);
+  if (rc != 0 && ca_->sqlcode == kAppcUndetected) {
+    op_.trace().logFailure(kAppcStack.number, kAppcStack.text, ca_->sqlcode, kImportRecord);
+  }
+  localNodes_ = cb_->findthisinstance()->getNodeList();
+  return rc >= 0 && catalog.database != &d ? catalog.database : nullptr;
 }
 
 bool Import::replaceNode(const char* name, const NodeProbes& probes) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/file.h"
@@ -30,6 +31,7 @@ struct ParsedFile {
   off_t size = -1;
   timespec modified{};
   std::vector<Group> groups;
+  std::unordered_map<std::string, size_t> byName;  // Upper case: the first group of the name.
 };
 
 std::map<std::string, ParsedFile>& parsedFiles() {
@@ -64,20 +66,24 @@ std::vector<Group> parse(std::string_view text) {
 }
 
 // The groups of the file, parsed again only when it changed. A file that cannot be read has none.
-const std::vector<Group>& groupsOf(const char* path) {
-  static const std::vector<Group> kNone;
+const ParsedFile& parsedOf(const char* path) {
+  static const ParsedFile kNone;
   struct stat now {};
   if (stat(path, &now) != 0 || !S_ISREG(now.st_mode)) {
     parsedFiles().erase(path);
     return kNone;
   }
   ParsedFile& parsed = parsedFiles()[path];
-  if (sameFile(parsed, now)) return parsed.groups;
+  if (sameFile(parsed, now)) return parsed;
   const std::optional<std::string> text = vyr::readFile(path);
-  parsed = ParsedFile{now.st_dev, now.st_ino, now.st_size, now.st_mtim,
-                      text ? parse(*text) : std::vector<Group>{}};
+  parsed = ParsedFile{
+      now.st_dev, now.st_ino, now.st_size, now.st_mtim, text ? parse(*text) : std::vector<Group>{},
+      {}};
   if (!text) parsed.size = -1;
-  return parsed.groups;
+  for (size_t i = 0; i < parsed.groups.size(); ++i) {
+    parsed.byName.emplace(vyr::toUpper(parsed.groups[i].name), i);
+  }
+  return parsed;
 }
 
 template <typename Entries>
@@ -156,14 +162,15 @@ int CLI_iniReadStr(const char* file, const char* group, const char* key, char* b
                    const char* defaultText, int) {
   if (!buffer || size < 1) return kFailed;
   const char* fallback = defaultText ? defaultText : "";
-  const std::vector<Group>& groups = file ? groupsOf(file) : std::vector<Group>{};
-  if (!group) return copyNames(groups, buffer, size);
-  const auto found = findNamed(groups, group);
-  if (!key) {
-    if (found == groups.end()) return copyNames(std::vector<Key>{}, buffer, size);
-    return copyNames(found->keys, buffer, size);
-  }
-  if (found == groups.end()) return copyText(fallback, buffer, size);
+  static const ParsedFile kNoFile;
+  const ParsedFile& parsed = file ? parsedOf(file) : kNoFile;
+  if (!group) return copyNames(parsed.groups, buffer, size);
+  const auto index = parsed.byName.find(vyr::toUpper(group));
+  const Group* found = index == parsed.byName.end() ? nullptr : &parsed.groups[index->second];
+  if (!key)
+    return found ? copyNames(found->keys, buffer, size)
+                 : copyNames(std::vector<Key>{}, buffer, size);
+  if (!found) return copyText(fallback, buffer, size);
   const auto entry = findNamed(found->keys, key);
   return copyText(entry == found->keys.end() ? std::string_view(fallback) : entry->value, buffer,
                   size);

@@ -151,6 +151,13 @@ TEST(Profile, WhatOneMachineExportsAnotherImportsAndExportsAlike) {
   EXPECT_THAT(second, HasSubstr("Hostname=sales.example\r\nPortnumber=50001\r\n"));
   EXPECT_THAT(second, HasSubstr("[DB>SALESN:SALES]\r\nDir_entry_type=REMOTE\r\n"));
   EXPECT_THAT(second, HasSubstr("DBName=SALESDB\r\nComment=remote sales\r\n"));
+
+  // A second import over itself replaces what the first made.
+  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
+  const std::string third = exportAll(handle, files.path("beta2.prf"), CFG_EXPORT_FULL);
+  EXPECT_EQ(third.find("[DB>SALESN:SALES]"), third.rfind("[DB>SALESN:SALES]"));
+  EXPECT_THAT(third, HasSubstr("[DB>SALESN:SALES]"));
+  EXPECT_THAT(beta.diagnosticLog(), HasSubstr("Import will replace the old DB entry"));
 }
 
 TEST(Profile, ACustomExportOfNothingWritesNothing) {
