@@ -30,6 +30,7 @@ enum class TypePanelID : int32_t {
   EnglishHtml = 811,
   FirstWarehouseDoc = 855,
   HelpWindow = 1666,
+  SummaryWindow = 1689,
   LogWindow = 1696,
   Last = 1698,
 };

@@ -70,13 +70,25 @@ std::optional<ino_t> inodeOf(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? std::optional(info.st_ino) : std::nullopt;
 }
 
-// Without /dev/null the starter's streams are closed all the same: a reader of the starter's
-// output must see its end when the starter ends.
+// The starter reads the ready line through standard output, so that stream is let go even on a
+// machine without /dev/null.
 void dropDescriptors() {
   const UniqueFd null = openFile("/dev/null", O_RDWR);
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (!null || dup2(null.get(), fd) < 0) close(fd);
   }
+}
+
+// The engine's first line, or what came before the end. The engine's own children never keep
+// the starter waiting.
+std::string readAnswer(int fd) {
+  std::string answer;
+  char byte = 0;
+  while (answer.size() < sizeof kReady && TEMP_FAILURE_RETRY(read(fd, &byte, 1)) == 1) {
+    answer += byte;
+    if (byte == '\n') break;
+  }
+  return answer;
 }
 
 // The agent lives as long as its engine.
@@ -176,7 +188,7 @@ Status startPartition(const Instance& instance, int partition) {
                   .output = writing.get()});
   if (!starter) return Status::fromErrno(kEngineProgram);
   writing.reset();
-  const std::string answer = readToEnd(reading.get()).value_or("");
+  const std::string answer = readAnswer(reading.get());
   const std::optional<int> status = waitForChild(*starter);
   if (answer == kReady && status == 0) return {};
   errno = ECHILD;

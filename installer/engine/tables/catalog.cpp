@@ -19,7 +19,7 @@ constexpr int kAdminServer = 271;
 // The product packages. Panels of component windows are their first control of the package.
 constexpr PackageSpec kProductPackages[] = {
     {1, "P_KLN", "cl", kClientCarrier, 100},
-    {22, nullptr, "bas", kBaseFiles, 101},
+    {22, nullptr, "bas", kBaseFiles, 101, "P_KLNBAS"},
     {2, "P_JDBC", "jdbc", 89, 106},
     {12, "P_ADMCON", "acon", 614, 116},
     {13, "P_CTLSRV", "ctl", 281, 117},

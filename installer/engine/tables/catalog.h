@@ -14,6 +14,9 @@ struct PackageSpec {
   const char* stem;   // null: the package does not exist on this platform
   int panel;          // the control that chooses it, and so the reference panel of its task
   int task;
+  // The label of its install task, for a package with no entry of its own: the reports still
+  // name every package they install.
+  const char* taskLabel = nullptr;
 };
 
 // The packages in the order in which they are offered and installed.

@@ -232,7 +232,7 @@ int packageTaskReference(int task) {
 
 const char* packageTaskLabel(int task) {
   for (const PackageSpec& package : packageCatalog()) {
-    if (package.task == task) return package.label;
+    if (package.task == task) return package.taskLabel ? package.taskLabel : package.label;
   }
   return nullptr;
 }

@@ -154,7 +154,12 @@ void VYRInstaller::accountDefault(Event& event) {
   if (!account) return;
   VYRIScreen& screen = event.screen;
   VYRIInstance& object = accountObject(account->window);
-  object.GenerateName();
+  // The data-links instance shares the instance's class, but not its generated names.
+  if (account->window == DataLinkWindow) {
+    object.AssignName("txmg", "txmggrp");
+  } else {
+    object.GenerateName();
+  }
   fillAccount(object, account->first, screen);
   const char* user = object.security.GetUserName();
   switch (account->window) {

@@ -35,6 +35,11 @@ enum : int {
   NodeGroup = 1354,
   NodeNumber = 1356,
   ReuseWindow = 1371,
+  ControlDbWindow = 1222,
+  AgentWindow = 1239,
+  OracleWindow = 1286,
+  OlapWindow = 1301,
+  GovernorAgentWindow = 1320,
 };
 
 enum : TypePackageCode {
@@ -152,17 +157,17 @@ void VYRInstaller::step(Event& event) {
   auto selected = [&](TypePackageCode code) { return product.IsSelectedPackage(code); };
   switch (event.code) {
     case ControlDbStep:
-      if (selected(ControlDbPackage) && instanceNewOrServer()) return open(1222);
+      if (selected(ControlDbPackage) && instanceNewOrServer()) return open(ControlDbWindow);
       return SetMessage(AgentStep);
     case AgentStep:
-      if (selected(AgentPackage) || selected(AgentExtraPackage)) return open(1239);
+      if (selected(AgentPackage) || selected(AgentExtraPackage)) return open(AgentWindow);
       return SetMessage(FederatedStep);
     case FederatedStep: return SetMessage(OracleStep);
     case OracleStep:
-      if (selected(FederatedPackage) && instanceNewOrServer()) return open(1286);
+      if (selected(FederatedPackage) && instanceNewOrServer()) return open(OracleWindow);
       return SetMessage(OlapStep);
     case OlapStep:
-      if (selected(OlapPackage) && instanceNewOrServer()) return open(1301);
+      if (selected(OlapPackage) && instanceNewOrServer()) return open(OlapWindow);
       return SetMessage(GovernorStep);
     default: break;
   }
@@ -182,7 +187,7 @@ void VYRInstaller::step(Event& event) {
   if (product.IsSelectedProduct(128)) {
     SetLabel(id(ServiceWindow), "QGA_D");
     SetLabel(id(ServiceLabel), "QGA_L_LABEL");
-    return open(1320);
+    return open(GovernorAgentWindow);
   }
   SetMessage(EndStep);
 }

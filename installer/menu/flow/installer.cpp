@@ -226,7 +226,7 @@ void VYRInstaller::shutdown(Event& event) {
 
 void VYRInstaller::summary(Event& event) {
   event.screen.Flush();
-  open(1689);
+  open(TypePanelID::SummaryWindow);
 }
 
 void VYRInstaller::closeWindow(Event& event) { event.close = true; }

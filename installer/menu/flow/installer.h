@@ -84,7 +84,8 @@ class VYRInstaller : public VYRIControl {
  private:
   void handleEvent(TypePanelID window);
   bool prepareMessage(int panel, const char* label, const char* text);
-  void open(int window) { const VYRInstaller child(panelId(window)); }
+  void open(int window) { open(panelId(window)); }
+  void open(TypePanelID window) { const VYRInstaller child(window); }
   void inform(const char* title, const char* text);
   // Asks with CONFIRM_D; true for OK. The answer is taken from the queue.
   bool confirm(const char* title, const char* text);

@@ -21,6 +21,7 @@ enum : TypeMessageCode {
 };
 
 enum : int {
+  AgentPortsWindow = 895,
   AgentDaemonName = 896,
   AgentDaemonPort = 898,
   LoggerName = 900,
@@ -319,7 +320,7 @@ void VYRInstaller::afterProducts(Event& event) {
   }
   event.screen.Flush();
   if (VYRIProtocol::IsTCPRunning()) {
-    open(895);
+    open(AgentPortsWindow);
   } else {
     inform("L_WARNING", ExpandString("VYI1725W"));
     SetMessage(ToSetup);

@@ -32,17 +32,30 @@ enum : TypeMessageCode {
 };
 
 enum : int {
+  OkButton = 911,
+  HelpButton = 913,
+  Heading = 914,
+  InstanceTitle = 915,
   CreateRadio = 916,
+  CreateLabel = 917,
   OwnerButton = 918,
   UseRadio = 919,
+  UseLabel = 920,
   ExistingButton = 921,
   NoInstanceRadio = 922,
+  NoInstanceLabel = 923,
+  AdminTitle = 924,
   AdminRadio = 925,
+  AdminLabel = 926,
   AdminButton = 927,
   NoAdminRadio = 928,
+  NoAdminLabel = 929,
+  DataLinkTitle = 930,
   DataLinkRadio = 931,
+  DataLinkLabel = 932,
   DataLinkButton = 933,
   NoDataLinkRadio = 934,
+  NoDataLinkLabel = 935,
   OwnerWindow = 936,
   ExistingWindow = 964,
   AdminWindow = 970,
@@ -155,23 +168,33 @@ void VYRInstaller::layOutSetup() {
     }
     chain.y += 2;
   };
-  next(910, 914);
-  Chain chain{GetYOffset(id(914)) + 2, 914, 913};
+  SetNext(TypePanelID::SetupWindow, id(Heading));
+  Chain chain{GetYOffset(id(Heading)) + 2, Heading, HelpButton};
   const bool firstDataLinks = product.IsSelectedProduct(256) && !editionInstalled('L');
   if (!firstDataLinks) {
     if (IsEnabled(id(UseRadio))) {
-      section(chain, 915, {{916, 917, 918}, {919, 920, 921}, {922, 923}});
+      section(chain, InstanceTitle,
+              {{CreateRadio, CreateLabel, OwnerButton},
+               {UseRadio, UseLabel, ExistingButton},
+               {NoInstanceRadio, NoInstanceLabel}});
     } else {
-      section(chain, 915, {{916, 917, 918}, {922, 923}});
+      section(chain, InstanceTitle,
+              {{CreateRadio, CreateLabel, OwnerButton}, {NoInstanceRadio, NoInstanceLabel}});
     }
-    if (IsSelected(id(AdminPackagePanel))) section(chain, 924, {{925, 926, 927}, {928, 929}});
+    if (IsSelected(id(AdminPackagePanel))) {
+      section(chain, AdminTitle,
+              {{AdminRadio, AdminLabel, AdminButton}, {NoAdminRadio, NoAdminLabel}});
+    }
   }
-  if (product.IsSelectedProduct(256)) section(chain, 930, {{931, 932, 933}, {934, 935}});
+  if (product.IsSelectedProduct(256)) {
+    section(chain, DataLinkTitle,
+            {{DataLinkRadio, DataLinkLabel, DataLinkButton}, {NoDataLinkRadio, NoDataLinkLabel}});
+  }
   // The buttons close both chains: the focus goes from the last radio to OK, and from Help
   // back to the first radio.
-  down(chain.focus, 911);
-  next(chain.draw, 911);
-  next(913, 0);
+  down(chain.focus, OkButton);
+  next(chain.draw, OkButton);
+  SetNext(id(HelpButton), TypePanelID::None);
 }
 
 // Create and use exclude each other: the account of the other choice is dropped, after a

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -134,6 +135,24 @@ TEST_F(Proclist, TheEngineHoldsNoneOfItsStartersDescriptorsAndEndsWithItsInstanc
   EXPECT_NE(kill(engine, 0), 0) << "the engine outlived its instance";
   EXPECT_EQ(mustRun({"ipcs", "-m"}).find("0x"), std::string::npos) << "its table stayed";
   std::filesystem::create_directory(instance_.directory() + "/ctrl");
+}
+
+// The start ends with the engine's ready line, whoever else still holds the engine's output.
+TEST_F(Proclist, TheStartEndsWithTheReadyLineWhileADescendantHoldsTheOutput) {
+  const std::string bin = instance_.machine().productDirectory() + "/bin";
+  std::filesystem::create_directories(bin);
+  const std::string engine = bin + "/" + kEngineProgram;
+  ASSERT_TRUE(
+      replaceFile(engine, "#!/bin/sh\n/bin/sleep 30 &\necho $! >/tmp/straggler\necho ready\n"));
+  ASSERT_EQ(chmod(engine.c_str(), 0755), 0);
+  const time_t started = time(nullptr);
+  EXPECT_TRUE(startPartition(instance_, 0).ok());
+  EXPECT_LT(time(nullptr) - started, 10);
+  const pid_t straggler =
+      parseNumber<pid_t>(trim(readFile("/tmp/straggler").value_or(""))).value_or(0);
+  EXPECT_GT(straggler, 0) << "the stand-in engine did not run";
+  if (straggler > 0) kill(straggler, SIGKILL);
+  std::filesystem::remove(engine);
 }
 
 TEST_F(Proclist, EachStartFailureEndsWithStatusOne) {

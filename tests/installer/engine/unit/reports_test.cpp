@@ -82,6 +82,18 @@ TEST_F(Reports, TheStatusShowsOutcomesAndNeverAPassword) {
   EXPECT_THAT(status, testing::Not(testing::HasSubstr("secret")));
 }
 
+// Every package that a run installs is named in both reports, the hidden base files too.
+TEST_F(Reports, EveryPackageRowHasALabel) {
+  for (TypeTaskID task = TypeTaskID::FirstPackage; task != TypeTaskID::SystemLinks;
+       task = control.GetTaskNext(task)) {
+    ASSERT_NE(task, TypeTaskID::None);
+    EXPECT_FALSE(control.GetTaskLabel(task).empty()) << toInt(task);
+  }
+  control.SetTaskStatus(taskId(100), Status::ToAdd);
+  control.SetTaskStatus(taskId(101), Status::ToAdd);
+  EXPECT_THAT(control.PrepareSummary(), testing::ContainsRegex("P_KLN\n +P_KLNBAS\n"));
+}
+
 // The trace shows neither a password nor how long it is: the status report and the commands
 // that carry one are traced with a mask of one length.
 TEST_F(Reports, TheTraceTellsNothingOfAPassword) {
