@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,12 +37,21 @@ Outcome<std::shared_ptr<const Parsed>> parsedFile(const std::string& path) {
   struct Cached {
     FileWatch watch;
     std::shared_ptr<const Parsed> parsed;
+    uint64_t used = 0;
   };
   constexpr size_t kMostFiles = 16;
   static std::map<std::string, Cached> cache;
+  static uint64_t clock = 0;
 
-  if (cache.size() >= kMostFiles && !cache.contains(path)) cache.clear();
+  // The file used longest ago goes, so that the few files that every call reads stay, however
+  // many others a run visits once.
+  if (cache.size() >= kMostFiles && !cache.contains(path)) {
+    cache.erase(std::min_element(cache.begin(), cache.end(), [](const auto& a, const auto& b) {
+      return a.second.used < b.second.used;
+    }));
+  }
   Cached& cached = cache[path];
+  cached.used = ++clock;
   if (!cached.watch.unchanged(path)) {
     Outcome<std::string> text = cached.watch.read(path);
     if (!text) return text.status();

@@ -16,3 +16,10 @@ static_assert(sizeof(cfgNPIPE) == 25);
 static_assert(offsetof(cfgDBData, appcSecurity) - offsetof(cfgDBData, appcValues) ==
               sizeof(cfgAPPCValues));
 static_assert(sizeof(cfgAPPCData) == sizeof(cfgAPPCValues) + sizeof(uint32_t));
+
+// The protocol value records of the server agent's queues and the server procedures.
+static_assert(sizeof(cfgsNETBIOS) == 12 && offsetof(cfgsNETBIOS, adapter) == 10);
+static_assert(sizeof(cfgsTCPIP) == 276 && offsetof(cfgsTCPIP, port) == 272);
+static_assert(sizeof(cfgsAPPC) == 160 && offsetof(cfgsAPPC, appcValue1) == 72);
+static_assert(offsetof(cfgsAPPC, quietMode) == 156 && offsetof(cfgsAPPC, appcSpare) == 152);
+static_assert(sizeof(cfgsIPXSPX) == 330 && offsetof(cfgsIPXSPX, binderyPassword) == 201);

@@ -80,3 +80,6 @@ static_assert(offsetof(caProIf_data_t, appc.quietMode) == 1712);
 static_assert(sizeof(sqla_setdata_list) == 16);
 static_assert(sizeof(sqloptions) == 8);
 static_assert(sizeof(sqlopt) == 8);
+
+// The bindery login.
+static_assert(sizeof(sqle_reg_nwbindery) == 184 && offsetof(sqle_reg_nwbindery, pswd) == 52);
