@@ -73,8 +73,12 @@ int cfgReadTcpipFromProfile(const char* path, const char* group, cfgTCPIP** reco
   auto* tcpip = new (std::nothrow) cfgTCPIP;
   if (!tcpip) return trace.leave(Result::NoMemory);
   const Section section(path, group);
-  tcpip->set(section.text(CFG_PROFIELD_HOSTNAME, vyr::kHostSize).c_str(),
-             section.text(CFG_PROFIELD_PORTNUMBER, vyr::kPortSize).c_str());
+  std::string port = section.text(CFG_PROFIELD_PORTNUMBER, vyr::kPortSize);
+  // A node exported with a service name and no port is reached by that name.
+  const std::string service = section.text(CFG_PROFIELD_SERVICENAME, vyr::kPortSize);
+  if (port.empty()) port = service;
+  tcpip->set(section.text(CFG_PROFIELD_HOSTNAME, vyr::kHostSize).c_str(), port.c_str());
+  if (!service.empty() && port == service) tcpip->setServiceName(service.c_str());
   tcpip->setSocksSecurity(static_cast<unsigned short>(
       std::atoi(section.text(CFG_PROFIELD_SECURITY, vyr::kSecuritySize).c_str())));
   *record = tcpip;

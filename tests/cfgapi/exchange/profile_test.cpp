@@ -50,6 +50,18 @@ TEST(IniService, ReadsNamesWithoutCaseAndValuesWhole) {
   EXPECT_EQ(value(directory.path("none.prf"), "First", "Key"), "");
 }
 
+TEST(NodeReaders, ATcpipNodeWithoutPortIsReachedByItsServiceName) {
+  const TemporaryDirectory directory;
+  const std::string path = directory.write(
+      "n.prf", "[NODE>A]\r\nHostname=h\r\nPortnumber=\r\nServiceName=vyrsvc\r\n\r\n");
+  cfgTCPIP* tcpip = nullptr;
+  ASSERT_EQ(cfgReadTcpipFromProfile(path.c_str(), "NODE>A", &tcpip), 0);
+  char host[256] = {}, port[15] = {};
+  tcpip->get(host, port);
+  EXPECT_STREQ(port, "vyrsvc");
+  delete tcpip;
+}
+
 TEST(Keywords, EveryWrittenKeywordReadsBack) {
   char buffer[20];
   char* text = buffer;
