@@ -45,6 +45,7 @@ struct cfgsTestDBConnect {
 namespace QueueRecord {
 enum Type : uint32_t { Netbios = 1, Tcpip = 2, SyncPoint = 3, Appc = 4, Text = 5, Ipxspx = 8 };
 }  // namespace QueueRecord
+using CFG_QUE_TYPE = QueueRecord::Type;  // The type word of a header message.
 
 inline constexpr size_t kNetbiosRecordSize = 12;
 inline constexpr size_t kTcpipRecordSize = 276;

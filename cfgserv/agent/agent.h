@@ -14,17 +14,16 @@
 #include "cfgapi/core/remote_records.h"
 #include "platform/sqlca.h"
 
-namespace AgentRequest {
-enum Code : int {
-  GetDbmParms = 1,       // CFGS_REQ_GET_DBM_PARMS: every instance, or all but one.
-  GetInstDbmParms = 19,  // CFGS_REQ_GET_INST_DBM_PARMS: one instance, or every one.
-  Config = 20,           // CFGS_REQ_CONFIG
-  GetSpm = 82,           // CFGS_REQ_GET_SPM
-  UpdSpm = 83,           // CFGS_REQ_UPD_SPM
-  TestConnect = 84,      // CFGS_REQ_TEST_CONNECT
-  RemImp = 85,           // CFGS_REQ_REM_IMP
+// The request codes, the first argument.
+enum cfgsRequestCode : int {
+  CFGS_REQ_GET_DBM_PARMS = 1,        // Every instance, or all but one.
+  CFGS_REQ_GET_INST_DBM_PARMS = 19,  // One instance, or every one.
+  CFGS_REQ_CONFIG = 20,
+  CFGS_REQ_GET_SPM = 82,
+  CFGS_REQ_UPD_SPM = 83,
+  CFGS_REQ_TEST_CONNECT = 84,
+  CFGS_REQ_REM_IMP = 85,
 };
-}  // namespace AgentRequest
 
 // The exit statuses of a run that could send no reply.
 namespace AgentExit {

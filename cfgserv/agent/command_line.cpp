@@ -21,10 +21,10 @@ struct ArgumentRange {
 
 // By request code; requests 1 and 19 name an instance only when they have six arguments.
 constexpr ArgumentRange kRanges[] = {
-    {AgentRequest::GetDbmParms, 5, 6, 5}, {AgentRequest::GetInstDbmParms, 5, 6, 5},
-    {AgentRequest::Config, 5, 10, 4},     {AgentRequest::GetSpm, 6, 0, 5},
-    {AgentRequest::UpdSpm, 11, 0, 4},     {AgentRequest::TestConnect, 6, 0, 5},
-    {AgentRequest::RemImp, 6, 0, 4},
+    {CFGS_REQ_GET_DBM_PARMS, 5, 6, 5}, {CFGS_REQ_GET_INST_DBM_PARMS, 5, 6, 5},
+    {CFGS_REQ_CONFIG, 5, 10, 4},       {CFGS_REQ_GET_SPM, 6, 0, 5},
+    {CFGS_REQ_UPD_SPM, 11, 0, 4},      {CFGS_REQ_TEST_CONNECT, 6, 0, 5},
+    {CFGS_REQ_REM_IMP, 6, 0, 4},
 };
 
 // The least argument count of request 20, by protocol type; 0 for a type that is not served.
@@ -98,7 +98,7 @@ CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
     if (row.code == request.code) range = &row;
   }
   if (!range) return {Reason::UnknownRequest, {}, ""};
-  const int least = request.code == AgentRequest::Config
+  const int least = request.code == CFGS_REQ_CONFIG
                         ? std::max(range->least, leastForProtocol(request.number))
                         : range->least;
   if (argc < least || (range->most != 0 && argc > range->most)) {
@@ -115,21 +115,21 @@ CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
   }
   bool fitted = true;
   switch (request.code) {
-    case AgentRequest::GetDbmParms:
+    case CFGS_REQ_GET_DBM_PARMS:
       request.scope = namesInstance ? Scope::AllBut : Scope::Every;
       fitted = in.copy(request.dataQueue, 4);
       break;
-    case AgentRequest::GetInstDbmParms:
+    case CFGS_REQ_GET_INST_DBM_PARMS:
       request.scope = namesInstance ? Scope::Only : Scope::Every;
       fitted = in.copy(request.dataQueue, 4);
       break;
-    case AgentRequest::Config:
+    case CFGS_REQ_CONFIG:
       if (leastForProtocol(request.number) == 0) return {Reason::UnframedRecordType, {}, ""};
       fitted = readProtocolValues(request.number, in, request.protocolValues);
       if (request.number == AgentProtocol::Ipxspx && argc > 9) wipe(argv[9]);
       break;
-    case AgentRequest::UpdSpm: fitted = readSyncPointValues(in, request.syncPointValues); break;
-    case AgentRequest::RemImp: fitted = in.copy(request.profile, 5); break;
+    case CFGS_REQ_UPD_SPM: fitted = readSyncPointValues(in, request.syncPointValues); break;
+    case CFGS_REQ_REM_IMP: fitted = in.copy(request.profile, 5); break;
     default: fitted = in.copy(request.dataQueue, 4); break;
   }
   if (!fitted) return {Reason::BadValue, in.refused(), "Bad argument: "};

@@ -13,7 +13,7 @@ using namespace vyr;
 
 namespace {
 
-enum class ReplyKind : uint32_t { Final = 3 };  // CFG_QUE_REPLY
+enum ReplyKind : uint32_t { CFG_QUE_REPLY = 3 };
 
 struct FinalReply {
   uint32_t length;
@@ -26,25 +26,24 @@ constexpr int kReplyQueueNameSize = 20;
 
 int callHandler(const CommandLine& request, sqlca* ca) {
   switch (request.code) {
-    case AgentRequest::GetDbmParms:
-    case AgentRequest::GetInstDbmParms:
+    case CFGS_REQ_GET_DBM_PARMS:
+    case CFGS_REQ_GET_INST_DBM_PARMS:
       return cfgGetDBMParms(request.scope, static_cast<uint32_t>(request.number), request.dataQueue,
                             request.instance, ca);
-    case AgentRequest::Config: {
+    case CFGS_REQ_CONFIG: {
       cfgsDBMParms values = request.protocolValues;
       const int rc =
           cfgsConfig(request.instance, static_cast<uint32_t>(request.number), &values, ca);
       std::memset(&values, 0, sizeof values);  // The bindery password goes no further.
       return rc;
     }
-    case AgentRequest::GetSpm: return cfgGetSPMValues(request.dataQueue, request.instance, ca);
-    case AgentRequest::UpdSpm: {
+    case CFGS_REQ_GET_SPM: return cfgGetSPMValues(request.dataQueue, request.instance, ca);
+    case CFGS_REQ_UPD_SPM: {
       cfgsSPMParms values = request.syncPointValues;
       return cfgUpdSPMValues(request.instance, &values, ca);
     }
-    case AgentRequest::TestConnect:
-      return cfgTestDBConnect(request.dataQueue, request.instance, ca);
-    case AgentRequest::RemImp: return cfgRemImp(request.instance, request.profile, ca);
+    case CFGS_REQ_TEST_CONNECT: return cfgTestDBConnect(request.dataQueue, request.instance, ca);
+    case CFGS_REQ_REM_IMP: return cfgRemImp(request.instance, request.profile, ca);
     default: return Result::Internal;
   }
 }
@@ -96,7 +95,7 @@ int cfgsMain(int argc, char** argv) {
   }
 
   int result = dispatch(argc, argv, &ca);
-  const FinalReply reply{sizeof(FinalReply) - sizeof(uint32_t), ReplyKind::Final, ca};
+  const FinalReply reply{sizeof(FinalReply) - sizeof(uint32_t), CFG_QUE_REPLY, ca};
   if (const int rc = sqlowque(&queue, &reply, kQueueWriteOption)) {
     trace.logFailure(31, "Write to queue failed: rc = ", rc);
     result = Reason::QueueWriteFailed;

@@ -163,7 +163,7 @@ int sendRecords(Operation& op, const char* dataQueue, uint32_t protocols, int in
   if (const int rc = queue.open()) return rc;
   struct Batch {
     uint32_t bit;
-    QueueRecord::Type type;
+    CFG_QUE_TYPE type;
     int count;
     void* records;
   };
