@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "common/field.h"
@@ -24,9 +25,22 @@ struct ImportRequest {
 using Entry = long (*)(long code, void** handle, void* reserved, void* request, char** message,
                        char** explanation);
 
+// The library of the product that this program belongs to, in lib/ beside its bin/; else the
+// loader's search. The path is named in full, since a loader that stands between this program
+// and dlopen would search its own paths instead.
+void* openLibrary() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::string beside = (self.parent_path().parent_path() / "lib" / kLibrary).string();
+    if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+  }
+  return dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+}
+
 int importProfile(Arguments arguments) {
   if (arguments.size() != 1) return Exit::Usage;
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* library = openLibrary();
   if (!library)
     return fail(std::string("The configuration library cannot be loaded: ") + dlerror());
   auto entry = reinterpret_cast<Entry>(dlsym(library, kEntry));
