@@ -4,6 +4,8 @@
 // of one table, gathered from the flow's files, one per family of windows.
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <span>
 
 #include "installer/engine/control.h"
@@ -178,7 +180,8 @@ class VYRInstaller : public VYRIControl {
   void layOutSetup();
   void dropAccount(VYRIInstance& account, int window);
 
-  // Protocol windows.
+  // Protocol windows. The rows are TCP/IP, then IPX/SPX: (found text, box, Properties).
+  void showProtocolRows(std::initializer_list<std::array<int, 3>> rows);
   void openInstanceProtocols(Event&);
   void openAdminProtocols(Event&);
   void openDataLinkProtocols(Event&);

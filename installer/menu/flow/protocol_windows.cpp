@@ -1,5 +1,6 @@
 // The protocol windows: which protocols an instance, the administration server or the
 // data-links instance serves, and their service names, ports and IPX/SPX addresses.
+#include <array>
 #include <string>
 
 #include "installer/menu/flow/installer.h"
@@ -88,11 +89,11 @@ std::string plus(const char* port, int offset) { return std::to_string(std::atoi
 
 }  // namespace
 
-void VYRInstaller::openInstanceProtocols(Event&) {
+// A protocol's row is usable while its stack runs; its Properties button also needs the box.
+void VYRInstaller::showProtocolRows(std::initializer_list<std::array<int, 3>> rows) {
   const bool tcp = VYRIProtocol::IsTCPRunning(), ipx = VYRIProtocol::IsIPXRunning();
-  for (const auto& [found, box, button, runs] :
-       {std::tuple{InstanceTcpFound, InstanceTcpBox, InstanceTcpButton, tcp},
-        {InstanceIpxFound, InstanceIpxBox, InstanceIpxButton, ipx}}) {
+  bool runs = tcp;
+  for (const auto& [found, box, button] : rows) {
     if (runs) {
       Enable(id(found));
       Enable(id(box));
@@ -105,29 +106,19 @@ void VYRInstaller::openInstanceProtocols(Event&) {
     } else {
       Disable(id(button));
     }
+    runs = ipx;
   }
   SetMessage(Message::Draw);
 }
 
+void VYRInstaller::openInstanceProtocols(Event&) {
+  showProtocolRows({{InstanceTcpFound, InstanceTcpBox, InstanceTcpButton},
+                    {InstanceIpxFound, InstanceIpxBox, InstanceIpxButton}});
+}
+
 void VYRInstaller::openAdminProtocols(Event&) {
-  const bool tcp = VYRIProtocol::IsTCPRunning(), ipx = VYRIProtocol::IsIPXRunning();
-  for (const auto& [found, box, button, runs] :
-       {std::tuple{AdminTcpFound, AdminTcpBox, AdminTcpButton, tcp},
-        {AdminIpxFound, AdminIpxBox, AdminIpxButton, ipx}}) {
-    if (runs) {
-      Enable(id(found));
-      Enable(id(box));
-    } else {
-      Disable(id(found));
-      Disable(id(box));
-    }
-    if (IsSelected(id(box)) && runs) {
-      Enable(id(button));
-    } else {
-      Disable(id(button));
-    }
-  }
-  SetMessage(Message::Draw);
+  showProtocolRows(
+      {{AdminTcpFound, AdminTcpBox, AdminTcpButton}, {AdminIpxFound, AdminIpxBox, AdminIpxButton}});
 }
 
 void VYRInstaller::openDataLinkProtocols(Event&) {
