@@ -1,6 +1,7 @@
 // The regular and the data-links instance: features, their verifiers, and the instance plan.
 #include <cstdlib>
 
+#include "common/quote.h"
 #include "installer/engine/control.h"
 #include "installer/engine/io.h"
 #include "installer/engine/shell.h"
@@ -377,7 +378,7 @@ void VYRIInstanceREG::prepareFeatureCommands() {
 // The size option of the governor's set-up line, its value quoted for the shell that runs it.
 std::string VYRIInstanceREG::sizePiece() const {
   if (!sizeOption_.starts_with(kSizeOption)) return "";
-  return std::string(kSizeOption) + wordForLine(shellQuote(sizeOption_.substr(kSizeOption.size())));
+  return std::string(kSizeOption) + wordForLine(shellWord(sizeOption_.substr(kSizeOption.size())));
 }
 
 void VYRIInstanceREG::prepareGovernorCommands() {
