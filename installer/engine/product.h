@@ -31,6 +31,12 @@ class VYRIProduct : public VYRIDefinition {
 
  private:
   bool anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse);
+  void selectDocumentationNeeds();
+  void selectComponentNeeds();
+  // Selects `needed` when `chosen` is selected.
+  void selectFor(TypePanelID chosen, TypePanelID needed);
+  bool javaNeeded();
+  void planPackageTasks();
   std::string verifyMessage;
 };
 
