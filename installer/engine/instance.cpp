@@ -35,8 +35,6 @@ std::string settingValue(std::string_view line) {
 
 }  // namespace
 
-const std::string& VYRIInstance::InstanceList() { return instanceList(); }
-
 void VYRIInstance::GetInstanceList(int kinds) {
   const char* program = nullptr;
   if (kinds & (0x40 | 0x80)) {

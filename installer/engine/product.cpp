@@ -82,9 +82,6 @@ constexpr TypePanelID kJavaComponents[] = {
 
 }  // namespace
 
-const std::string& VYRIProduct::AvailablePackages() { return available(); }
-const std::string& VYRIProduct::InstalledPackages() { return installed(); }
-
 void VYRIProduct::Initialize() {
   const TraceCall trace("VYRIProduct::Initialize()");
   VYRIShell listing;

@@ -26,9 +26,6 @@ class VYRIProduct : public VYRIDefinition {
   int IsVerifyMessage() const { return !verifyMessage.empty(); }
   const char* GetVerifyMessage() const { return verifyMessage.c_str(); }
 
-  static const std::string& AvailablePackages();
-  static const std::string& InstalledPackages();
-
  private:
   bool anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse);
   void selectDocumentationNeeds();
