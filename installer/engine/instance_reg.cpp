@@ -307,11 +307,8 @@ void VYRIInstanceREG::prepareInstanceCommands() {
   }
   if (status(TypeTaskID::CreateInstance) == Status::ToAdd) {
     std::string authentication = "SERVER";
-    const std::pair<int, const char*> kinds[] = {
-        {1057, "CLIENT"},         {1059, "DCS"},         {1061, "DCE"},
-        {1063, "SERVER_ENCRYPT"}, {1065, "DCS_ENCRYPT"}, {1067, "DCE_SERVER_ENCRYPT"}};
-    for (const auto& [panel, name] : kinds) {
-      if (IsSelected(panelId(panel))) authentication = name;
+    for (const auto& [radio, name] : kAuthentications) {
+      if (IsSelected(radio)) authentication = name;
     }
     std::string fenced = owner;
     if (VYRIControl::InstanceUDF.IsRegistered()) {
