@@ -26,7 +26,7 @@ constexpr char kInstallDirectory[] = "opt/RIVave/V7.1";
 const std::set<TypePackageCode> kLeftOut = {10, 31, 56, 59};
 
 namespace Carrier {
-enum : TypePackageCode { Client = 1, ServerRuntime = 4, BaseFiles = 22 };
+enum : TypePackageCode { Client = 1, Jdbc = 2, ServerRuntime = 4, BaseFiles = 22 };
 }  // namespace Carrier
 
 // The programs that each carrier puts in place, beside bin/, all of them the one binary.
@@ -66,6 +66,11 @@ bool writePayload(TypePackageCode code, const std::string& name, const fs::path&
   if (code == Carrier::Client) {
     for (const char* folder : {"bin", "lib", "bnd", "msg"})
       if (!copyFolder(build / folder, product / folder)) return false;
+  }
+  if (code == Carrier::Jdbc) {
+    fs::create_directories(product / "java", error);
+    fs::copy_file(build / "java/vyrsqlj.jar", product / "java/vyrsqlj.jar", error);
+    if (error) return failed("copy vyrsqlj.jar");
   }
   if (code == Carrier::ServerRuntime) {
     for (const auto& [folder, programs] : kProgramFolders)
