@@ -132,8 +132,8 @@ def check_installed_tree():
     for name in LIBRARIES:
         check(os.path.isfile(os.path.join(PRODUCT, "lib", name)), name + " is not installed")
     for name in INSTALLERS:
-        check(os.access(os.path.join(MEDIA, "install", name), os.X_OK),
-              name + " is not on the media")
+        check(os.access(os.path.join(PRODUCT, "install", name), os.X_OK),
+              name + " is not installed")
     found = owner_must("for p in %s; do command -v $p; done" % " ".join(PROGRAMS)).stdout.split()
     check(found == [os.path.join(PRODUCT, "bin", name) for name in PROGRAMS],
           "the owner's PATH finds the programs elsewhere", "\n".join(found))
@@ -389,6 +389,10 @@ class Terminal:
             subprocess.run(self.tmux + ["send-keys", "-t", "t", key], check=True)
             time.sleep(0.15)
 
+    def type(self, text):
+        subprocess.run(self.tmux + ["send-keys", "-t", "t", "-l", text], check=True)
+        time.sleep(0.15)
+
     def screen(self):
         return subprocess.run(self.tmux + ["capture-pane", "-t", "t", "-p"], check=True,
                               capture_output=True, text=True).stdout
@@ -414,16 +418,37 @@ def fix_dev_null():
     subprocess.run(["mount", "--bind", "/tmp/null", "/dev/null"], check=True)
 
 
+def leave(term):
+    """Out of every window, with nothing done."""
+    deadline = time.time() + 30
+    while "Leave the installer?" not in term.screen():
+        check(time.time() < deadline, "menuset does not ask to leave", term.screen())
+        term.keys("Enter" if "Discard the changes" in term.screen() else "F3")
+        time.sleep(0.3)
+    term.keys("Enter")
+
+
 def menuset():
-    step("menuset, from the media, finds the installed server and offers to set up more")
+    step("menuset, from the installed tree, takes the instance that batchsetup made")
     fix_dev_null()
-    term = Terminal("./menuset", os.path.join(MEDIA, "install"))
+    term = Terminal("./menuset", PRODUCT + "/install")
     try:
-        shown = term.wait_for("Create instances")
-        check("Install Products" not in shown, "it offers a first install", shown)
-        term.keys("F3")
-        term.wait_for("Leave the installer?")
-        term.keys("Enter")
+        term.wait_for("Create instances")
+        term.keys("Tab", "Enter")        # Create...
+        term.wait_for("Create Instances")
+        term.keys("Down", "Space")       # Use an existing instance
+        term.wait_for("Existing Instance")
+        term.type(OWNER)
+        term.keys("Tab", "Enter")
+        # A name that it does not know is refused in the window; this one leads on to the
+        # questions about the instance's features.
+        deadline = time.time() + 20
+        while "Existing Instance" in term.screen() and time.time() < deadline:
+            time.sleep(0.2)
+        shown = term.screen()
+        check("Existing Instance" not in shown and "VYI1639E" not in shown,
+              "menuset does not take the instance", shown)
+        leave(term)
         shown = term.wait_for("EXIT=")
         check("EXIT=0" in shown, "menuset did not end well", shown)
     finally:
