@@ -213,7 +213,7 @@ def portcheck():
     step("portcheck tells by its status whether the instance's partition service is defined")
     check(as_owner("portcheck -s " + OWNER).returncode == 1,
           "a single-partition server has no such service")
-    with open("/etc/services", "a") as services:
+    with open("/etc/services", "a") as services:  # as a partitioned server's install adds it
         services.write("VYR_%s\t60000/tcp\n" % OWNER)
     done = as_owner("portcheck -s " + OWNER)
     check(done.returncode == 0, "the service is defined now", done.shown)
@@ -230,7 +230,8 @@ def profile_cells(applications):
         offsets[name] = len(cells)
         size = 4 * ((len(name) + 12) // 4)
         following = len(cells) + size if index + 1 < len(names) else 0
-        cells += padded(struct.pack("=II", following, 2 if index == 0 else 1)
+        references = len(applications) if index == 0 else 1
+        cells += padded(struct.pack("=II", following, references)
                         + name.encode() + b"\0", size)
     for index, (number, path) in enumerate(applications):
         data = path.encode() + b"\0"
