@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """One run through the whole tool set, as an administrator meets it: batchsetup installs a server
 from a copy of the media, the build and the sources are hidden, and from then on everything runs
-from the installed tree, as the instance owner: the eight tools, the configuration library through
-a front end, the configuration agent, the three extension libraries in their hosts, and menuset.
+from the installed tree, as the instance owner where nothing needs more: the eight tools (jobquery
+as root, since it opens its profile for writing), the configuration library through a front end,
+the configuration agent as its starter runs it, the three extension libraries in their hosts, and
+menuset.
 
 usage: system_test.py BUILD-DIR            runs it on a throwaway machine (as root)
        system_test.py BUILD-DIR --inside   runs it on the machine it is in
@@ -88,18 +90,6 @@ def copy_media_and_callers():
     for relative in ("tests/system_frontend", "java/sqljroad.jar"):
         shutil.copy(os.path.join(BUILD, relative), CALLERS)
     os.chmod(CALLERS, 0o755)
-
-
-def keep_package_tools():
-    """The package tools belong to the system. Here they are the stand-in's, which the sandbox
-    links from the build, so they get a copy of their own before the build goes."""
-    tools = "/usr/lib/vyrpkgtools"
-    shutil.copytree(os.path.join(BUILD, "lib"), tools + "/lib")
-    os.makedirs(tools + "/bin")
-    shutil.copy(os.path.join(BUILD, "bin/vyrprograms"), tools + "/bin")
-    for name in ("pkgadd", "pkgrm", "pkginfo"):
-        os.remove("/usr/sbin/" + name)
-        os.symlink(tools + "/bin/vyrprograms", "/usr/sbin/" + name)
 
 
 def hide_build_and_sources():
@@ -459,7 +449,6 @@ def menuset():
 
 def inside():
     copy_media_and_callers()
-    keep_package_tools()
     hide_build_and_sources()
     install()
     check_installed_tree()
