@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/operations.h"
@@ -10,15 +11,15 @@ using namespace vyr;
 
 namespace {
 
-// A text cut at its first blank, as the comparisons take it.
-std::string cut(const char* text) {
-  std::string value(textOf(text));
-  if (const size_t blank = value.find(' ', 1); blank != value.npos) value.resize(blank);
-  return value;
+// A text cut at its first blank, as the comparisons take it. A catalogue request compares every
+// node of the directory this way, so the texts are not copied.
+std::string_view cut(const char* text) {
+  const std::string_view value = textOf(text);
+  return value.substr(0, value.find(' ', 1));
 }
 
-bool same(const std::string& a, const std::string& b) {
-  return sqlomcpi(a.c_str(), b.c_str(), 0) == 0;
+bool same(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || sqlomcpi(a.data(), b.data(), a.size()) == 0);
 }
 
 // What a node must have to match, read from the record once.
@@ -43,7 +44,7 @@ bool matches(const cfgNode& node, const Wanted& wanted) {
     case Protocol::Tcpip: {
       const cfgTCPIP* r = node.getTCPIP();
       if (!r || r->get(a, b)) return false;
-      const std::string port = cut(b);
+      const std::string_view port = cut(b);
       return same(cut(a), wanted.name) &&
              (same(port, wanted.second) || (wanted.serviceKnown && same(port, wanted.third)));
     }
