@@ -30,8 +30,18 @@ struct Wanted {
   bool serviceKnown = false;
 };
 
+bool matchesTcpip(const cfgTCPIP* r, const Wanted& wanted) {
+  // The host decides most comparisons, so it is read in place before the record is copied out.
+  if (!r || !same(cut(r->getTcpipHostName()), wanted.name)) return false;
+  char host[256] = {}, port[256] = {};
+  if (r->get(host, port)) return false;
+  const std::string_view given = cut(port);
+  return same(given, wanted.second) || (wanted.serviceKnown && same(given, wanted.third));
+}
+
 bool matches(const cfgNode& node, const Wanted& wanted) {
   if (node.getProtocol() != wanted.protocol) return false;
+  if (wanted.protocol == Protocol::Tcpip) return matchesTcpip(node.getTCPIP(), wanted);
   char a[256] = {}, b[256] = {};
   switch (wanted.protocol) {
     case Protocol::Netbios: {
@@ -40,13 +50,6 @@ bool matches(const cfgNode& node, const Wanted& wanted) {
       if (!r || r->get(&adapter, a)) return false;
       return same(cut(a), wanted.name) &&
              (adapter == wanted.number || wanted.number == cfgNETBIOS::kNoAdapter);
-    }
-    case Protocol::Tcpip: {
-      const cfgTCPIP* r = node.getTCPIP();
-      if (!r || r->get(a, b)) return false;
-      const std::string_view port = cut(b);
-      return same(cut(a), wanted.name) &&
-             (same(port, wanted.second) || (wanted.serviceKnown && same(port, wanted.third)));
     }
     case Protocol::Cpic: {
       const cfgAPPC* r = node.getAPPC();
