@@ -13,6 +13,11 @@
 
 namespace vyr::standin {
 
+// The protocols of the procedures' variables, as bits.
+namespace Bit {
+enum Value : int32_t { Netbios = 1, Tcpip = 2, Appc = 4, Ipxspx = 8, None = 16 };
+}  // namespace Bit
+
 class ServedCall {
  public:
   ServedCall(std::vector<WireVariable> inputs, std::vector<WireVariable> outputs);

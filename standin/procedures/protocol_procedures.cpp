@@ -15,10 +15,6 @@
 namespace vyr::standin {
 namespace {
 
-namespace Bit {
-enum Value : uint32_t { Netbios = 1, Tcpip = 2, Appc = 4, Ipxspx = 8, None = 16 };
-}  // namespace Bit
-
 constexpr int kInstanceValuesAgentRequest = 19;
 constexpr int kConfigAgentRequest = 20;
 constexpr uint32_t kNetbiosRecord = 1, kTcpipRecord = 2, kAppcRecord = 4, kIpxspxRecord = 8;

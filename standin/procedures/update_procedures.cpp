@@ -13,10 +13,6 @@
 namespace vyr::standin {
 namespace {
 
-namespace Bit {
-enum Value : int32_t { Netbios = 1, Tcpip = 2, Appc = 4, Ipxspx = 8, None = 16 };
-}  // namespace Bit
-
 constexpr int kConfigAgentRequest = 20;
 
 namespace StackMode {

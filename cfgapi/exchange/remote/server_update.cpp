@@ -1,5 +1,6 @@
 // The verification and the update of one protocol's values on the server (codes 65 and 66).
 #include "cfgapi/cfgapi.h"
+#include "cfgapi/exchange/remote/appc_variables.h"
 #include "cfgapi/exchange/remote/procedure_call.h"
 #include "cfgapi/exchange/remote/remote_functions.h"
 #include "common/field.h"
@@ -20,16 +21,41 @@ namespace StackMode {
 enum Value : int32_t { Add = 1, Change = 2 };
 }  // namespace StackMode
 
-void ipxspxInputs(ProcedureCall& call, cfgsIPXSPX& ipxspx) {
-  call.in(ipxspx.fileServer, sizeof ipxspx.fileServer);
-  call.in(ipxspx.objectName, sizeof ipxspx.objectName);
-  call.in(ipxspx.socket, sizeof ipxspx.socket);
-}
-
 bool serverHas(const cfgsIntCB& cb, uint32_t protocol) {
   if (protocol != ServerProtocol::Appc) return (cb.serverProtocols & protocol) == protocol;
   return std::find(std::begin(kAppcVerifyingPlatforms), std::end(kAppcVerifyingPlatforms),
                    cb.platform) != std::end(kAppcVerifyingPlatforms);
+}
+
+// What a call sends of the values: verifying takes a TCP/IP address, an update the bindery login.
+enum class Purpose { Verify, Update };
+
+int addValues(ProcedureCall& call, cfgsUpdServerValues& r, Purpose purpose, Operation& op) {
+  switch (r.protocol) {
+    case ServerProtocol::Netbios:
+      call.in(r.netbios.workstationName, kWorkstationLength);
+      call.in(r.netbios.adapter);
+      return Result::Ok;
+    case ServerProtocol::Tcpip:
+      if (purpose == Purpose::Verify) call.in(r.tcpip.hostName, sizeof r.tcpip.hostName);
+      call.in(r.tcpip.serviceName, kServiceLength);
+      if (purpose == Purpose::Verify) call.in(r.tcpip.port);
+      return Result::Ok;
+    case ServerProtocol::Appc: call.in(r.appc.tpName, sizeof r.appc.tpName); return Result::Ok;
+    case ServerProtocol::Ipxspx:
+      call.in(r.ipxspx.fileServer, sizeof r.ipxspx.fileServer);
+      call.in(r.ipxspx.objectName, sizeof r.ipxspx.objectName);
+      call.in(r.ipxspx.socket, sizeof r.ipxspx.socket);
+      if (purpose == Purpose::Update) {
+        call.in(r.ipxspx.binderyUser, sizeof r.ipxspx.binderyUser);
+        call.in(r.ipxspx.binderyPassword, sizeof r.ipxspx.binderyPassword);
+      }
+      return Result::Ok;
+    case ServerProtocol::None:
+      if (purpose == Purpose::Update) return Result::Ok;
+      [[fallthrough]];
+    default: return op.fail(Result::Internal, Reason::UnframedRecordType);
+  }
 }
 
 // The verification outcome of the values, or a failed call.
@@ -37,44 +63,18 @@ int verify(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operation& op) 
   ProcedureCall call("cfgsVerifyProtocolValues");
   call.in(protocol);
   call.in(r.instanceName, kInstanceLength);
-  switch (r.protocol) {
-    case ServerProtocol::Netbios:
-      call.in(r.netbios.workstationName, kWorkstationLength);
-      call.in(r.netbios.adapter);
-      break;
-    case ServerProtocol::Tcpip:
-      call.in(r.tcpip.hostName, sizeof r.tcpip.hostName);
-      call.in(r.tcpip.serviceName, kServiceLength);
-      call.in(r.tcpip.port);
-      break;
-    case ServerProtocol::Appc: call.in(r.appc.tpName, sizeof r.appc.tpName); break;
-    case ServerProtocol::Ipxspx: ipxspxInputs(call, r.ipxspx); break;
-    default: return op.fail(Result::Internal, Reason::UnframedRecordType);
-  }
+  if (const int rc = addValues(call, r, Purpose::Verify, op)) return rc;
   return procedureResult(call, op, ca);
 }
 
+// A server takes no variable at all for an update of protocol None.
 int updateInstance(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operation& op) {
   ProcedureCall call("cfgsUpdInstValues");
   if (r.protocol != ServerProtocol::None) {
     call.in(protocol);
     call.in(r.instanceName, kInstanceLength);
   }
-  switch (r.protocol) {
-    case ServerProtocol::Netbios:
-      call.in(r.netbios.workstationName, kWorkstationLength);
-      call.in(r.netbios.adapter);
-      break;
-    case ServerProtocol::Tcpip: call.in(r.tcpip.serviceName, kServiceLength); break;
-    case ServerProtocol::Appc: call.in(r.appc.tpName, sizeof r.appc.tpName); break;
-    case ServerProtocol::Ipxspx:
-      ipxspxInputs(call, r.ipxspx);
-      call.in(r.ipxspx.binderyUser, sizeof r.ipxspx.binderyUser);
-      call.in(r.ipxspx.binderyPassword, sizeof r.ipxspx.binderyPassword);
-      break;
-    case ServerProtocol::None: break;
-    default: return op.fail(Result::Internal, Reason::UnframedRecordType);
-  }
+  if (const int rc = addValues(call, r, Purpose::Update, op)) return rc;
   return procedureResult(call, op, ca);
 }
 
@@ -88,18 +88,7 @@ int updateStack(cfgsUpdServerValues& r, int32_t& protocol, int32_t mode, sqlca* 
     call.in(r.tcpip.serviceName, kServiceLength);
     call.in(r.tcpip.port);
   } else {
-    cfgsAPPC& a = r.appc;
-    call.in(a.tpName, sizeof a.tpName);
-    call.in(a.appcWord, sizeof a.appcWord);
-    call.in(a.appcValue1);
-    call.in(a.appcValue2);
-    call.in(a.linkAddress, sizeof a.linkAddress);
-    for (char* name : {a.localXidBlock, a.localXidNumber, a.localCpNetId, a.localCpName,
-                       a.localLuNetId, a.localLuName}) {
-      call.in(name, sizeof a.localXidBlock);
-    }
-    call.in(a.defaultLu, sizeof a.defaultLu);
-    call.in(a.quietMode, sizeof a.quietMode);
+    appcVariables(r.appc, [&](auto&&... v) { call.in(v...); });
   }
   if (const int rc = call.run(op, ca)) return rc;
   if (call.returnCode() == 0) return Result::Ok;

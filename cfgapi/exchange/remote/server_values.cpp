@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"
+#include "cfgapi/exchange/remote/appc_variables.h"
 #include "cfgapi/exchange/remote/procedure_call.h"
 #include "cfgapi/exchange/remote/remote_functions.h"
 #include "common/field.h"
@@ -18,22 +19,6 @@ constexpr int16_t kServiceLength = 15;
 constexpr int16_t kWorkstationLength = 9;
 constexpr int16_t kPortTextLength = 7;
 constexpr int16_t kAdapterTextLength = 5;
-
-// The APPC values that both the current and the default values hold, in the order of the
-// procedures' variables.
-void appcOutputs(ProcedureCall& call, cfgsAPPC& appc) {
-  call.out(appc.tpName, sizeof appc.tpName);
-  call.out(appc.appcWord, sizeof appc.appcWord);
-  call.out(appc.appcValue1);
-  call.out(appc.appcValue2);
-  call.out(appc.linkAddress, sizeof appc.linkAddress);
-  for (char* name : {appc.localXidBlock, appc.localXidNumber, appc.localCpNetId, appc.localCpName,
-                     appc.localLuNetId, appc.localLuName}) {
-    call.out(name, sizeof appc.localXidBlock);
-  }
-  call.out(appc.defaultLu, sizeof appc.defaultLu);
-  call.out(appc.quietMode, sizeof appc.quietMode);
-}
 
 void ipxspxOutputs(ProcedureCall& call, cfgsIPXSPX& ipxspx) {
   call.out(ipxspx.fileServer, sizeof ipxspx.fileServer);
@@ -75,7 +60,7 @@ int currentValues(cfgsServerValues& r, sqlca* ca, Operation& op) {
   call.out(r.tcpip.port);
   call.out(r.netbios.workstationName, kWorkstationLength);
   call.out(r.netbios.adapter);
-  appcOutputs(call, r.appc);
+  appcVariables(r.appc, [&](auto&&... v) { call.out(v...); });
   ipxspxOutputs(call, r.ipxspx);
   call.out(r.ipxspx.internetworkAddress, sizeof r.ipxspx.internetworkAddress);
   call.out(r.serverText16, sizeof r.serverText16);
@@ -115,7 +100,7 @@ int defaultValues(cfgsServerValues& r, uint32_t missing, sqlca* ca, Operation& o
   call.out(port, kPortTextLength);
   call.out(r.defaultNetbios.workstationName, kWorkstationLength);
   call.out(adapter, kAdapterTextLength);
-  appcOutputs(call, r.defaultAppc);
+  appcVariables(r.defaultAppc, [&](auto&&... v) { call.out(v...); });
   ipxspxOutputs(call, r.defaultIpxspx);
   if (const int rc = procedureResult(call, op, ca)) return rc;
   if (missing & ServerProtocol::Tcpip) {

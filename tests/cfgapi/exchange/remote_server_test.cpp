@@ -61,6 +61,9 @@ class RemoteServer : public testing::Test {
   void TearDown() override {
     alpha_.select();
     EXPECT_EQ(alphaSettings(), before_);
+    // Every run of the agent took its queues away with it.
+    const std::string queues = beta_.path("var/vyr/v71/queues");
+    EXPECT_TRUE(!std::filesystem::exists(queues) || std::filesystem::is_empty(queues));
   }
 
   std::string onBeta(const std::vector<std::string>& command, std::string_view input = "") {
@@ -230,6 +233,61 @@ TEST_F(RemoteServer, HasTheDiscoveryServiceWriteTheServersProfile) {
   copyField(profile.profileText, files.path() + "/ beta.prf");
   ASSERT_EQ(handle_.request(RemoteRequest::GenerateProfile, &profile), 0) << handle_.text();
   EXPECT_THAT(files.read("beta.prf"), HasSubstr("[INST>inst1]"));
+}
+
+TEST_F(RemoteServer, AnAgentThatSendsNoReplyFailsTheRequest) {
+  onBeta({"vyrset", "-g", "VYRADMINSERVER="});
+  struct cfgsUpdSPMParms get {};
+  login(get.attach);
+  EXPECT_EQ(handle_.request(RemoteRequest::GetSyncPoint, &get), SqlCode::ProcedureFailed);
+  EXPECT_THAT(handle_.text(), HasSubstr("no single final reply"));
+}
+
+// The client library's calls themselves: what an attach checks, and what a call needs.
+TEST_F(RemoteServer, AnAttachChecksTheNodeTheHostAndTheLogin) {
+  mustRun({"vyr", "catalog", "tcpip", "node", "LOSTNODE", "remote", "gamma", "server", "50000"});
+  mustRun({"vyr", "catalog", "tcpip", "node", "WRONGSVC", "remote", "beta", "server", "50999"});
+  const struct {
+    const char* node;
+    const char* password;
+    int sqlcode;
+  } cases[] = {
+      {"NOSUCH", kPassword, SqlCode::UnknownNode},
+      {"LOSTNODE", kPassword, SqlCode::CommunicationError},
+      {"WRONGSVC", kPassword, SqlCode::CommunicationError},
+      {kNode, "wrong", SqlCode::LoginRefused},
+      {kNode, kPassword, 0},
+  };
+  for (const auto& [node, password, sqlcode] : cases) {
+    sqlca ca{};
+    EXPECT_EQ(sqleatin_api(node, kUser, password, &ca), 0);
+    EXPECT_EQ(ca.sqlcode, sqlcode) << node << " " << password;
+  }
+  mustRun({"vyr", "uncatalog", "node", "LOSTNODE"});
+  mustRun({"vyr", "uncatalog", "node", "WRONGSVC"});
+}
+
+TEST_F(RemoteServer, AProcedureCallNeedsAnAttachAndAKnownProcedure) {
+  sqlca ca{};
+  ASSERT_EQ(sqleatin_api(kNode, kUser, "wrong", &ca), 0);
+  alignas(sqlda) char block[sqldaSize(1)] = {};
+  auto* output = reinterpret_cast<sqlda*>(block);
+  int32_t rc = 0;
+  output->sqln = output->sqld = 1;
+  output->sqlvar[0].sqltype = SqlType::Integer;
+  output->sqlvar[0].sqllen = sizeof rc;
+  output->sqlvar[0].sqldata = reinterpret_cast<char*>(&rc);
+  EXPECT_EQ(sqleInstanceDari("vyrsfadr!cfgsQueryProtocols", 0, nullptr, output, &ca), 0);
+  EXPECT_EQ(ca.sqlcode, SqlCode::NotAttached);
+
+  ASSERT_EQ(sqleatin_api(kNode, kUser, kPassword, &ca), 0);
+  for (const char* name : {"vyrsfadr!nosuch", "other!cfgsQueryProtocols", "vyrsfadr!"}) {
+    EXPECT_EQ(sqleInstanceDari(name, 0, nullptr, output, &ca), 0);
+    EXPECT_EQ(ca.sqlcode, SqlCode::UnknownProcedure) << name;
+  }
+  // A call whose variables the procedure does not take is refused by the procedure.
+  EXPECT_EQ(sqleInstanceDari("vyrsfadr!cfgsQueryProtocols", 0, nullptr, output, &ca), 0);
+  EXPECT_EQ(ca.sqlcode, SqlCode::BadArgument);
 }
 
 }  // namespace
