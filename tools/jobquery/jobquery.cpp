@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/field.h"
 #include "platform/libvyr.h"
 #include "tools/common/exit_status.h"
 #include "tools/jobquery/ae_profile.h"
@@ -23,15 +24,13 @@ constexpr int kInitialisationFailed = -10003;
 
 // The stored path, when it fits the value buffer with its NUL.
 bool readScriptPath(AEProfile& profile, const std::string& script, char (&value)[kValueSize]) {
-  std::memset(value, 0, sizeof value);
   void* data = nullptr;
   const uint32_t length = profile.getData(&data, kPathKey, script.c_str());
   const std::string_view text(static_cast<const char*>(data),
                               data ? strnlen(static_cast<const char*>(data), length) : 0);
   const bool fits = text.size() < sizeof value;
-  if (fits) {
-    text.copy(value, text.size());
-  } else {
+  copyField(value, fits ? text : std::string_view());
+  if (!fits) {
     std::fprintf(stderr, "jobquery: the path of script %s is too long (%zu characters)\n",
                  script.c_str(), text.size());
   }
