@@ -11,6 +11,7 @@
 namespace vyr {
 
 class ResponseFile;
+struct GovernorValues;
 
 namespace BatchExit {
 enum : int { Clean = 0, Failed = 1 };
@@ -48,6 +49,8 @@ class VYRInstaller : public VYRIControl {
   void verifyFencedUser();
   void verifyFeatures();
   void verifyGovernor();
+  void verifySingleGovernor(const GovernorValues& values);
+  void verifyPartitionedGovernor(const GovernorValues& values);
   void verifyAdminServer();
   void verifyDataLink();
   void buildPlan();
