@@ -32,6 +32,7 @@ class VYRInstaller : public VYRIControl {
   void initializeSystem();
   void verifySystem();
   void prepareTasks();
+  TypeMessageCode runTask(TypeTaskID task);
   void executeCommand();
 
  private:
