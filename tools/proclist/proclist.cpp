@@ -107,6 +107,7 @@ void list_marked_partitions() {
     }
   }
   closedir(directory);
+  if (partitions.empty()) return;  // qsort takes no null array, even an empty one.
   std::qsort(partitions.data(), partitions.size(), sizeof(int16_t), cmpnode);
   for (auto partition = partitions.rbegin(); partition != partitions.rend(); ++partition) {
     list_vyrps(*partition);

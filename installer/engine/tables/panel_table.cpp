@@ -179,6 +179,10 @@ Rings buildRings() {
   return rings;
 }
 
+// The protocol boxes of the choice windows, each with its detail window.
+constexpr std::pair<int, int> kProtocolBoxes[] = {
+    {1071, 1114}, {1075, 1149}, {1089, 1127}, {1093, 1168}, {1103, 1138}};
+
 int kindOf(ComponentKind kind) {
   switch (kind) {
     case ComponentKind::Required: return Dependency::ReadLinked;
@@ -215,6 +219,9 @@ std::vector<DependencyRow> buildDependencies() {
   for (int k = 0; k < kWarehouseLanguageCount; ++k)
     add(kFirstWarehousePanel + 2 * k, documents, Dependency::Optional);
   add(kSystemLinksPanel, kClientCarrierPanel, Dependency::ReadLinked);
+  // A protocol's box in a choice window goes with the protocol's detail window: an account that
+  // takes a protocol's defaults ticks the box, and one that drops the protocol clears it.
+  for (const auto& [box, detail] : kProtocolBoxes) add(box, detail, Dependency::Default);
   for (const int panel : rings.members) {
     if (!placed.contains(panel)) add(panel, 0, 0);
   }
