@@ -141,7 +141,8 @@ int sqlrxd2a(const unsigned char* packed, char* text, int precision, int scale) 
     zero &= value == 0;
     digits[d] = static_cast<char>('0' + value);
   }
-  const char mark = zero || sign == 10 || sign == 12 || sign == 14 || sign == 15 ? '+' : '-';
+  // The sign nibbles A, C, E and F are positive, B and D negative.
+  const char mark = zero || sign == 0xA || sign == 0xC || sign == 0xE || sign == 0xF ? '+' : '-';
   const std::string out =
       mark + digits.substr(0, precision - scale) + "." + digits.substr(precision - scale);
   std::memcpy(text, out.c_str(), out.size() + 1);
