@@ -212,8 +212,9 @@ def register_at_file_server(term):
     return shown
 
 
-def set_up_warehouse_agent(term):
-    """The agent with its default code page, after its warning, and a target database."""
+def set_up_add_ons(term):
+    """The warehouse agent with its default code page, after its warning, and a target database;
+    then the query governor server with its database and its default service."""
     term.wait_for("Set up the warehouse agent")
     term.keys("F4")
     term.wait_for("Code page [819")
@@ -228,15 +229,28 @@ def set_up_warehouse_agent(term):
         term.keys("Tab")
     term.type("TGTDB")
     term.keys("F4")
+    term.wait_for("Create the query governor server")
+    term.keys("F4")
+    term.wait_for("Result table space")
+    for value in ("QGDB", "QGTS", "/home/vyrinst1/qgts"):
+        term.type(value)
+        term.keys("Tab")
+    term.type("QGRES")
+    term.keys("F4")
+    term.wait_for("Service name [vqg1")
+    term.keys("F4")
 
 
-def first_screen(term, warehouse=False):
+def first_screen(term, add_ons=False):
     shown = term.wait_for("Install Products")
     term.keys("Down", "Down")        # the enterprise edition
     term.keys("Space")
     shown = term.wait_for("[*] Enterprise edition")
-    if warehouse:
-        term.keys(*["Down"] * 8)     # on to the warehouse agent
+    if add_ons:
+        term.keys(*["Down"] * 6)     # on to the query governor server
+        term.keys("Space")
+        term.wait_for("[*] Query governor server")
+        term.keys("Down", "Down")    # and to the warehouse agent
         term.keys("Space")
         term.wait_for("[*] Warehouse agent")
     term.keys("F4")
@@ -331,11 +345,11 @@ def inside(scenario):
         switch_ipx_on()
     term = Terminal(menuset, INSTALL)
     try:
-        first_screen(term, warehouse=scenario == "warehouse")
-        if scenario == "warehouse":
+        first_screen(term, add_ons=scenario == "add-ons")
+        if scenario == "add-ons":
             result["ports"] = term.wait_for("Warehouse Agent Ports")
             term.keys("F4")
-            create_instance(term, OWNER, FENCED, features=set_up_warehouse_agent)
+            create_instance(term, OWNER, FENCED, features=set_up_add_ons)
         elif scenario == "ipx":
             def protocols(term):
                 result["protocols"] = register_at_file_server(term)
@@ -367,7 +381,8 @@ def inside(scenario):
             term.keys("Enter")
             term.wait_for("Status")
             result["exit"] = finish(term)
-        if scenario == "warehouse":
+        if scenario == "add-ons":
+            result["addons"] = open("/var/vyr/v71/addons.reg").read()
             result["services"] = open("/etc/services").read()
             # Only what was catalogued can be uncatalogued.
             result["uncatalog"] = subprocess.run(
@@ -448,14 +463,18 @@ class MenusetTest(unittest.TestCase):
         self.assertIn("EXIT=0", menu["exit"])
         self.assertEqual(menu["state"]["instances"], ["vyrinst1", "vyrinst2"])
 
-    def test_a_warehouse_agent_gets_its_services_and_target_database(self):
-        menu = self.on_machine("--inside", "warehouse")
+    def test_the_add_on_features_get_their_services_and_databases(self):
+        menu = self.on_machine("--inside", "add-ons")
         self.assertIn("EXIT=0", menu["exit"])
         self.assertIn("[11001", menu["ports"])
         self.assertRegex(menu["services"], r"vwd\s+11001/tcp")
         self.assertRegex(menu["services"], r"vwlogger\s+11002/tcp")
         self.assertEqual(menu["uncatalog"], 0)
-        self.assertRegex(menu["log"], r"Catalog the target database\s+done")
+        self.assertRegex(menu["services"], r"vqg1\s+55000/tcp")
+        self.assertIn("vqg.vyrinst1=server service vqg1", menu["addons"])
+        for task in ("Catalog the target database", "Create the query governor server",
+                     "Set up the query governor database"):
+            self.assertRegex(menu["log"], task + r"\s+done")
         self.assertNotIn("Ended with exit code", menu["log"])
 
     def test_an_instance_on_ipx_registered_at_a_file_server_with_one_account(self):
