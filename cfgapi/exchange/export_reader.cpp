@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "cfgapi/core/reporting/operation.h"
@@ -33,6 +34,41 @@ bool onlyMarks(std::string_view group) {
   return !group.empty() && group.find_first_not_of('>') == std::string_view::npos;
 }
 
+// The tree's workstations by their names. A profile of thousands of nodes would otherwise search
+// the whole tree for each of its groups. It answers as the list's own lookups do, with the first
+// workstation that matches: the reader only ever appends.
+class WorkstationIndex {
+ public:
+  explicit WorkstationIndex(const cfgWorkstationList& tree) {
+    for (cfgWorkstation* w = tree.getFirstWorkstation(); w; w = w->next()) add(w);
+  }
+
+  void add(cfgWorkstation* w) {
+    bySystem_.emplace(w->getName(), w);
+    byNode_.emplace(toUpper(w->getNodeName()), w);
+    bySystemAndNode_.emplace(key(w->getName(), w->getNodeName()), w);
+  }
+  // With a null node name, by the system name alone.
+  cfgWorkstation* find(const std::string& system, const char* nodeName) const {
+    return nodeName ? lookUp(bySystemAndNode_, key(system, nodeName)) : lookUp(bySystem_, system);
+  }
+  cfgWorkstation* findByNodeName(const std::string& nodeName) const {
+    return lookUp(byNode_, toUpper(nodeName));
+  }
+
+ private:
+  using Map = std::unordered_map<std::string, cfgWorkstation*>;
+  static std::string key(std::string_view system, std::string_view node) {
+    return std::string(system) + '\n' + toUpper(node);
+  }
+  static cfgWorkstation* lookUp(const Map& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+  }
+
+  Map bySystem_, byNode_, bySystemAndNode_;
+};
+
 // What the export reader keeps from one group to the next.
 class ExportReader {
  public:
@@ -40,6 +76,7 @@ class ExportReader {
       : cb_(cb),
         path_(path),
         tree_(tree),
+        index_(*tree),
         ca_(ca),
         op_(ExchangeFunction::BldExportProfile, CFG_SQLCA_CFGCEXPP, ca) {}
 
@@ -59,6 +96,7 @@ class ExportReader {
   cfgIntCB* cb_;
   const char* path_;
   cfgWorkstationList* tree_;
+  WorkstationIndex index_;
   sqlca* ca_;
   Operation op_;
   std::string instance_;
@@ -109,10 +147,10 @@ int ExportReader::group(const std::string& name) {
   auto is = [&](const char* word) { return equalsIgnoreCase(prefix, word); };
   if (is(CFG_PROGROUP_DBMCFG) || is(CFG_PROGROUP_COMMON_ODBC) || is(CFG_PROGROUP_APPC)) return 0;
   if (is(CFG_PROGROUP_DESC)) {
-    cfgWorkstation* found = nullptr;
-    tree_->find(system_.c_str(), "", &found);
-    if (found) return op_.fail(Result::BadProfile);
-    return cfgAddWorkstation(cb_, tree_, system_.c_str(), "", &last_, ca_);
+    if (index_.find(system_, "")) return op_.fail(Result::BadProfile);
+    const int rc = cfgAddWorkstation(cb_, tree_, system_.c_str(), "", &last_, ca_);
+    if (rc == 0) index_.add(last_);
+    return rc;
   }
   if (is(CFG_PROGROUP_NODE)) return nodeGroup(name);
   if (is(CFG_PROGROUP_INST)) return instanceGroup(name);
@@ -125,12 +163,11 @@ int ExportReader::nodeGroup(const std::string& name) {
   const std::string node(groupQualifier(name));
   const ProfileValue system = read(name.c_str(), CFG_SYSTEM_NAME, kSystemNameSize);
   const std::string systemName = system.count > 0 ? system.text : CFG_UNKNOWN_STRING;
-  cfgWorkstation* found = nullptr;
-  tree_->find(systemName.c_str(), node.c_str(), &found);
-  if (found) return op_.fail(Result::BadProfile);
+  if (index_.find(systemName, node.c_str())) return op_.fail(Result::BadProfile);
   if (const int rc = cfgAddWorkstation(cb_, tree_, systemName.c_str(), node.c_str(), &last_, ca_)) {
     return rc;
   }
+  index_.add(last_);
   cfgInstanceList* instances = last_->getInstanceList();
   if (!instances) return op_.fail(Result::Internal, Reason::MissingArgument);
   cfgInstance* added = nullptr;
@@ -141,8 +178,7 @@ int ExportReader::nodeGroup(const std::string& name) {
 int ExportReader::instanceGroup(const std::string& name) {
   if (nodeType_ == kClientNodeType) return 0;
   if (groupQualifier(name) != instance_) return op_.fail(Result::BadProfile);
-  cfgWorkstation* found = nullptr;
-  tree_->find(system_.c_str(), "", &found);
+  cfgWorkstation* found = index_.find(system_, "");
   if (!found) return op_.fail(Result::BadProfile);
   last_ = found;
   if (!found->getInstanceList()) return op_.fail(Result::Internal, Reason::MissingArgument);
@@ -156,12 +192,8 @@ int ExportReader::databaseGroup(const std::string& name) {
   const size_t colon = qualifier.find(':');
   if (colon == std::string_view::npos) return op_.fail(Result::BadProfile);
   const std::string node(qualifier.substr(0, colon));
-  cfgWorkstation* found = nullptr;
-  if (equalsIgnoreCase(node, CFG_LOCAL_NODE)) {
-    tree_->find(system_.c_str(), nullptr, &found);
-  } else {
-    tree_->findByNodeName(node.c_str(), &found);
-  }
+  cfgWorkstation* found = equalsIgnoreCase(node, CFG_LOCAL_NODE) ? index_.find(system_, nullptr)
+                                                                 : index_.findByNodeName(node);
   if (!found) {
     op_.trace().logFailure(2, "Node not profiled for associated DB\n", name,
                            kNodeNotProfiledRecord);
