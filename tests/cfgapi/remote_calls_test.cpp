@@ -340,7 +340,7 @@ TEST_F(RemoteCalls, SyncPointValuesGoByTheServersVersion) {
       {"VYR07010", 0, {"vyrsfadr!cfgdDARIIntp"}},
   };
   server_.answers["cfgdDARIIntp"] = [](sqlda* out, sqlca*) {
-    setText(out, 1, "TM7  SPM7 /log7 7 70 more");
+    if (out->sqld > 1) setText(out, 1, "TM7  SPM7 /log7 7 70 more");  // Only reading has one.
     return 0;
   };
   for (const auto& c : cases) {
