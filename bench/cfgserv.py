@@ -1,5 +1,6 @@
-"""cfgserv reads the protocol parameters of every instance: twice the instances, twice the work."""
-from harness import Ratio, best, run, scratch_machine, seconds
+"""cfgserv reads the protocol parameters of every instance: twice the instances, twice the work.
+A read of another machine's settings may cost at most ten starts of cfgserv alone."""
+from harness import Pending, Ratio, best, run, scratch_machine, seconds
 
 
 def add_instances(environment, first, last):
@@ -21,3 +22,4 @@ def measure():
         add_instances(environment, 1000, 2000)
         yield Ratio("cfgserv protocol read: 2,000 instances against 1,000", read_all(environment),
                     thousand, 2.5)
+    yield Pending("cfgserv, a remote read against starting cfgserv alone", 10)

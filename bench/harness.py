@@ -1,7 +1,10 @@
 """Runs the benchmarks and prints their table. scripts/bench starts it.
 
-A benchmark is a module beside this one whose measure() yields Ratio rows.
+A benchmark is a module beside this one whose measure() yields Ratio rows, and Pending rows for
+what it does not measure yet. With --runs N each benchmark runs N times: the table shows the
+median ratio and the range, since a loaded machine moves both sides of a ratio.
 """
+import argparse
 import contextlib
 import dataclasses
 import importlib
@@ -24,6 +27,13 @@ class Ratio:
     reference: float
     limit: float
     unit: str = "s"
+
+
+@dataclasses.dataclass
+class Pending:
+    """A ratio that is asked for but not measured yet. It shows in the table as a gap."""
+    what: str
+    limit: float
 
 
 @contextlib.contextmanager
@@ -61,17 +71,45 @@ def doubling(what, measure, size):
                  best(lambda: measure(size // 2)), 2.5)
 
 
-def main(names):
+def verdict(ratios, limit):
+    met = sum(ratio <= limit for ratio in ratios)
+    if met == len(ratios):
+        return "met"
+    return "missed" if met == 0 else f"met in {met} of {len(ratios)}"
+
+
+def row_of(what, rows):
+    """One line of the table for the runs of one ratio; rows holds a row of each run."""
+    if isinstance(rows[0], Pending):
+        return f"| {what} | | | | | {rows[0].limit:g} | not measured yet |", False
+    ordered = sorted(rows, key=lambda row: row.ours / row.reference)
+    median = ordered[(len(ordered) - 1) // 2]
+    ratio = median.ours / median.reference
+    ratios = [row.ours / row.reference for row in ordered]
+    spread = f"{ratios[0]:.2f}" if len(ratios) == 1 else f"{ratios[0]:.2f}–{ratios[-1]:.2f}"
+    line = (f"| {what} | {median.ours:.3g} {median.unit} | {median.reference:.3g} {median.unit} "
+            f"| {ratio:.2f} | {spread} | {median.limit:g} | {verdict(ratios, median.limit)} |")
+    return line, ratio > median.limit
+
+
+def main(arguments):
+    parser = argparse.ArgumentParser(prog="scripts/bench")
+    parser.add_argument("--runs", type=int, default=1, help="runs of each benchmark")
+    parser.add_argument("names", nargs="*", help="benchmarks (default: all)")
+    options = parser.parse_args(arguments)
     modules = sorted(path.stem for path in Path(__file__).parent.glob("*.py"))
-    print("| benchmark | ours | reference | ratio | limit | |\n|---|--:|--:|--:|--:|---|")
+    print("| benchmark | ours | reference | ratio | range | limit | |\n"
+          "|---|--:|--:|--:|--:|--:|---|", flush=True)
     missed = False
-    for name in names or [module for module in modules if module != "harness"]:
-        for row in importlib.import_module(name).measure():
-            ratio = row.ours / row.reference
-            missed |= ratio > row.limit
-            print(f"| {row.what} | {row.ours:.3g} {row.unit} | {row.reference:.3g} {row.unit} "
-                  f"| {ratio:.2f} | {row.limit:g} | {'missed' if ratio > row.limit else 'met'} |",
-                  flush=True)
+    for name in options.names or [module for module in modules if module != "harness"]:
+        runs = {}
+        for _ in range(options.runs):
+            for row in importlib.import_module(name).measure():
+                runs.setdefault(row.what, []).append(row)
+        for what, rows in runs.items():
+            line, miss = row_of(what, rows)
+            missed |= miss
+            print(line, flush=True)
     return missed
 
 

@@ -232,12 +232,7 @@ int Directed::answer(sqle_disc_entry& entry, int index) {
     cfgWorkstation* old = nullptr;
     tree->find(system.text.c_str(), nullptr, &old);
     if (old) {
-      // An administration instance that refers to the old workstation would outlive it.
-      for (cfgInstance* i = cb_->getAdminInstList() ? cb_->getAdminInstList()->getFirstInstance()
-                                                    : nullptr;
-           i; i = i->next()) {
-        if (i->getWorkstation() == old) i->setWorkstation(nullptr);
-      }
+      cb_->forgetWorkstation(old);
       tree->removeByEntryPointer(old);
       request_.newSystem = 0;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "cfgapi/core/reporting/operation.h"
@@ -33,6 +34,50 @@ bool onlyMarks(std::string_view group) {
   return !group.empty() && group.find_first_not_of('>') == std::string_view::npos;
 }
 
+// The tree's systems by name and by node name, so that a profile of many nodes reads in linear
+// time. As in a walk of the tree, the first system of a key is the one found.
+class SystemIndex {
+ public:
+  explicit SystemIndex(const cfgWorkstationList* tree) {
+    for (cfgWorkstation* system = tree ? tree->getFirstWorkstation() : nullptr; system;
+         system = system->next()) {
+      add(system);
+    }
+  }
+
+  void add(cfgWorkstation* system) {
+    const std::string node = folded(system->getNodeName());
+    byName_.try_emplace(system->getName(), system);
+    byNode_.try_emplace(node, system);
+    byNameAndNode_.try_emplace(system->getName() + ('\0' + node), system);
+  }
+
+  // The first system of that name, on that node unless the node is null. Node names are
+  // compared without regard to case.
+  cfgWorkstation* find(const std::string& name, const char* node) const {
+    return node ? lookUp(byNameAndNode_, name + ('\0' + folded(node))) : lookUp(byName_, name);
+  }
+  cfgWorkstation* findByNodeName(const std::string& node) const {
+    return lookUp(byNode_, folded(node));
+  }
+
+ private:
+  using Systems = std::unordered_map<std::string, cfgWorkstation*>;
+
+  static std::string folded(std::string text) {
+    sqlotoup(0, 0, text.data());
+    return text;
+  }
+  static cfgWorkstation* lookUp(const Systems& systems, const std::string& key) {
+    const auto found = systems.find(key);
+    return found == systems.end() ? nullptr : found->second;
+  }
+
+  Systems byName_;
+  Systems byNode_;
+  Systems byNameAndNode_;
+};
+
 // What the export reader keeps from one group to the next.
 class ExportReader {
  public:
@@ -41,7 +86,8 @@ class ExportReader {
         path_(path),
         tree_(tree),
         ca_(ca),
-        op_(ExchangeFunction::BldExportProfile, CFG_SQLCA_CFGCEXPP, ca) {}
+        op_(ExchangeFunction::BldExportProfile, CFG_SQLCA_CFGCEXPP, ca),
+        systems_(tree) {}
 
   int run();
 
@@ -52,6 +98,7 @@ class ExportReader {
   int instanceGroup(const std::string& name);
   int databaseGroup(const std::string& name);
   int adminNodeGroup(const std::string& name);
+  int addSystem(const char* name, const char* node);
   ProfileValue read(const char* group, const char* key, size_t size) const {
     return readProfileValue(path_, group, key, size);
   }
@@ -61,6 +108,7 @@ class ExportReader {
   cfgWorkstationList* tree_;
   sqlca* ca_;
   Operation op_;
+  SystemIndex systems_;
   std::string instance_;
   std::string system_;
   unsigned short nodeType_ = 0;
@@ -109,10 +157,8 @@ int ExportReader::group(const std::string& name) {
   auto is = [&](const char* word) { return equalsIgnoreCase(prefix, word); };
   if (is(CFG_PROGROUP_DBMCFG) || is(CFG_PROGROUP_COMMON_ODBC) || is(CFG_PROGROUP_APPC)) return 0;
   if (is(CFG_PROGROUP_DESC)) {
-    cfgWorkstation* found = nullptr;
-    tree_->find(system_.c_str(), "", &found);
-    if (found) return op_.fail(Result::BadProfile);
-    return cfgAddWorkstation(cb_, tree_, system_.c_str(), "", &last_, ca_);
+    if (systems_.find(system_, "")) return op_.fail(Result::BadProfile);
+    return addSystem(system_.c_str(), "");
   }
   if (is(CFG_PROGROUP_NODE)) return nodeGroup(name);
   if (is(CFG_PROGROUP_INST)) return instanceGroup(name);
@@ -125,12 +171,8 @@ int ExportReader::nodeGroup(const std::string& name) {
   const std::string node(groupQualifier(name));
   const ProfileValue system = read(name.c_str(), CFG_SYSTEM_NAME, kSystemNameSize);
   const std::string systemName = system.count > 0 ? system.text : CFG_UNKNOWN_STRING;
-  cfgWorkstation* found = nullptr;
-  tree_->find(systemName.c_str(), node.c_str(), &found);
-  if (found) return op_.fail(Result::BadProfile);
-  if (const int rc = cfgAddWorkstation(cb_, tree_, systemName.c_str(), node.c_str(), &last_, ca_)) {
-    return rc;
-  }
+  if (systems_.find(systemName, node.c_str())) return op_.fail(Result::BadProfile);
+  if (const int rc = addSystem(systemName.c_str(), node.c_str())) return rc;
   cfgInstanceList* instances = last_->getInstanceList();
   if (!instances) return op_.fail(Result::Internal, Reason::MissingArgument);
   cfgInstance* added = nullptr;
@@ -141,8 +183,7 @@ int ExportReader::nodeGroup(const std::string& name) {
 int ExportReader::instanceGroup(const std::string& name) {
   if (nodeType_ == kClientNodeType) return 0;
   if (groupQualifier(name) != instance_) return op_.fail(Result::BadProfile);
-  cfgWorkstation* found = nullptr;
-  tree_->find(system_.c_str(), "", &found);
+  cfgWorkstation* found = systems_.find(system_, "");
   if (!found) return op_.fail(Result::BadProfile);
   last_ = found;
   if (!found->getInstanceList()) return op_.fail(Result::Internal, Reason::MissingArgument);
@@ -156,12 +197,8 @@ int ExportReader::databaseGroup(const std::string& name) {
   const size_t colon = qualifier.find(':');
   if (colon == std::string_view::npos) return op_.fail(Result::BadProfile);
   const std::string node(qualifier.substr(0, colon));
-  cfgWorkstation* found = nullptr;
-  if (equalsIgnoreCase(node, CFG_LOCAL_NODE)) {
-    tree_->find(system_.c_str(), nullptr, &found);
-  } else {
-    tree_->findByNodeName(node.c_str(), &found);
-  }
+  cfgWorkstation* found = equalsIgnoreCase(node, CFG_LOCAL_NODE) ? systems_.find(system_, nullptr)
+                                                                 : systems_.findByNodeName(node);
   if (!found) {
     op_.trace().logFailure(2, "Node not profiled for associated DB\n", name,
                            kNodeNotProfiledRecord);
@@ -173,6 +210,12 @@ int ExportReader::databaseGroup(const std::string& name) {
   if (!instance) return 0;
   if (!instance->getDBList()) return op_.fail(Result::Internal, Reason::MissingArgument);
   return cfgAddExportDatabase(cb_, path_, name.c_str(), instance, instance->getDBList(), ca_);
+}
+
+int ExportReader::addSystem(const char* name, const char* node) {
+  if (const int rc = cfgAddWorkstation(cb_, tree_, name, node, &last_, ca_)) return rc;
+  systems_.add(last_);
+  return 0;
 }
 
 int ExportReader::adminNodeGroup(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/field.h"
 #include "common/memory_block.h"
 #include "common/tokens.h"
 #include "common/trace.h"
@@ -239,7 +240,7 @@ class GroupRun {
   char* name() { return name_; }
 
  public:
-  void setName(std::string_view name) { name_[name.copy(name_, sizeof name_ - 1)] = '\0'; }
+  void setName(std::string_view name) { copyText(name_, sizeof name_, name); }
 
  private:
   sqlda& descriptor_;

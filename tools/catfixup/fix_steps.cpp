@@ -1,11 +1,11 @@
 // The fix steps on packed descriptors: the index entries of every table, and the misspelt first
 // column of the version table.
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/field.h"
 #include "common/memory_block.h"
 #include "common/text.h"
 #include "platform/libvyr.h"
@@ -82,7 +82,7 @@ std::optional<int> write_back(std::vector<uint8_t>& descriptor) {
   MemoryBlock<uint64_t> room;  // 64-bit words keep the pointers in it aligned.
   if (allocate(room, (sqldaSize(2 * kDescriptorVariables) + 7) / 8) != 0) return std::nullopt;
   auto* d = reinterpret_cast<sqlda*>(room.get());
-  std::memcpy(d->sqldaid, "SQLDA   ", sizeof d->sqldaid);
+  padField(d->sqldaid, "SQLDA");
   d->sqldaid[kSqldaDoubledAt] = kSqldaDoubled;
   d->sqldabc = kWriteLength;
   d->sqln = d->sqld = kDescriptorVariables;

@@ -161,13 +161,10 @@ void way_out() {
 }  // namespace
 
 void dump_message(const char* text, bool withSqlca, int probe) {
-  sqltfast2(kComponent, kFunction, probe, 0, 0, text, nullptr, 0, 0, 0, 0, 0,
-            TraceScope::kFailureRecord, 0, 0, nullptr, nullptr);
+  TraceScope::log(kComponent, kFunction, probe, text, {}, TraceScope::kFailureRecord);
   if (!withSqlca) return;
-  sqltfast2(kComponent, kFunction, probe, 0, 0, "SQLCA", nullptr, 0, 0, 0, 0, 0,
-            TraceScope::kDetailRecord, 0, 0, nullptr, nullptr);
-  sqltfast2(kComponent, kFunction, probe, 0, 0, "", &ca, sizeof ca, 0, 0, 0, 0,
-            TraceScope::kDetailRecord, 0, 0, nullptr, nullptr);
+  TraceScope::log(kComponent, kFunction, probe, "SQLCA", {}, TraceScope::kDetailRecord);
+  TraceScope::log(kComponent, kFunction, probe, "", ca, TraceScope::kDetailRecord);
 }
 
 int run(bool prompt, bool withLogin) {

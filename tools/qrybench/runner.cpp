@@ -3,12 +3,12 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <new>
 #include <string>
 #include <utility>
 
+#include "common/field.h"
 #include "platform/libvyr.h"
 #include "tools/qrybench/output.h"
 #include "tools/qrybench/qrybench.h"
@@ -56,7 +56,7 @@ sqlda* newDescriptor(int entries) {
     std::printf("\n--Out of memory when %s.\n", "allocating sqlda");
     return nullptr;
   }
-  std::memcpy(descriptor->sqldaid, "SQLDA   ", 8);
+  padField(descriptor->sqldaid, "SQLDA");
   descriptor->sqldabc = static_cast<int32_t>(sqldaSize(entries));
   descriptor->sqln = static_cast<int16_t>(entries);
   return descriptor;

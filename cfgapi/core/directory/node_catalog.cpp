@@ -1,12 +1,16 @@
 // Cataloguing a node from a template instance or node, under a free name.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/owned_record.h"
 #include "cfgapi/core/operations.h"
 #include "common/memory_block.h"
+#include "common/text.h"
 #include "common/undo.h"
 
 using namespace vyr;
@@ -14,6 +18,7 @@ using namespace vyr;
 namespace {
 
 constexpr int kLastCounter = 99;
+constexpr size_t kNodeNameSize = 9;  // Eight characters and a NUL.
 constexpr char kUnknownSystem[] = "!Unknown";
 constexpr char kNoName = '!';
 
@@ -204,19 +209,45 @@ NodeTexts textsOf(const Template& from) {
   return texts;
 }
 
-// Catalogues the node under the wanted name, else under generated ones.
-int catalogUnderFreeName(cfgIntCB* cb, cfgNode& node, std::string name, const NodeTexts& texts,
-                         unsigned char protocol, sqlca* ca) {
+// A node name, at most eight characters, in upper case and packed into one number. Node names
+// are letters, digits and a few marks, so folding their case needs no code page.
+uint64_t nameKey(const char* name) {
+  char folded[kNodeNameSize] = {};
+  copyText(folded, sizeof folded, textOf(name, kNodeNameSize - 1));
+  for (char& c : folded) c = toUpper(c);
+  uint64_t key = 0;
+  std::memcpy(&key, folded, sizeof key);
+  return key;
+}
+
+// The names of the instance's other nodes, which the directory holds too.
+std::vector<uint64_t> namesHeld(const cfgNodeList& nodes, const cfgNode& self) {
+  std::vector<uint64_t> names;
+  for (const cfgNode* n = nodes.getFirstNode(); n; n = n->next()) {
+    if (n != &self) names.push_back(nameKey(n->getName()));
+  }
+  return names;
+}
+
+// Catalogues the node under the wanted name, else under generated ones. A generated name that
+// another node of the list holds is not tried, except the last: each try is a call of the
+// directory, and the last one says whether no name was free.
+int catalogUnderFreeName(cfgIntCB* cb, const cfgNodeList& nodes, cfgNode& node, std::string name,
+                         const NodeTexts& texts, unsigned char protocol, sqlca* ca) {
   if (!name.empty()) {
     node.setName(name.c_str());
     const int rc = node.catalog(ca);
     if (!nameTaken(rc)) return rc;
   }
+  const std::vector<uint64_t> held = namesHeld(nodes, node);
   int rc = 0;
   for (int counter = 0; counter <= kLastCounter; ++counter) {
     char generated[9] = {};
     cfgGenerateNodeName(cb, texts.system.empty() ? nullptr : texts.system.c_str(), protocol,
                         counter, generated);
+    if (counter < kLastCounter && std::ranges::find(held, nameKey(generated)) != held.end()) {
+      continue;
+    }
     node.setName(generated);
     rc = node.catalog(ca);
     if (!nameTaken(rc)) break;
@@ -292,7 +323,7 @@ int cfgCatalogNode(cfgIntCB* cb, cfgCatalogNodeData* request, sqlca* ca) {
     name = from.instance->getWorkstation()->getNodeName();
   }
 
-  rc = catalogUnderFreeName(cb, *node, name, texts, protocol, ca);
+  rc = catalogUnderFreeName(cb, *nodes, *node, name, texts, protocol, ca);
   if (rc != 0) {
     if (takenFrom) moveDatabases(*node, *takenFrom);
     nodes->removeByEntryPointer(node);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/operations.h"
@@ -10,15 +11,15 @@ using namespace vyr;
 
 namespace {
 
-// A text cut at its first blank, as the comparisons take it.
-std::string cut(const char* text) {
-  std::string value(textOf(text));
-  if (const size_t blank = value.find(' ', 1); blank != value.npos) value.resize(blank);
-  return value;
+// A text cut at its first blank, as the comparisons take it. A catalogue request compares every
+// node of the directory this way, so the texts are not copied.
+std::string_view cut(const char* text) {
+  const std::string_view value = textOf(text);
+  return value.substr(0, value.find(' ', 1));
 }
 
-bool same(const std::string& a, const std::string& b) {
-  return sqlomcpi(a.c_str(), b.c_str(), 0) == 0;
+bool same(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || sqlomcpi(a.data(), b.data(), a.size()) == 0);
 }
 
 // What a node must have to match, read from the record once.
@@ -29,8 +30,18 @@ struct Wanted {
   bool serviceKnown = false;
 };
 
+bool matchesTcpip(const cfgTCPIP* r, const Wanted& wanted) {
+  // The host decides most comparisons, so it is read in place before the record is copied out.
+  if (!r || !same(cut(r->getTcpipHostName()), wanted.name)) return false;
+  char host[256] = {}, port[256] = {};
+  if (r->get(host, port)) return false;
+  const std::string_view given = cut(port);
+  return same(given, wanted.second) || (wanted.serviceKnown && same(given, wanted.third));
+}
+
 bool matches(const cfgNode& node, const Wanted& wanted) {
   if (node.getProtocol() != wanted.protocol) return false;
+  if (wanted.protocol == Protocol::Tcpip) return matchesTcpip(node.getTCPIP(), wanted);
   char a[256] = {}, b[256] = {};
   switch (wanted.protocol) {
     case Protocol::Netbios: {
@@ -39,13 +50,6 @@ bool matches(const cfgNode& node, const Wanted& wanted) {
       if (!r || r->get(&adapter, a)) return false;
       return same(cut(a), wanted.name) &&
              (adapter == wanted.number || wanted.number == cfgNETBIOS::kNoAdapter);
-    }
-    case Protocol::Tcpip: {
-      const cfgTCPIP* r = node.getTCPIP();
-      if (!r || r->get(a, b)) return false;
-      const std::string port = cut(b);
-      return same(cut(a), wanted.name) &&
-             (same(port, wanted.second) || (wanted.serviceKnown && same(port, wanted.third)));
     }
     case Protocol::Cpic: {
       const cfgAPPC* r = node.getAPPC();

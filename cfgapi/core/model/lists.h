@@ -44,6 +44,6 @@ class CFGAPI_EXPORT cfgEntryList {
   int32_t count_ = 0;
 
  private:
-  bool contains(const Entry* entry) const;
-  void unlink(Entry* entry);
+  CFGAPI_HIDDEN bool contains(const Entry* entry) const;
+  CFGAPI_HIDDEN void unlink(Entry* entry);
 };

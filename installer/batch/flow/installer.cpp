@@ -190,7 +190,8 @@ void VYRInstaller::selectProducts() {
     const ProductChoice* choice = findProduct(canonicalValue(entry));
     if (!choice || choice->panel == 0) continue;
     const bool needsServer = choice->condition == ProductCondition::ServerEdition;
-    if (needsServer && !product.IsSelectedProduct(128) && !product.IsSelectedProduct(32)) {
+    if (needsServer && !product.IsSelectedProduct(Product::Partitioned) &&
+        !product.IsSelectedProduct(Product::Enterprise)) {
       fail("", "VYI1033E");
       continue;
     }

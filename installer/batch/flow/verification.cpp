@@ -12,18 +12,6 @@ using namespace BatchPanel;
 constexpr int kSeparatorWidth = 79;
 constexpr int kFcmPortOffset = 10000;
 
-namespace Product {
-enum : TypeProductCode {
-  Enterprise = 32,
-  Partitioned = 128,
-  GovernorServer = 512,
-  GovernorAgent = 1024,
-  ServerRuntime = 2048,
-  Olap = 0x20000,
-  OracleLink = 0x100000,
-};
-}  // namespace Product
-
 namespace Package {
 enum : TypePackageCode { ControlDatabase = 27, WarehouseAgent = 28, Transforms = 39, Oracle = 32 };
 enum : TypePackageCode { Olap = 59 };

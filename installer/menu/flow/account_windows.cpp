@@ -266,8 +266,10 @@ void VYRInstaller::defaultDataLinkProtocols(const char* user) {
   SetApplyValue(id(BackupDirectory), "txmg_backup");
 }
 
-// Verifies the nine fields as they stand on the screen now.
-int VYRInstaller::verifyAccount(VYRIInstance& account, int first) {
+// Verifies the nine fields as they stand on the screen now, through the account's own class: an
+// instance also forgets what it had read of an existing instance.
+template <class Account>
+int VYRInstaller::verifyAccount(Account& account, int first) {
   VYRIScreen& screen = *screen_;
   auto text = [&](int offset) { return screen.GetIBValue(id(first + offset)); };
   auto box = [&](int offset) { return screen.IsSelected(id(first + offset)); };
@@ -295,7 +297,7 @@ void VYRInstaller::ownerOk(Event& event) {
   }
   if (main.IsSelectedIPX() &&
       !main.VerifyIPX(GetApplyValue(id(1150)), GetApplyValue(id(1154)), GetApplyValue(id(1156)),
-                      IsSelected(id(1152)), user, GetApplyValue(id(1160)))) {
+                      IsSelected(id(1152)), GetApplyValue(id(1158)), GetApplyValue(id(1160)))) {
     return inform("L_ERROR", main.GetVerifyMessage());
   }
   if (product.IsSelectedProduct(128)) {
@@ -309,16 +311,14 @@ void VYRInstaller::ownerOk(Event& event) {
   open(FencedWindow);
 }
 
+// The fenced user may be the instance owner's account. The owner's tasks then make it, so the
+// fenced user's are dropped; verifying the fields again would plan them anew.
 void VYRInstaller::fencedOk(Event& event) {
-  const std::string user = event.screen.GetIBValue(id(1000 + User));
-  if (user == Instance.security.GetUserName()) {
-    if (!confirm("L_WARNING", "VYI1750W")) {
-      inform("L_ERROR", ExpandString("VYI1657E"));
-      return;
-    }
+  if (!verifyAccount(InstanceUDF, 1000)) return;
+  if (std::string_view(InstanceUDF.security.GetUserName()) == Instance.security.GetUserName()) {
+    if (!confirm("L_WARNING", "VYI1750W")) return inform("L_ERROR", ExpandString("VYI1657E"));
     InstanceUDF.security.ExistOverride();
   }
-  if (!verifyAccount(InstanceUDF, 1000)) return;
   if (InstanceUDF.IsVerifyMessage()) inform("L_NOTICE", InstanceUDF.GetVerifyMessage());
   event.screen.Flush();
   SetMessage(FeatureSteps);

@@ -261,7 +261,8 @@ class VYRInstaller : public VYRIControl {
   void defaultAdminProtocols(const char* user);
   void defaultDataLinkProtocols(const char* user);
   void fillAccount(VYRIInstance& account, int firstField, VYRIScreen& screen);
-  int verifyAccount(VYRIInstance& account, int firstField);
+  template <class Account>
+  int verifyAccount(Account& account, int firstField);
 
   // The current screen of the innermost window: handlers that run in a child's loop reach the
   // window below through the panel values only.

@@ -302,7 +302,7 @@ void VYRInstaller::componentHelp(Event& event) {
   if (!entry) return;
   if (entry->window == 88 && !product.IsPackageAvailable(ClientRuntimePackage)) {
     showHelp("MI_L_KLN_RUNTIME", {"HELP_MIC_RUNTIME", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_CONVJA",
-                                  "HELP_CONVKO", "NOHELP"});
+                                  "HELP_CONVKO", "HELP_LDAP", "NOHELP"});
     return;
   }
   TypeVString help;

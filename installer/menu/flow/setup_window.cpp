@@ -351,13 +351,19 @@ void VYRInstaller::setupCancel(Event& event) {
     event.close = true;
     return;
   }
+  // A ring that holds a choice falls back to its "no" radio; a ring never chosen stays empty.
+  auto reset = [&](std::initializer_list<int> ring) {
+    for (const int radio : ring) {
+      if (screen.IsSelected(id(radio))) return screen.SetRBValue(id(*(ring.end() - 1)));
+    }
+  };
   dropAccount(Instance, OwnerWindow);
-  screen.SetRBValue(id(NoInstanceRadio));
+  reset({CreateRadio, UseRadio, NoInstanceRadio});
   dropAccount(InstanceUDF, FencedWindow);
   dropAccount(AdminServer, AdminWindow);
-  screen.SetRBValue(id(NoAdminRadio));
+  reset({AdminRadio, NoAdminRadio});
   dropAccount(DataLink, DataLinkWindow);
-  screen.SetRBValue(id(NoDataLinkRadio));
+  reset({DataLinkRadio, NoDataLinkRadio});
   screen.Flush();
   event.close = true;
 }

@@ -216,6 +216,54 @@ TEST(Profile, BadRequestsAndFilesAreRefused) {
   EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::NoProfileMatched);
 }
 
+// The system that a database group names is found by its node name in any letter case, and a
+// database of an unknown node is left out; a node that comes twice for one system is refused.
+TEST(Profile, ADatabaseGroupFindsItsNodeInAnyCaseAndANodeComesOnce) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  const auto node = [](const char* name, const char* system) {
+    return std::string("[NODE>") + name + "]\r\nVYRSYSTEM=" + system +
+           "\r\nInstance=srv1\r\nServerType=VYR_UNIX\r\nProtocol=TCPIP\r\n"
+           "Hostname=h.example\r\nPortnumber=50001\r\nSecurity=0\r\n\r\n";
+  };
+  const std::string head =
+      "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr CFA Exported Data Sources\r\n"
+      "FILE_TYPE=GeneralServer\r\nFILE_FORMAT_VERSION=2.0\r\nVYRSYSTEM=HOME\r\n"
+      "Instance=inst1\r\n\r\n"
+      "[INST>inst1]\r\ninstance_name=inst1\r\nNodeType=1\r\nServerType=VYR_UNIX\r\n\r\n";
+  const auto database = [](const char* group) {
+    return std::string("[DB>") + group + "]\r\nDir_entry_type=REMOTE\r\nDBName=D\r\n\r\n";
+  };
+  files.write("good.prf", head + node("SALESN", "SALES") + node("HRN", "HR") +
+                              database("salesn:S1") + database("Hrn:H1") + database("NONE:X1"));
+  files.write("twice.prf", head + node("SALESN", "SALES") + node("salesn", "SALES"));
+
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0);
+  std::string list = files.path("") + "/ good.prf";
+  cfgProfile profile{};
+  profile.mode = 1;
+  profile.fileList = list.data();
+  ASSERT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), 0) << handle.text();
+  std::string seen;
+  for (cfgWorkstation* w = profile.firstWorkstation; w; w = w->next()) {
+    seen += std::string(w->getName()) + ":";
+    cfgInstance* instance =
+        w->getInstanceList() ? w->getInstanceList()->getFirstInstance() : nullptr;
+    for (cfgDatabase* d = instance && instance->getDBList()
+                              ? instance->getDBList()->getFirstDatabase()
+                              : nullptr;
+         d; d = d->next()) {
+      seen += std::string(d->getAlias()) + " ";
+    }
+  }
+  EXPECT_EQ(seen, "HOME:SALES:S1 HR:H1 ");
+
+  list = files.path("") + "/ twice.prf";
+  profile.fileList = list.data();
+  EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::BadProfile);
+}
+
 TEST(Profile, TheImportProgramAppliesAProfileAndNamesAFailure) {
   const ScratchMachine machine;
   const TemporaryDirectory files;

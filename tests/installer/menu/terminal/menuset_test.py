@@ -97,15 +97,21 @@ def fill_account(term, account):
     term.type(account["password"])
 
 
-def create_instance(term, owner, fenced):
+def create_instance(term, owner, fenced, protocols=None):
+    """`protocols`, when given, runs in the owner's window once its fields are filled."""
     term.wait_for("Create Instances")
     term.keys("Space")               # create a new instance
     term.wait_for("Instance Owner")
     fill_account(term, owner)
+    if protocols:
+        protocols(term)
     term.keys("F4")
     term.wait_for("Fenced User")
     fill_account(term, fenced)
     term.keys("F4")
+    if fenced["user"] == owner["user"]:
+        term.wait_for("VYI1750W")    # one account for both: OK keeps it so
+        term.keys("Enter")
     # Each feature that the installed packages call for asks its question: No to all.
     deadline = time.time() + 30
     while "(*) Create a new instance" not in term.screen():
@@ -172,6 +178,35 @@ def wrap_package_tool(behaviour):
         script.write("#!/bin/bash\ncase \"$*\" in *vyres71*) %s;; esac\n"
                      "exec -a pkgadd %s \"$@\"\n" % (behaviour, real))
     os.chmod("/usr/sbin/pkgadd", 0o755)
+
+
+BINDERY_USER, BINDERY_PASSWORD = "netadm", "Bindery9"
+
+
+def switch_ipx_on():
+    """The IPX/SPX stack runs. The stand-in's registration program, which the instance owner
+    runs, records beside the machine's state: here the owner may write there."""
+    subprocess.run([os.path.join(BUILD, "bin", "vyrsim"), "stack", "on", "ipxspx"], check=True)
+    os.chmod("/var/vyr/v71", 0o777)
+
+
+def register_at_file_server(term):
+    """From the owner's filled window: both protocols are chosen by default; the instance is
+    registered at the file server through the IPX/SPX details."""
+    term.keys("Tab", "Enter")        # Properties
+    shown = term.wait_for("Instance Protocols")
+    term.keys("Up", "Up", "Up", "Up", "Up")   # back from the first radio to the IPX/SPX details
+    term.keys("Enter")
+    term.wait_for("Register at a file server")
+    term.keys("Tab", "Space", "Tab", "Tab", "Tab")
+    term.type(BINDERY_USER)
+    term.keys("Tab")
+    term.type(BINDERY_PASSWORD)
+    term.keys("F4")                  # the details are verified and kept
+    term.wait_for("Instance Protocols")
+    term.keys("F4")
+    term.wait_for("Instance Owner")
+    return shown
 
 
 def first_screen(term):
@@ -267,13 +302,19 @@ def inside(scenario):
     menuset = "./menuset"
     if scenario in ("cancel", "fail"):
         wrap_package_tool("sleep 30" if scenario == "cancel" else "exit 3")
+    if scenario == "ipx":
+        switch_ipx_on()
     term = Terminal(menuset, INSTALL)
     try:
         first_screen(term)
-        create_instance(term, OWNER, FENCED)
+        if scenario == "ipx":
+            def protocols(term):
+                result["protocols"] = register_at_file_server(term)
+            result["summary"] = create_instance(term, OWNER, OWNER, protocols)
+        else:
+            create_instance(term, OWNER, FENCED)
         if scenario == "cancel":
             term.wait_for("Cancel ]")
-            term.wait_for("Running", 10) if False else None
             shown = term.wait_for("Enterprise edition", 30)
             term.keys("Enter")   # Cancel of the running command
             result["stopped"] = term.wait_for("stopped")
@@ -297,6 +338,8 @@ def inside(scenario):
             term.keys("Enter")
             term.wait_for("Status")
             result["exit"] = finish(term)
+        if scenario == "ipx":
+            result["addons"] = open("/var/vyr/v71/addons.reg").read()
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
         result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
         result["state"] = added_since(before)
@@ -368,6 +411,20 @@ class MenusetTest(unittest.TestCase):
         menu = self.on_machine("--inside", "second")
         self.assertIn("EXIT=0", menu["exit"])
         self.assertEqual(menu["state"]["instances"], ["vyrinst1", "vyrinst2"])
+
+    def test_an_instance_on_ipx_registered_at_a_file_server_with_one_account(self):
+        menu = self.on_machine("--inside", "ipx")
+        self.assertIn("EXIT=0", menu["exit"])
+        # The owner's defaults choose both protocols, and the protocol window shows them chosen.
+        self.assertIn("[*] TCP/IP", menu["protocols"])
+        self.assertIn("[*] IPX/SPX", menu["protocols"])
+        # The file server's user is the one typed, not the instance owner.
+        self.assertIn("bindery.vyrinst1=%s" % BINDERY_USER, menu["addons"])
+        # The fenced user is the owner's account, made once.
+        self.assertEqual(menu["state"]["users"], [["vyrinst1", "/home/vyrinst1"]])
+        self.assertEqual(menu["state"]["instances"], ["vyrinst1"])
+        self.assertNotIn("Ended with exit code", menu["log"])
+        self.assertNotIn(BINDERY_PASSWORD, menu["log"])
 
     def test_a_cancelled_run_reports_and_rolls_back(self):
         menu = self.on_machine("--inside", "cancel")
