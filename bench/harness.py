@@ -114,4 +114,6 @@ def main(arguments):
 
 
 if __name__ == "__main__":
+    # The benchmarks import this module by its name: they must get these classes, not a copy.
+    sys.modules["harness"] = sys.modules[__name__]
     sys.exit(main(sys.argv[1:]))
