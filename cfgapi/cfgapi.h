@@ -19,11 +19,17 @@
 #include "cfgapi/core/requests.h"
 #include "cfgapi/core/results.h"
 #include "cfgapi/exchange/exchange.h"
+#include "cfgapi/exchange/remote/remote_requests.h"
 #include "platform/api.h"
 
 VYR_API_BEGIN
 
 long cfgicfa(long code, cfgIntCB** handle, void* reserved, void* request, char** message,
              char** explanation);
+
+// The entry of the remote-server requests (remote_requests.h), with handles of its own: code 0
+// opens one, code -1 closes it.
+int cfgisfa(long code, cfgsIntCB** handle, void* reserved, void* request, char** message,
+            char** explanation);
 
 VYR_API_END

@@ -92,6 +92,8 @@ function(vyr_add_components)
   endforeach()
 endfunction()
 
+# The product's libraries, installed under VYR_PRODUCT_DIR. The build tree links to the product,
+# so that a scratch machine made from the build finds its programs and files there.
 function(vyr_import_product_libraries)
   foreach(name IN LISTS ARGN)
     find_library(VYR_LIBRARY_${name} ${name} PATHS ${VYR_PRODUCT_DIR}/lib NO_DEFAULT_PATH REQUIRED)
@@ -99,4 +101,5 @@ function(vyr_import_product_libraries)
     set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${VYR_LIBRARY_${name}})
   endforeach()
   set(CMAKE_INSTALL_RPATH ${CMAKE_INSTALL_RPATH} ${VYR_PRODUCT_DIR}/lib PARENT_SCOPE)
+  file(CREATE_LINK ${VYR_PRODUCT_DIR} ${PROJECT_BINARY_DIR}/product SYMBOLIC)
 endfunction()

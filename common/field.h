@@ -39,10 +39,14 @@ bool copyField(char (&field)[N], std::string_view text) {
   return fitted;
 }
 
-// Fills a field that has no terminator: cut to the width, padded with blanks.
+// Fills `width` bytes that have no terminator: the text cut to the width, padded with blanks.
+inline void padText(char* target, size_t width, std::string_view text) {
+  std::fill(target + text.copy(target, width), target + width, ' ');
+}
+
 template <size_t N>
 void padField(char (&field)[N], std::string_view text) {
-  std::fill(field + text.copy(field, N), field + N, ' ');
+  padText(field, N, text);
 }
 
 // The text of a blank-padded field.

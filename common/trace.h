@@ -63,14 +63,21 @@ class TraceScope {
   // These go to the diagnostic log, whether or not tracing is on.
   void logFailure(int probe, const char* text, TraceItem value = {},
                   int recordType = kFailureRecord) const {
-    log(component_, probe, text, value, recordType);
+    log(component_, function_, probe, text, value, recordType);
   }
   void logDetail(int probe, const char* label, TraceItem value,
                  int recordType = kDetailRecord) const {
-    log(0, probe, label, value, recordType);
+    log(0, function_, probe, label, value, recordType);
   }
   void logResult(int probe, int32_t result) const {
     sqlt_logerr_zrc(component_, function_, probe, result, kErrorSeverity);
+  }
+
+  // A record for a function that keeps no trace scope.
+  static void log(int component, uint16_t function, int probe, const char* text, TraceItem value,
+                  int recordType) {
+    sqltfast2(component, function, probe, 0, 0, text, value.data, value.size, 0, 0, 0, 0,
+              recordType, 0, 0, nullptr, nullptr);
   }
 
  private:
@@ -87,11 +94,6 @@ class TraceScope {
   }
   static void write(uint32_t point, int probe, TraceItem a, TraceItem b, TraceItem c) {
     sqltrac3(point, probe, a.size, a.data, b.size, b.data, c.size, c.data);
-  }
-
-  void log(int component, int probe, const char* text, TraceItem value, int recordType) const {
-    sqltfast2(component, function_, probe, 0, 0, text, value.data, value.size, 0, 0, 0, 0,
-              recordType, 0, 0, nullptr, nullptr);
   }
 
   uint8_t component_;

@@ -23,6 +23,7 @@
 #include "platform/libvyr/processes.h"
 #include "platform/libvyr/queues.h"
 #include "platform/libvyr/registry.h"
+#include "platform/libvyr/remote_server.h"
 #include "platform/libvyr/service_calls.h"
 #include "platform/libvyr/sqlj_scanner.h"
 #include "platform/libvyr/statement_scanner.h"

@@ -148,5 +148,10 @@ enum Value : int32_t {
   NotRegistered = -1457,
   BinderyLoginFailed = -1458,
   BinderyUnusable = -1459,
+
+  // An attach to a server, and the server's procedures
+  NotAttached = -1370,
+  UnknownProcedure = -1371,
+  ProcedureFailed = -1372,
 };
 }  // namespace SqlCode

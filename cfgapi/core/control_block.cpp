@@ -19,6 +19,20 @@ cfgIntCB::~cfgIntCB() {
   deleteLocalSymDestList();
 }
 
+void cfgIntCB::forgetWorkstation(const cfgWorkstation* workstation) {
+  if (!adminInstList_ || !workstation) return;
+  for (cfgInstance* i = adminInstList_->getFirstInstance(); i; i = i->next()) {
+    if (i->getWorkstation() == workstation) i->setWorkstation(nullptr);
+  }
+}
+
+void cfgIntCB::dropTree(cfgWorkstationList*& tree) {
+  for (cfgWorkstation* w = tree ? tree->getFirstWorkstation() : nullptr; w; w = w->next()) {
+    forgetWorkstation(w);
+  }
+  drop(tree);
+}
+
 void cfgIntCB::addToLocalSymDestList(const char* name) {
   auto* cell = new (std::nothrow) caProIf_name_list_t{};
   if (!cell) return;

@@ -101,8 +101,11 @@ class CFGAPI_EXPORT cfgIntCB {
   int setInstanceList(cfgInstanceList* list) { return hold(instanceList_, list, kListHeld); }
   int setAdminInstList(cfgInstanceList* list) { return hold(adminInstList_, list, kListHeld); }
   int setAdminNodeList(cfgNodeList* list) { return hold(adminNodeList_, list, kListHeld); }
-  void deleteDiscoverTree() { drop(discoverTree_); }
-  void deleteProfileTree() { drop(profileTree_); }
+  // The admin instances refer to the trees' workstations; deleting a tree, or one workstation,
+  // first clears those references.
+  void deleteDiscoverTree() { dropTree(discoverTree_); }
+  void deleteProfileTree() { dropTree(profileTree_); }
+  void forgetWorkstation(const cfgWorkstation* workstation);
   void deleteAdminInstList() { drop(adminInstList_); }
   void deleteAdminNodeList() { drop(adminNodeList_); }
 
@@ -132,6 +135,7 @@ class CFGAPI_EXPORT cfgIntCB {
     delete slot;
     slot = nullptr;
   }
+  void dropTree(cfgWorkstationList*& tree);
 
   uint32_t readProfileInProgress_ = 0;
   uint32_t bindInProgress_ = 0;

@@ -1,7 +1,7 @@
-// Request 20: one protocol's parameters of one instance, with the old values put back when a
+// CFGS_REQ_CONFIG: one protocol's parameters of one instance, with the old values put back when a
 // later step fails.
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cfgserv/agent/agent.h"
@@ -86,10 +86,9 @@ int ProtocolUpdate::readOldAdapter() {
 }
 
 int ProtocolUpdate::storeAdapter() {
-  char text[kAdapterTextSize];
-  std::snprintf(text, sizeof text, "%hu", values_.adapter);
-  const int rc = sqloPRegValuePE(RegistryRequest::Set, RegistryId::NetbiosAdapters, nullptr, text,
-                                 instance_, kAnyPartition);
+  std::string text = std::to_string(values_.adapter);
+  const int rc = sqloPRegValuePE(RegistryRequest::Set, RegistryId::NetbiosAdapters, nullptr,
+                                 text.data(), instance_, kAnyPartition);
   if (rc == 0) return 0;
   op_.trace().logFailure(71, "Add adapter number failed: rc = ", rc);
   return op_.failLookup("VYRNBADAPTERS", rc, Reason::AdapterStoreFailed);

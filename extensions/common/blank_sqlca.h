@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/field.h"
 #include "platform/sqlca.h"
 
 namespace vyr::extensions {
@@ -10,9 +11,9 @@ namespace vyr::extensions {
 // All zero, but for the eye-catcher, the size and blank warning flags.
 inline void blankSqlca(sqlca& ca) {
   std::memset(&ca, 0, sizeof ca);
-  std::memcpy(ca.sqlcaid, "SQLCA   ", sizeof ca.sqlcaid);
+  padField(ca.sqlcaid, "SQLCA");
   ca.sqlcabc = sizeof ca;
-  std::memset(ca.sqlwarn, ' ', sizeof ca.sqlwarn);
+  padField(ca.sqlwarn, "");
 }
 
 }  // namespace vyr::extensions

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/field.h"
 #include "common/text.h"
 #include "common/trace.h"
 #include "extensions/libjbind/exceptions.h"
@@ -67,7 +68,7 @@ CompileResult compileText(NativeCall& call, std::string_view text, uint16_t numb
 void clearCode(sqlca& ca, int32_t code = 0) {
   ca.sqlcode = code;
   ca.sqlerrml = 0;
-  std::memset(ca.sqlstate, ' ', sizeof ca.sqlstate);
+  padField(ca.sqlstate, "");
 }
 
 // The slots of one part of a block, taken in turn from the entry's list.

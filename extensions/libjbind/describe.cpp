@@ -1,6 +1,7 @@
 // The describe step: the SQL types of the host variables, as the database sees the statements.
 #include <string>
 
+#include "common/quote.h"
 #include "common/trace.h"
 #include "extensions/libjbind/exceptions.h"
 #include "extensions/libjbind/profile_state.h"
@@ -39,9 +40,7 @@ class Describer {
   void setQualifier() {
     const std::string& qualifier = call_.profile.qualifier;
     if (qualifier.empty()) return;
-    std::string sql = "SET CURRENT SQLID='";
-    for (char c : qualifier) sql += c == '\'' ? std::string("''") : std::string(1, c);
-    sql += "'";
+    const std::string sql = "SET CURRENT SQLID=" + sqlString(qualifier);
     LocalRef statement(env_,
                        callObject(env_, call_.profile.connection, call_.classes.createStatement));
     LocalRef<jstring> text(env_,

@@ -160,7 +160,7 @@ int jsqlErrorInit(std::string_view fileName, std::string_view source, std::strin
 int jsqlPrepareSqlca(sqlca* ca, int32_t sqlcode, std::span<const std::string_view> tokens) {
   if (!ca) return ListingError::MissingArgument;
   ca->sqlcode = sqlcode;
-  std::memset(ca->sqlstate, ' ', sizeof ca->sqlstate);
+  padField(ca->sqlstate, "");
   size_t used = 0;
   for (size_t i = 0; i < tokens.size() && used < sizeof ca->sqlerrmc; ++i) {
     if (i > 0) ca->sqlerrmc[used++] = kTokenSeparator;

@@ -58,8 +58,6 @@ void cancelAllContexts() {
   while (ThreadContext* context = removeFirstContext()) cancelContext(*context);
 }
 
-bool isEmptyContext() { return firstContext == nullptr; }
-
 ThreadContext* removeFirstContext() {
   ThreadContext* first = firstContext;
   if (first) deleteContext(*first);

@@ -22,7 +22,6 @@ void initContext(ThreadContext& context);
 void addContext(ThreadContext& context);
 // Unlinks the context wherever it stands; one that is not listed is left alone.
 void deleteContext(ThreadContext& context);
-bool isEmptyContext();
 ThreadContext* removeFirstContext();
 
 // Cancels the context's job, if it inserted one, and frees its sockets and its connection.

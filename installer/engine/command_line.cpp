@@ -1,10 +1,9 @@
 #include "installer/engine/command_line.h"
 
+#include "common/quote.h"
+
 namespace vyr {
 namespace {
-
-constexpr std::string_view kPlainShellCharacters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
 
 constexpr std::string_view kTraceMask = "********";
 
@@ -53,16 +52,7 @@ ShellContext contextAt(std::string_view shellText, size_t offset) {
 }
 
 std::string quoteIn(ShellContext context, std::string_view value) {
-  if (context == ShellContext::Unquoted) return shellQuote(value);
-  std::string escaped;
-  for (const char c : value) {
-    if (c == '\'') {
-      escaped += "'\\''";
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
+  return context == ShellContext::Unquoted ? shellWord(value) : shellQuotedInside(value);
 }
 
 // Which words of a template are shell text: the line after "ksh -c", and every word after the
@@ -83,21 +73,6 @@ std::vector<bool> shellWords(const std::vector<TemplateWord>& words) {
 
 CommandLine fillCommand(std::string_view templateText, const std::vector<FormatArg>& values,
                         int secret);
-
-std::string shellQuote(std::string_view value) {
-  if (!value.empty() && value.find_first_not_of(kPlainShellCharacters) == value.npos) {
-    return std::string(value);
-  }
-  std::string quoted = "'";
-  for (const char c : value) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
 
 std::vector<std::string> splitWords(std::string_view line) {
   std::vector<std::string> words;

@@ -1,8 +1,7 @@
-// A command line: the words that run and the text that the log shows. This is the one place
-// where values are quoted. A value fills a %s of a template and always reaches the program as one
-// literal word, whatever it holds: where the word goes straight to the program it is taken as it
-// is; where it lands in a shell line (the line of "ksh -c", or the line that vyriexec runs) it is
-// quoted for that shell.
+// A command line: the words that run and the text that the log shows. A value fills a %s of a
+// template and always reaches the program as one literal word, whatever it holds: where the word
+// goes straight to the program it is taken as it is; where it lands in a shell line (the line of
+// "ksh -c", or the line that vyriexec runs) it is quoted for that shell.
 #pragma once
 
 #include <string>
@@ -33,9 +32,6 @@ std::vector<std::string> splitWords(std::string_view line);
 
 // The word as the splitter reads it back: unchanged when it is plain, else double-quoted.
 std::string wordForLine(std::string_view word);
-
-// The value as a POSIX shell reads it back as one literal word.
-std::string shellQuote(std::string_view value);
 
 // Joins words into a line that splitWords reads back the same.
 std::string joinWords(const std::vector<std::string>& words);

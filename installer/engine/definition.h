@@ -57,7 +57,6 @@ class VYRIDefinition : public VYRIMessage {
   void DeselectCommitValue(TypePanelID panel);
   void DeselectApplyValue(TypePanelID panel);
   int WasTouched(TypePanelID panel);
-  void PrintValue();
 
   // Columns of the panel table.
   int GetXOffset(TypePanelID panel);
@@ -176,9 +175,7 @@ class VYRIDefinition : public VYRIMessage {
 
   // Responses.
   TypeResponseCode GetResponseCode(std::string_view keyword);
-  std::string GetResponseLabel(TypeResponseCode code);
   TypePanelID GetResponseReference(TypeResponseCode code);
-  int GetResponseLineNumber(TypeResponseCode code);
   void SetResponseLineNumber(TypeResponseCode code, int line);
   int GetResponseStatus(TypeResponseCode code);
   void SetResponseStatus(TypeResponseCode code, int status);

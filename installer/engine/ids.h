@@ -20,11 +20,29 @@ enum class TypePanelID : int32_t {
   ClientJavaSamples = 97,
   BaseFiles = 106,
   ClientRuntimeJava = 118,
+  PersonalWebConsole = 134,
   ServerRuntime = 256,
+  WarehouseTransforms = 354,
+  GovernorClient = 567,
+  GovernorAgentPackage = 570,
+  GovernorServerPackage = 573,
+  GovernorPartnerKit = 576,
+  RoutineBuilder = 582,
+  WebConsole = 597,
+  AdminConsole = 614,
+  SampleCode = 688,
+  WarehouseAgent = 730,
   SetupWindow = 910,
   CreateInstanceRadio = 916,
   UseInstanceRadio = 919,
   OwnerName = 937,
+  ServerAuthentication = 1055,
+  ClientAuthentication = 1057,
+  DcsAuthentication = 1059,
+  DceAuthentication = 1061,
+  ServerEncryptAuthentication = 1063,
+  DcsEncryptAuthentication = 1065,
+  DceServerEncryptAuthentication = 1067,
   AutoStart = 1079,
   SampleDatabase = 1081,
   EnglishHtml = 811,
@@ -248,6 +266,54 @@ using TypeResponseCode = int32_t;
 using TypeProductCode = int32_t;
 using TypeSelection = int32_t;
 using TypeExecution = int32_t;
+
+// The response codes of the account owners, and the first of each generated range of values.
+namespace ResponseCode {
+enum : TypeResponseCode {
+  OwnerUser = 1000,
+  InstanceConfig = 1100,
+  InstanceRegistry = 1200,
+  AdminUser = 2000,
+  AdminConfig = 2100,
+  AdminRegistry = 2200,
+  DataLinkUser = 3000,
+  DataLinkConfig = 3100,
+  DataLinkRegistry = 3200,
+  GovernorBase = 4000,  // the governor's values follow it
+  GlobalRegistry = 5000,
+};
+}  // namespace ResponseCode
+
+// A product, or a group of packages, whose choice the dialogs ask after.
+namespace Product {
+enum : TypeProductCode {
+  BaseFiles = -1,
+  ClientOnly = 1,
+  DevelopmentKit = 2,
+  Personal = 4,
+  PersonalGateway = 8,
+  Workgroup = 16,
+  Enterprise = 32,
+  GatewayMulti = 64,
+  Partitioned = 128,
+  DataLinks = 256,
+  GovernorServer = 512,
+  GovernorAgent = 1024,
+  ServerRuntime = 2048,
+  HtmlDocumentation = 4096,
+  Messages = 8192,
+  WarehouseDocumentation = 0x4000,
+  SpatialClient = 0x8000,
+  SpatialServer = 0x10000,
+  Olap = 0x20000,
+  Warehouse = 0x40000,
+  WarehouseAgent = 0x80000,
+  OracleLink = 0x100000,
+  SybaseLink = 0x200000,
+  InformixLink = 0x400000,
+  TeradataLink = 0x800000,
+};
+}  // namespace Product
 
 namespace Execution {
 enum : TypeExecution { NoWait = 1, Wait = 2, Shell = 3, ShellToo = 4 };

@@ -35,11 +35,9 @@ std::string settingValue(std::string_view line) {
 
 }  // namespace
 
-const std::string& VYRIInstance::InstanceList() { return instanceList(); }
-
 void VYRIInstance::GetInstanceList(int kinds) {
   const char* program = nullptr;
-  if (kinds & (0x40 | 0x80)) {
+  if (kinds & InstanceKind::Governor) {
     program = "%s/instance/vqglist";
   } else if (kinds & InstanceKind::DataLinks) {
     program = "%s/instance/txmglist";

@@ -19,6 +19,21 @@ namespace InstanceKind {
 enum : int { Regular = 1, Admin = 4, DataLinks = 8, Governor = 0xC0 };
 }  // namespace InstanceKind
 
+// The authentication types of a new instance, by the radio buttons that choose them.
+struct AuthenticationChoice {
+  TypePanelID radio;
+  const char* name;
+};
+inline constexpr AuthenticationChoice kAuthentications[] = {
+    {TypePanelID::ServerAuthentication, "SERVER"},
+    {TypePanelID::ClientAuthentication, "CLIENT"},
+    {TypePanelID::DcsAuthentication, "DCS"},
+    {TypePanelID::DceAuthentication, "DCE"},
+    {TypePanelID::ServerEncryptAuthentication, "SERVER_ENCRYPT"},
+    {TypePanelID::DcsEncryptAuthentication, "DCS_ENCRYPT"},
+    {TypePanelID::DceServerEncryptAuthentication, "DCE_SERVER_ENCRYPT"},
+};
+
 inline constexpr char kProductDirectory[] = "/opt/RIVave/V7.1";
 
 class VYRIInstance : public VYRIDefinition {
@@ -51,7 +66,6 @@ class VYRIInstance : public VYRIDefinition {
   static int Exist(int kinds);
   // Runs the list of the kind; 1 when one of its lines is the name.
   static int IsListed(int kinds, std::string_view name);
-  static const std::string& InstanceList();
 
   VYRISecurity security;
   VYRIProtocol protocol;

@@ -1,6 +1,7 @@
 // The regular and the data-links instance: features, their verifiers, and the instance plan.
 #include <cstdlib>
 
+#include "common/quote.h"
 #include "installer/engine/control.h"
 #include "installer/engine/io.h"
 #include "installer/engine/shell.h"
@@ -306,11 +307,8 @@ void VYRIInstanceREG::prepareInstanceCommands() {
   }
   if (status(TypeTaskID::CreateInstance) == Status::ToAdd) {
     std::string authentication = "SERVER";
-    const std::pair<int, const char*> kinds[] = {
-        {1057, "CLIENT"},         {1059, "DCS"},         {1061, "DCE"},
-        {1063, "SERVER_ENCRYPT"}, {1065, "DCS_ENCRYPT"}, {1067, "DCE_SERVER_ENCRYPT"}};
-    for (const auto& [panel, name] : kinds) {
-      if (IsSelected(panelId(panel))) authentication = name;
+    for (const auto& [radio, name] : kAuthentications) {
+      if (IsSelected(radio)) authentication = name;
     }
     std::string fenced = owner;
     if (VYRIControl::InstanceUDF.IsRegistered()) {
@@ -377,7 +375,7 @@ void VYRIInstanceREG::prepareFeatureCommands() {
 // The size option of the governor's set-up line, its value quoted for the shell that runs it.
 std::string VYRIInstanceREG::sizePiece() const {
   if (!sizeOption_.starts_with(kSizeOption)) return "";
-  return std::string(kSizeOption) + wordForLine(shellQuote(sizeOption_.substr(kSizeOption.size())));
+  return std::string(kSizeOption) + wordForLine(shellWord(sizeOption_.substr(kSizeOption.size())));
 }
 
 void VYRIInstanceREG::prepareGovernorCommands() {

@@ -64,11 +64,6 @@ void VYRIIO::Write(std::string_view text) {
   std::fflush(stream_);
 }
 
-void VYRIIO::Display(std::string_view key) {
-  std::puts(VYRIMessage().ExpandString(key));
-  std::fflush(stdout);
-}
-
 int VYRIIO::Grep(std::string_view pattern) {
   std::string contents;
   char buffer[4096];
@@ -80,23 +75,7 @@ int VYRIIO::Grep(std::string_view pattern) {
   return contents.find(pattern) != std::string::npos;
 }
 
-int VYRIIO::CopyTo(const char* destination) {
-  if (!stream_) return 0;
-  FILE* target = openFile(destination, "w");
-  if (!target) return 0;
-  std::rewind(stream_);
-  char buffer[32768];
-  while (!std::feof(stream_) && !std::ferror(stream_) && !std::ferror(target)) {
-    const size_t count = std::fread(buffer, 1, sizeof buffer, stream_);
-    std::fwrite(buffer, 1, count, target);
-  }
-  const bool ok = !std::ferror(stream_) && !std::ferror(target);
-  return std::fclose(target) == 0 && ok;
-}
-
 void VYRIIO::Remove(const char* path) { unlink(path); }
-void VYRIIO::Rename(const char* from, const char* to) { std::rename(from, to); }
-void VYRIIO::ChangeMode(const char* path, int mode) { chmod(path, mode); }
 
 long VYRIIO::Size(const char* path) {
   const int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -105,10 +84,6 @@ long VYRIIO::Size(const char* path) {
   const long size = fstat(fd, &info) == 0 ? static_cast<long>(info.st_size) : -1;
   close(fd);
   return size;
-}
-
-void VYRIIO::Touch(const char* path) {
-  if (Open(path, "w")) Close();
 }
 
 int VYRIIO::IsExist(const char* path) {

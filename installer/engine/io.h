@@ -29,14 +29,9 @@ class VYRIIO : public VYRIDefinition {
   // The bytes up to the next delimiter; a multi-byte character is never split.
   const char* GetToken(char delimiter);
   void Write(std::string_view text);
-  void Display(std::string_view key);
   int Grep(std::string_view pattern);
-  int CopyTo(const char* destination);
   void Remove(const char* path);
-  void Rename(const char* from, const char* to);
-  void ChangeMode(const char* path, int mode);
   long Size(const char* path);
-  void Touch(const char* path);
   int IsExist(const char* path);
   int IsDirectoryExist(const char* path);
   const std::string& Refusal() const { return refusal_; }

@@ -147,19 +147,6 @@ void VYRIDefinition::RejectValue() {
 
 void VYRIDefinition::ClearPanelValue() { valueNodes().clear(); }
 
-void VYRIDefinition::PrintValue() {
-  for (const auto& [id, node] : valueNodes()) {
-    VYRITrace::Integer("panelID", id);
-    if (!isHidden(panelProperty()[id].style)) {
-      VYRITrace::String("defaultValue", node.values[Default]);
-      VYRITrace::String("commitValue", node.values[Commit]);
-      VYRITrace::String("applyValue", node.values[Apply]);
-    }
-    VYRITrace::Integer("isTouched", node.isTouched);
-    VYRITrace::Integer("wasTouched", node.wasTouched);
-  }
-}
-
 int VYRIDefinition::IsSelected(TypePanelID panel) { return GetValue(panel) == kYes; }
 
 void VYRIDefinition::SelectDefaultValue(TypePanelID panel) {

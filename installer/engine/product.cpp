@@ -1,14 +1,15 @@
 #include "installer/engine/product.h"
 
+#include <algorithm>
+
 #include "installer/engine/instance.h"
+#include "installer/engine/tables/catalog.h"
 #include "installer/engine/trace.h"
 
 namespace vyr {
 namespace {
 
 constexpr char kYes[] = "YES";
-constexpr int kFirstWarehouseLanguage = 855;
-constexpr int kDocumentLanguages = 36;
 
 std::string& available() {
   static std::string text;
@@ -26,30 +27,60 @@ constexpr const char* kDocumentLocales[] = {
     "zh_TW", "da_DK", "fi_FI", "no_NO", "sv_SE", "cs_CZ", "hu_HU", "pl_PL", "tr_TR",
     "ru_RU", "bg_BG", "sl_SI", "nl_NL", "en_US", "fr_FR", "de_DE", "es_ES", "it_IT",
     "pt_BR", "ja_JP", "ko_KR", "zh_CN", "zh_TW", "da_DK", "fi_FI", "no_NO", "sv_SE"};
-static_assert(std::size(kDocumentLocales) == kDocumentLanguages);
+static_assert(std::size(kDocumentLocales) == kDocumentCount);
 
 struct ProductPanel {
   TypeProductCode code;
   int panel;
 };
 
+// The control whose choice is the product's: its carrier package, or its box.
 constexpr ProductPanel kProductPanels[] = {
-    {2, 709},       {4, 170},       {8, 212},       {16, 273},      {32, 340},      {64, 437},
-    {128, 504},     {256, 559},     {512, 59},      {1024, 57},     {2048, 256},    {0x8000, 638},
-    {0x10000, 659}, {0x20000, 67},  {0x40000, 382}, {0x80000, 730}, {0x100000, 38}, {0x200000, 40},
-    {0x400000, 42}, {0x800000, 44}, {-1, 106},
+    {Product::DevelopmentKit, 709},
+    {Product::Personal, 170},
+    {Product::PersonalGateway, 212},
+    {Product::Workgroup, 273},
+    {Product::Enterprise, 340},
+    {Product::GatewayMulti, 437},
+    {Product::Partitioned, 504},
+    {Product::DataLinks, 559},
+    {Product::GovernorServer, toInt(TypePanelID::GovernorServerBox)},
+    {Product::GovernorAgent, 57},
+    {Product::ServerRuntime, toInt(TypePanelID::ServerRuntime)},
+    {Product::SpatialClient, 638},
+    {Product::SpatialServer, 659},
+    {Product::Olap, 67},
+    {Product::Warehouse, 382},
+    {Product::WarehouseAgent, toInt(TypePanelID::WarehouseAgent)},
+    {Product::OracleLink, 38},
+    {Product::SybaseLink, 40},
+    {Product::InformixLink, 42},
+    {Product::TeradataLink, 44},
+    {Product::BaseFiles, toInt(TypePanelID::BaseFiles)},
 };
 
-constexpr std::pair<int, int> kCatalogueForWarehouse[] = {
-    {737, 857}, {741, 859}, {745, 861}, {749, 863}, {751, 865}, {755, 867}, {757, 869}, {759, 871}};
-constexpr std::pair<int, int> kLaterCatalogueForWarehouse[] = {
-    {767, 875}, {771, 877}, {775, 879}, {779, 881}};
-constexpr int kJavaComponents[] = {97, 688, 582, 597, 614, 134};
+// A warehouse document brings the message catalogues of its language.
+constexpr std::pair<MessageLanguage, DocumentLanguage> kWarehouseCatalogues[] = {
+    {MessageLanguage::Fri, DocumentLanguage::Fr}, {MessageLanguage::Dei, DocumentLanguage::De},
+    {MessageLanguage::Esi, DocumentLanguage::Es}, {MessageLanguage::Iti, DocumentLanguage::It},
+    {MessageLanguage::Ptb, DocumentLanguage::Br}, {MessageLanguage::Jae, DocumentLanguage::Ja},
+    {MessageLanguage::Ko, DocumentLanguage::Ko},  {MessageLanguage::Zhs, DocumentLanguage::Cn},
+    {MessageLanguage::Zht, DocumentLanguage::Tw}, {MessageLanguage::Zte, DocumentLanguage::Tw},
+    {MessageLanguage::Dai, DocumentLanguage::Da}, {MessageLanguage::Fii, DocumentLanguage::Fi},
+    {MessageLanguage::Noi, DocumentLanguage::No}, {MessageLanguage::Svi, DocumentLanguage::Sv},
+};
+
+// The governor's packages that need its client.
+constexpr TypePanelID kGovernorParts[] = {TypePanelID::GovernorAgentPackage,
+                                          TypePanelID::GovernorServerPackage,
+                                          TypePanelID::GovernorPartnerKit};
+
+// The components that run on Java.
+constexpr TypePanelID kJavaComponents[] = {
+    TypePanelID::ClientJavaSamples, TypePanelID::SampleCode,   TypePanelID::RoutineBuilder,
+    TypePanelID::WebConsole,        TypePanelID::AdminConsole, TypePanelID::PersonalWebConsole};
 
 }  // namespace
-
-const std::string& VYRIProduct::AvailablePackages() { return available(); }
-const std::string& VYRIProduct::InstalledPackages() { return installed(); }
 
 void VYRIProduct::Initialize() {
   const TraceCall trace("VYRIProduct::Initialize()");
@@ -80,7 +111,7 @@ int VYRIProduct::IsPackageInstalled(TypePackageCode code) {
 
 bool VYRIProduct::anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse) {
   for (const TypePanelID d : Dependants(Dependency::Optional, panel)) {
-    const bool isWarehouse = toInt(d) >= kFirstWarehouseLanguage;
+    const bool isWarehouse = toInt(d) >= kFirstWarehousePanel;
     if (warehouse && !fromWarehouse && isWarehouse) return false;
     if (fromWarehouse && !isWarehouse) continue;
     if (IsSelected(d)) return true;
@@ -89,10 +120,15 @@ bool VYRIProduct::anyDependantSelected(TypePanelID panel, bool warehouse, bool f
 }
 
 int VYRIProduct::IsSelectedProduct(TypeProductCode code) {
-  if (code == 1) return !IsSelected(TypePanelID::ServerRuntime);
-  if (code == 4096) return anyDependantSelected(TypePanelID::DocumentationBox, true, false);
-  if (code == 0x4000) return anyDependantSelected(TypePanelID::DocumentationBox, false, true);
-  if (code == 8192) return anyDependantSelected(TypePanelID::MessagesBox, false, false);
+  switch (code) {
+    case Product::ClientOnly: return !IsSelected(TypePanelID::ServerRuntime);
+    case Product::HtmlDocumentation:
+      return anyDependantSelected(TypePanelID::DocumentationBox, true, false);
+    case Product::WarehouseDocumentation:
+      return anyDependantSelected(TypePanelID::DocumentationBox, false, true);
+    case Product::Messages: return anyDependantSelected(TypePanelID::MessagesBox, false, false);
+    default: break;
+  }
   for (const ProductPanel& row : kProductPanels) {
     if (row.code == code) return IsSelected(panelId(row.panel));
   }
@@ -122,50 +158,57 @@ void VYRIProduct::PrepareSelection(TypePanelID panel, TypeSelection selection) {
 
 void VYRIProduct::PrepareTasks() {
   const TraceCall trace("VYRIProduct::PrepareTasks()");
-  auto select = [&](int panel) { SelectApplyValue(panelId(panel)); };
-  auto selected = [&](int panel) { return IsSelected(panelId(panel)); };
-  if (!selected(toInt(TypePanelID::EnglishHtml)) && IsSelectedProduct(4096)) {
-    select(toInt(TypePanelID::EnglishHtml));
-  }
-  if (IsSelectedProduct(8192)) select(toInt(TypePanelID::BaseFiles));
-  if (IsSelectedProduct(4096)) select(toInt(TypePanelID::BaseFiles));
-  if (IsSelectedProduct(0x4000)) {
-    select(toInt(TypePanelID::BaseFiles));
-    select(toInt(TypePanelID::ClientJavaSamples));
-  }
-  for (const auto& [catalogue, warehouse] : kCatalogueForWarehouse) {
-    if (!selected(catalogue) && selected(warehouse)) select(catalogue);
-  }
-  if (selected(873)) {
-    if (!selected(761)) select(761);
-    if (!selected(763)) select(763);
-  }
-  for (const auto& [catalogue, warehouse] : kLaterCatalogueForWarehouse) {
-    if (!selected(catalogue) && selected(warehouse)) select(catalogue);
-  }
-  if (selected(597) && !selected(614)) select(614);
-  for (const int panel : {570, 573, 576}) {
-    if (selected(panel) && !selected(567)) select(567);
-  }
-  const auto javaNeeded = [&] {
-    for (const int panel : kJavaComponents) {
-      if (selected(panel)) return true;
-    }
-    return false;
-  };
-  for (const int panel :
-       {toInt(TypePanelID::ClientRuntimeJava), toInt(TypePanelID::ClientJdbcSupport)}) {
-    if (!selected(panel) && javaNeeded()) select(panel);
-  }
-  if (!selected(730) && selected(354)) select(730);
+  selectDocumentationNeeds();
+  selectComponentNeeds();
+  planPackageTasks();
+}
 
+// The documentation and the message catalogues come with their base files and languages.
+void VYRIProduct::selectDocumentationNeeds() {
+  if (!IsSelected(TypePanelID::EnglishHtml) && IsSelectedProduct(Product::HtmlDocumentation)) {
+    SelectApplyValue(TypePanelID::EnglishHtml);
+  }
+  if (IsSelectedProduct(Product::Messages)) SelectApplyValue(TypePanelID::BaseFiles);
+  if (IsSelectedProduct(Product::HtmlDocumentation)) SelectApplyValue(TypePanelID::BaseFiles);
+  if (IsSelectedProduct(Product::WarehouseDocumentation)) {
+    SelectApplyValue(TypePanelID::BaseFiles);
+    SelectApplyValue(TypePanelID::ClientJavaSamples);
+  }
+  for (const auto& [messages, document] : kWarehouseCatalogues) {
+    const TypePanelID catalogue = panelId(messagePanel(messages));
+    if (!IsSelected(catalogue) && IsSelected(panelId(warehouseDocumentPanel(document)))) {
+      SelectApplyValue(catalogue);
+    }
+  }
+}
+
+// Components that need another: a console, the governor's client, Java, the warehouse agent.
+void VYRIProduct::selectComponentNeeds() {
+  selectFor(TypePanelID::WebConsole, TypePanelID::AdminConsole);
+  for (const TypePanelID part : kGovernorParts) selectFor(part, TypePanelID::GovernorClient);
+  for (const TypePanelID java : {TypePanelID::ClientRuntimeJava, TypePanelID::ClientJdbcSupport}) {
+    if (!IsSelected(java) && javaNeeded()) SelectApplyValue(java);
+  }
+  selectFor(TypePanelID::WarehouseTransforms, TypePanelID::WarehouseAgent);
+}
+
+void VYRIProduct::selectFor(TypePanelID chosen, TypePanelID needed) {
+  if (IsSelected(chosen) && !IsSelected(needed)) SelectApplyValue(needed);
+}
+
+bool VYRIProduct::javaNeeded() {
+  return std::ranges::any_of(kJavaComponents, [&](TypePanelID panel) { return IsSelected(panel); });
+}
+
+// The package tasks follow their reference panels; what is not needed or not here is not planned.
+void VYRIProduct::planPackageTasks() {
   for (TypeTaskID task = TypeTaskID::FirstPackage;
        task != TypeTaskID::PrintNotice && task != TypeTaskID::None; task = GetTaskNext(task)) {
     const TypePanelID reference = GetReference(task);
     if (reference != TypePanelID::None) SetTaskStatus(task, GetTaskStatus(reference));
   }
   if (!javaNeeded()) SetTaskStatus(TypeTaskID::JavaRuntimePackage, Status::Initial);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < kWarehouseLanguageCount; ++i) {
     const TypeTaskID html = taskId(toInt(TypeTaskID::FirstHtmlDoc) + i);
     const TypeTaskID warehouse = taskId(toInt(TypeTaskID::FirstWarehouseDoc) + i);
     if (GetTaskStatus(html) == Status::ToAdd && GetTaskStatus(warehouse) == Status::ToAdd) {
@@ -190,7 +233,7 @@ void VYRIProduct::PrepareCommands() {
       default: break;
     }
   }
-  for (int k = 0; k < kDocumentLanguages; ++k) {
+  for (int k = 0; k < kDocumentCount; ++k) {
     SetCommand(taskId(toInt(TypeTaskID::FirstHtmlDoc) + k),
                {kProductDirectory, kDocumentLocales[k]});
   }

@@ -26,11 +26,14 @@ class VYRIProduct : public VYRIDefinition {
   int IsVerifyMessage() const { return !verifyMessage.empty(); }
   const char* GetVerifyMessage() const { return verifyMessage.c_str(); }
 
-  static const std::string& AvailablePackages();
-  static const std::string& InstalledPackages();
-
  private:
   bool anyDependantSelected(TypePanelID panel, bool warehouse, bool fromWarehouse);
+  void selectDocumentationNeeds();
+  void selectComponentNeeds();
+  // Selects `needed` when `chosen` is selected.
+  void selectFor(TypePanelID chosen, TypePanelID needed);
+  bool javaNeeded();
+  void planPackageTasks();
   std::string verifyMessage;
 };
 

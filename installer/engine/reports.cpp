@@ -7,14 +7,6 @@ namespace {
 
 using T = TypeTaskID;
 
-constexpr std::pair<int, const char*> kAuthentications[] = {{1057, "CLIENT"},
-                                                            {1055, "SERVER"},
-                                                            {1059, "DCS"},
-                                                            {1061, "DCE"},
-                                                            {1063, "SERVER_ENCRYPT"},
-                                                            {1065, "DCS_ENCRYPT"},
-                                                            {1067, "DCE_SERVER_ENCRYPT"}};
-
 bool anyRegistered() {
   return VYRIControl::Instance.IsRegistered() || VYRIControl::DataLink.IsRegistered() ||
          VYRIControl::InstanceUDF.IsRegistered() || VYRIControl::AdminServer.IsRegistered() ||
@@ -98,8 +90,8 @@ void VYRIControl::summaryInstance() {
     if (GetTaskStatus(T::SampleDatabase) == Status::ToAdd)
       report.Add("L_SUMMARY_SAMPLE_TO_BE_CREATED");
     report.AddExpanded("L_SUMMARY_INSTANCE_D", {user});
-    for (const auto& [panel, name] : kAuthentications) {
-      if (IsSelected(panelId(panel))) report.AddExpanded("L_SUMMARY_INSTANCE_D_A", {name});
+    for (const auto& [radio, name] : kAuthentications) {
+      if (IsSelected(radio)) report.AddExpanded("L_SUMMARY_INSTANCE_D_A", {name});
     }
   } else {
     report.AddExpanded("L_SUMMARY_USE_EXISTING_INSTANCE");

@@ -94,7 +94,6 @@ bool rewrite(const AccountFile& file, std::string_view user, std::string_view en
 }  // namespace
 
 int VYRISecurity::GetEUID() { return static_cast<int>(geteuid()); }
-int VYRISecurity::GetEGID() { return static_cast<int>(getegid()); }
 
 bool VYRISecurity::query(const char* commandTemplate, std::string_view value,
                          std::string* firstLine) {

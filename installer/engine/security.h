@@ -31,7 +31,6 @@ class VYRISecurity : public VYRISystem {
   void ExistOverride();
 
   static int GetEUID();
-  static int GetEGID();
   const char* GetUserName() const { return userName_.c_str(); }
   const char* GetGroupName() const { return groupName_.c_str(); }
   const char* GetUID() const { return uid_.c_str(); }

@@ -306,17 +306,8 @@ TypeResponseCode VYRIDefinition::GetResponseCode(std::string_view keyword) {
   return 0;
 }
 
-std::string VYRIDefinition::GetResponseLabel(TypeResponseCode code) {
-  const char* keyword = responseProperty()[locateResponse(code)].keyword;
-  return keyword ? keyword : "";
-}
-
 TypePanelID VYRIDefinition::GetResponseReference(TypeResponseCode code) {
   return panelId(responseProperty()[locateResponse(code)].reference);
-}
-
-int VYRIDefinition::GetResponseLineNumber(TypeResponseCode code) {
-  return responseProperty()[locateResponse(code)].line;
 }
 
 void VYRIDefinition::SetResponseLineNumber(TypeResponseCode code, int line) {

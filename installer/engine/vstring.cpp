@@ -10,19 +10,7 @@
 
 namespace vyr {
 
-const char* TypeVString::Format(const char* format, ...) {
-  char buffer[1024];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(buffer, sizeof buffer, format, arguments);
-  va_end(arguments);
-  value_ = buffer;
-  return value_.c_str();
-}
-
 int TypeVString::NLStrlen() const { return displayWidth(value_); }
-
-int TypeVString::AsInteger() const { return std::atoi(value_.c_str()); }
 
 int TypeVString::Index(char c) const {
   const size_t at = value_.find(c);
@@ -34,28 +22,11 @@ int TypeVString::RIndex(char c) const {
   return at == value_.npos ? -1 : static_cast<int>(at) + 1;
 }
 
-int TypeVString::IsLower() const {
-  for (const unsigned char c : value_) {
-    if (!std::islower(c) && !std::isdigit(c) && !std::ispunct(c)) return 0;
-  }
-  return 1;
-}
-
 int TypeVString::IsUpper() const {
   for (const unsigned char c : value_) {
     if (!std::isupper(c) && !std::isdigit(c) && !std::ispunct(c)) return 0;
   }
   return 1;
-}
-
-void TypeVString::Strcpy(char* target) const {
-  std::memcpy(target, value_.c_str(), value_.size() + 1);
-}
-
-void TypeVString::Strcpy(char* target, int count) const {
-  const size_t length = std::min(value_.size(), static_cast<size_t>(count > 0 ? count : 0));
-  std::memcpy(target, value_.data(), length);
-  std::memset(target + length, 0, count - length + 1);
 }
 
 int TypeVString::Find(std::string_view pattern) {
@@ -64,10 +35,6 @@ int TypeVString::Find(std::string_view pattern) {
   value_.erase(0, at);
   return 1;
 }
-
-void TypeVString::Skip(char c) { value_.erase(0, value_.find_first_not_of(c)); }
-
-void TypeVString::Skip(std::string_view set) { value_.erase(0, value_.find_first_not_of(set)); }
 
 void TypeVString::Strip(char c) {
   std::erase(value_, c);

@@ -49,9 +49,6 @@ class TypeVString {
   void Prepend(char c) { value_.insert(value_.begin(), c); }
   void Repeat(char c, int count) { value_.assign(count > 0 ? count : 0, c); }
 
-  // printf into the value; the format is always a literal of the program.
-  [[gnu::format(printf, 2, 3)]] const char* Format(const char* format, ...);
-
   const char* Print() const { return value_.c_str(); }
   std::string_view view() const { return value_; }
   const std::string& str() const { return value_; }
@@ -61,11 +58,9 @@ class TypeVString {
   int IsNull() const { return value_.empty(); }
   int IsNotNull() const { return !value_.empty(); }
   char AsChar(int position) const { return value_[position - 1]; }
-  int AsInteger() const;
   int Index(char c) const;
   int RIndex(char c) const;
   int Grep(std::string_view pattern) const { return value_.find(pattern) != value_.npos; }
-  int IsLower() const;
   int IsUpper() const;
   bool operator==(std::string_view text) const { return value_ == text; }
   bool operator==(const char* text) const { return value_ == std::string_view(text ? text : ""); }
@@ -73,14 +68,7 @@ class TypeVString {
   bool operator==(const TypeVString& other) const { return value_ == other.value_; }
   bool operator!=(std::string_view text) const { return value_ != text; }
 
-  // Copies with the terminator; the second form copies at most `count` bytes into a buffer of
-  // count + 1.
-  void Strcpy(char* target) const;
-  void Strcpy(char* target, int count) const;
-
   int Find(std::string_view pattern);
-  void Skip(char c);
-  void Skip(std::string_view set);
   void Strip(char c);
   const char* Substr(int start, int length);
   const char* Token(char delimiter);

@@ -36,7 +36,15 @@ int openScan(const char* path, uint16_t* scan, uint16_t* count, bool warnWhenEmp
   *scan = scans.kEmptyScan;
   *count = 0;
   auto databases = withCurrentInstance([&](const Instance& instance) {
-    return path ? listDatabasesAt(instance, path) : listDatabases(instance);
+    auto listed = path ? listDatabasesAt(instance, path) : listDatabases(instance);
+    // A database made without a path lies in the instance's home directory, and says so.
+    if (!listed) return listed;
+    for (DatabaseEntry& database : *listed) {
+      if (database.type == DatabaseType::Indirect && database.path.empty()) {
+        database.path = instance.homeDirectory();
+      }
+    }
+    return listed;
   });
   if (databases.status().code() == SqlCode::NoDatabaseDirectory) {
     return report(ca, databases.status());

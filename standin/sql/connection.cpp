@@ -33,13 +33,15 @@ std::string systemUser() {
 
 Outcome<std::unique_ptr<Connection>> Connection::open(std::string_view alias,
                                                       const std::optional<Login>& login) {
-  const Outcome<Instance> instance = Machine::local().currentInstance();
-  if (!instance) return instance.status();
-  if (!managerStarted(*instance)) return Status(SqlCode::ManagerNotStarted);
-  const Outcome<DatabaseLocation> location = locateDatabase(*instance, alias);
+  const Outcome<Instance> local = Machine::local().currentInstance();
+  if (!local) return local.status();
+  const Outcome<DatabaseLocation> location = locateDatabase(*local, alias);
+  // A remote database's server checks the login and must be running.
+  const Instance& instance = location && location->server ? *location->server : *local;
+  if (!managerStarted(instance)) return Status(SqlCode::ManagerNotStarted);
   if (!location) return location.status();
   if (login) {
-    if (Status status = checkWho(*instance, *login); !status.ok()) return status;
+    if (Status status = checkWho(instance, *login); !status.ok()) return status;
   }
   UniqueFd lock = openFile(location->file + ".users", O_RDWR | O_CREAT, 0600);
   if (lock && flock(lock.get(), LOCK_SH | LOCK_NB) != 0)
@@ -48,7 +50,7 @@ Outcome<std::unique_ptr<Connection>> Connection::open(std::string_view alias,
   if (!db) return db.status();
   const std::string user = login ? toUpper(login->user) : systemUser();
   return std::unique_ptr<Connection>(
-      new Connection(*instance, *db, location->alias, {user, user}, lock.release()));
+      new Connection(instance, *db, location->alias, {user, user}, lock.release()));
 }
 
 Connection::~Connection() {

@@ -11,6 +11,7 @@
 #include "common/file.h"
 #include "common/text.h"
 #include "platform/libvyr/directories.h"
+#include "standin/machine/addresses.h"
 #include "standin/machine/directories.h"
 #include "standin/sql/errors.h"
 #include "standin/sql/system_catalog.h"
@@ -29,6 +30,35 @@ const std::string kSchema = formatText(
 
 // Another connection to the file holds a shared lock on it for as long as it lasts.
 std::string lockFile(const std::string& file) { return file + ".users"; }
+
+const char* protocolWord(uint8_t protocol) {
+  switch (protocol) {
+    case Protocol::Tcpip: return "TCPIP";
+    case Protocol::Netbios: return "NETBIOS";
+    case Protocol::Ipxspx: return "IPXSPX";
+    case Protocol::Local: return "LOCAL";
+    default: return "OTHER";
+  }
+}
+
+Outcome<DatabaseLocation> locateRemote(const Instance& instance, const DatabaseEntry& entry) {
+  const Outcome<NodeEntry> node = findNode(instance, entry.node);
+  if (!node) return Status(SqlCode::UnknownNode, {entry.node});
+  const Address address{node->protocol, node->address, node->qualifier};
+  const std::optional<Instance> server = instanceAt(instance.machine(), address);
+  if (!server) {
+    return Status(SqlCode::CommunicationError,
+                  {"no instance answers at the address of node " + node->name, "", "",
+                   protocolWord(node->protocol), node->address, node->qualifier, "0"});
+  }
+  const Outcome<DatabaseEntry> served = findDatabase(*server, entry.name);
+  if (!served || served->type != DatabaseType::Indirect) {
+    return Status(SqlCode::UnknownAlias, {entry.name});
+  }
+  const std::string file = databaseFile(*server, served->path, served->name);
+  if (access(file.c_str(), F_OK) != 0) return Status(SqlCode::UnknownAlias, {entry.name});
+  return DatabaseLocation{entry.alias, served->name, file, *server};
+}
 
 }  // namespace
 
@@ -108,7 +138,7 @@ Outcome<DatabaseLocation> locateDatabase(const Instance& instance, std::string_v
     }
     return entry.status();
   }
-  if (entry->type == DatabaseType::Remote) return Status(SqlCode::NotSupported, {upper});
+  if (entry->type == DatabaseType::Remote) return locateRemote(instance, *entry);
   const std::string file = databaseFile(instance, entry->path, entry->name);
   if (access(file.c_str(), F_OK) != 0) return Status(SqlCode::UnknownAlias, {upper});
   return DatabaseLocation{entry->alias, entry->name, file};

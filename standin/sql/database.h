@@ -2,6 +2,7 @@
 // database directory under its name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,14 @@ Status createDatabase(const Instance& instance, std::string_view name, bool oldL
 // Refuses while another process is connected.
 Status dropDatabase(const Instance& instance, std::string_view name);
 
-// The file of the database that an alias of the directory names.
+// The file of the database that an alias of the directory names. A remote entry leads through
+// its node to the instance that serves that address, on this machine or another, and to the
+// database of the entry's name there.
 struct DatabaseLocation {
   std::string alias;
   std::string name;
   std::string file;
+  std::optional<Instance> server{};  // When the database is a remote entry's.
 };
 Outcome<DatabaseLocation> locateDatabase(const Instance& instance, std::string_view alias);
 

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cfgsTestDBConnect answers{{}, chain.data()};
   cfgReadFromBuffer(CFG_REQ_TEST_CONNECT_LIST, text.data(), &answers);
 
-  cfgsUpdSPMParms values{};
+  struct cfgsUpdSPMParms values {};
   cfgReadFromBuffer(kGetSyncPointRequest, text.data(), &values);
   char written[4100];
   cfgWriteToBuffer(kSetSyncPointRequest, written, &values);

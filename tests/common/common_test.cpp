@@ -4,6 +4,7 @@
 #include "common/field.h"
 #include "common/file.h"
 #include "common/process.h"
+#include "common/quote.h"
 #include "common/text.h"
 #include "tests/support/command.h"
 #include "tests/support/scratch_machine.h"
@@ -32,6 +33,23 @@ TEST(Text, SplitsAndParsesStrictly) {
   EXPECT_THAT(words("  a \t b\n"), ElementsAre("a", "b"));
   EXPECT_EQ(parseNumber<int16_t>("-12"), -12);
   for (const char* bad : {"", "12x", " 1", "40000"}) EXPECT_FALSE(parseNumber<int16_t>(bad)) << bad;
+}
+
+TEST(Quote, AShellReadsBackTheLiteral) {
+  for (const char* value : {"plain", "", "two words", "it's", "'", "$HOME `id` \\ \"x\"", "a\nb"}) {
+    const std::string word = shellWord(value);
+    EXPECT_EQ(run({"sh", "-c", "printf %s " + word}).output, value) << word;
+    const std::string piece = "'" + shellQuotedInside(value) + "'";
+    EXPECT_EQ(run({"sh", "-c", "printf %s " + piece}).output, value) << piece;
+  }
+  EXPECT_EQ(shellWord("inst1"), "inst1");
+}
+
+TEST(Quote, DoublesTheQuoteOfAnSqlConstantOrName) {
+  EXPECT_EQ(sqlString("O'Brien"), "'O''Brien'");
+  EXPECT_EQ(sqlString(""), "''");
+  EXPECT_EQ(sqlName("my \"table\""), "\"my \"\"table\"\"\"");
+  EXPECT_EQ(sqlNameInside("a\"b"), "a\"\"b");
 }
 
 TEST(ReplaceFile, KeepsTheMode) {

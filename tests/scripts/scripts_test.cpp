@@ -28,6 +28,14 @@ TEST(Sandbox, ShowsACheckoutUnderTmpAndHasLoopback) {
   EXPECT_THAT(result.output, HasSubstr("LOOPBACK,UP"));
 }
 
+TEST(Sandbox, ItsPackageToolsOutliveABuildThatTheCommandHides) {
+  const CommandResult result =
+      run({sourcePath("scripts/sandbox"), "sh", "-c",
+           "mount -t tmpfs gone \"$VYR_BUILD\" && ls \"$VYR_BUILD\" && pkginfo && pkgadd"});
+  EXPECT_EQ(result.output, "") << result;
+  EXPECT_THAT(result.errors, HasSubstr("usage: pkgadd")) << result;
+}
+
 TEST(Sandbox, RunsNothingWhenItCannotIsolate) {
   const CommandResult result =
       shell("mkdir /tmp/bin && ln -s /bin/false /tmp/bin/mount && PATH=/tmp/bin:$PATH '" +

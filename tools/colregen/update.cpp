@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "colregen_package.h"
-#include "common/text.h"
+#include "common/quote.h"
 #include "platform/libvyr.h"
 #include "tools/colregen/colregen.h"
 #include "tools/common/embedded_sql.h"
@@ -29,15 +29,6 @@ int failed(const char* text) {
   return kFailed;
 }
 
-// A name as it stands between double quotes: a quote inside it doubled.
-std::string escaped(std::string_view name) {
-  std::string text;
-  for (const char c : name) text += c == '"' ? "\"\"" : std::string(1, c);
-  return text;
-}
-
-std::string quoted(std::string_view name) { return '"' + escaped(name) + '"'; }
-
 // The generated columns, each quoted, separated by ", ". Returns 0 or a failure.
 int column_list(std::string& list, int& count) {
   const tools::HostVariables names = {
@@ -55,7 +46,7 @@ int column_list(std::string& list, int& count) {
       result = failed("colregen: Error in SELECT\n");
       break;
     }
-    list += (list.empty() ? "" : ", ") + quoted(name);
+    list += (list.empty() ? "" : ", ") + sqlName(name);
     ++count;
   }
   if (tools::runSql(package, CallType::Close, Section::Columns, Statement::ColumnNames) < 0 &&
@@ -127,12 +118,9 @@ int run() {
         options.schema, options.table);
     return kFailed;
   }
-  const std::string schema = escaped(options.schema);
-  const std::string table = escaped(options.table);
-  const std::string cursorText = formatText("SELECT '0' FROM \"%s\".\"%s\" FOR UPDATE OF %s",
-                                            schema.c_str(), table.c_str(), list.c_str());
-  std::string updateText =
-      formatText("UPDATE \"%s\".\"%s\" SET (%s) = ", schema.c_str(), table.c_str(), list.c_str());
+  const std::string target = sqlName(options.schema) + '.' + sqlName(options.table);
+  const std::string cursorText = "SELECT '0' FROM " + target + " FOR UPDATE OF " + list;
+  std::string updateText = "UPDATE " + target + " SET (" + list + ") = ";
   if (count == 1) {
     updateText += "DEFAULT WHERE CURRENT OF C2";
   } else {

@@ -1,11 +1,13 @@
 // jobquery: the paths of the scripts in the script profile that lie under the install path, one
 // a line. Every script is an application named by its number.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "common/field.h"
 #include "platform/libvyr.h"
-#include "platform/vyrjdsup.h"
 #include "tools/common/exit_status.h"
 #include "tools/jobquery/ae_profile.h"
 
@@ -21,18 +23,16 @@ constexpr int kNoSqlca = -1;
 constexpr int kInitialisationFailed = -10003;
 
 // The stored path, when it fits the value buffer with its NUL.
-bool readScriptPath(AEProfile& profile, const DString& script, char (&value)[kValueSize]) {
-  std::memset(value, 0, sizeof value);
+bool readScriptPath(AEProfile& profile, const std::string& script, char (&value)[kValueSize]) {
   void* data = nullptr;
-  const uint32_t length = profile.getData(&data, kPathKey, script);
+  const uint32_t length = profile.getData(&data, kPathKey, script.c_str());
   const std::string_view text(static_cast<const char*>(data),
                               data ? strnlen(static_cast<const char*>(data), length) : 0);
   const bool fits = text.size() < sizeof value;
-  if (fits) {
-    text.copy(value, text.size());
-  } else {
+  copyField(value, fits ? text : std::string_view());
+  if (!fits) {
     std::fprintf(stderr, "jobquery: the path of script %s is too long (%zu characters)\n",
-                 script.data(), text.size());
+                 script.c_str(), text.size());
   }
   delete[] static_cast<uint8_t*>(data);
   return fits;
@@ -50,10 +50,10 @@ int listScriptPathnames() {
   AEProfile::Cursor scripts(profile);
   char value[kValueSize];
   for (scripts.setToFirst(); scripts.isValid(); scripts.setToNext()) {
-    const long number = DString(scripts.name()).asInt();
+    const long number = std::strtol(scripts.name(), nullptr, 10);
     if (number == 0) continue;
-    const DString script(static_cast<unsigned long>(number));
-    if (!profile.containsKeyName(kPathKey, script)) continue;
+    const std::string script = std::to_string(static_cast<unsigned long>(number));
+    if (!profile.containsKeyName(kPathKey, script.c_str())) continue;
     if (!readScriptPath(profile, script, value) || value[0] == '\0') continue;
     if (std::strncmp(value, installPath, prefix) == 0) std::printf("%s\n", value);
   }

@@ -1,8 +1,9 @@
 // Where a profile's file and its backup lie: the install path, or "." without one.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
+#include "common/field.h"
 #include "platform/libvyr/instance.h"
 
 namespace vyr {
@@ -11,9 +12,9 @@ class ProfilePaths {
  public:
   explicit ProfilePaths(const char* name) {
     char directory[kInstallPathSize];
-    if (sqloipth(directory) != 0) std::snprintf(directory, sizeof directory, ".");
-    valid_ = fits(std::snprintf(profile_, sizeof profile_, "%s%c%s.prf", directory, '/', name)) &&
-             fits(std::snprintf(backup_, sizeof backup_, "%s%c%s.bak", directory, '/', name));
+    if (sqloipth(directory) != 0) copyField(directory, ".");
+    const std::string base = std::string(textOf(directory, sizeof directory)) + '/' + name;
+    valid_ = copyField(profile_, base + ".prf") && copyField(backup_, base + ".bak");
   }
 
   // False when a path would be longer than 255 characters.
@@ -23,7 +24,6 @@ class ProfilePaths {
 
  private:
   static constexpr size_t kMaxPath = 256;
-  static bool fits(int length) { return length >= 0 && static_cast<size_t>(length) < kMaxPath; }
 
   char profile_[kMaxPath];
   char backup_[kMaxPath];

@@ -13,7 +13,7 @@ namespace Exit {
 enum Value : int { Defined = 0, Undefined = 1, Usage = 1 };
 }  // namespace Exit
 
-// The service name is "VYR_" and the instance name, in a field of 68 bytes.
+// The longest instance name that the system accepts.
 constexpr size_t kMaxInstanceName = 63;
 
 [[noreturn]] void usage() {
@@ -21,11 +21,9 @@ constexpr size_t kMaxInstanceName = 63;
   std::exit(Exit::Usage);
 }
 
-// The caller has checked the name's length, so the service name is never cut.
 int chkserv(const std::string& instance) {
-  char service[sizeof "VYR_" + kMaxInstanceName];
-  std::snprintf(service, sizeof service, "VYR_%s", instance.c_str());
-  return getservbyname(service, "tcp") ? Exit::Defined : Exit::Undefined;
+  const std::string service = "VYR_" + instance;
+  return getservbyname(service.c_str(), "tcp") ? Exit::Defined : Exit::Undefined;
 }
 
 }  // namespace

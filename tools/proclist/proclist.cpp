@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "platform/process_table.h"
 #include "tools/proclist/columns.h"
 #include "tools/proclist/process_info.h"
@@ -72,9 +73,8 @@ void print_process(const proc_slot& slot, const prpsinfo& info, time_t now) {
 }
 
 void list_vyrps(int partition) {
-  char marker[32];
-  std::snprintf(marker, sizeof marker, "%s%.3d", kPartitionMarkerPrefix, partition);
-  const key_t key = ftok(marker, kProcessTableProject);
+  const std::string marker = vyr::formatText("%s%.3d", kPartitionMarkerPrefix, partition);
+  const key_t key = ftok(marker.c_str(), kProcessTableProject);
   const int segment = key == -1 ? -1 : shmget(key, kProcessTableSize, 0400);
   if (segment < 0) return;
   // Read-only: a lister has no business writing the engine's table.
@@ -107,6 +107,7 @@ void list_marked_partitions() {
     }
   }
   closedir(directory);
+  if (partitions.empty()) return;  // qsort takes no null array, even an empty one.
   std::qsort(partitions.data(), partitions.size(), sizeof(int16_t), cmpnode);
   for (auto partition = partitions.rbegin(); partition != partitions.rend(); ++partition) {
     list_vyrps(*partition);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/field.h"
 #include "platform/libvyr.h"
 #include "tools/common/embedded_sql.h"
 #include "tsplist_package.h"
@@ -131,8 +132,8 @@ void write_record(FILE* file, const SQLB_TBSCONTQRY_DATA& container) {
   container_rec record{};
   record.tablespace = tablespace_id;
   record.partition = partition;
-  std::memcpy(record.name, container.name, strnlen(container.name, sizeof record.name - 1));
-  std::strncpy(record.type, typeText(container.contType), sizeof record.type);
+  copyField(record.name, fieldText(container.name));
+  copyField(record.type, typeText(container.contType));
   record.pages = hasPages(container.contType) ? container.totalPages : 0;
   std::fwrite(&record, sizeof record, 1, file);
 }
@@ -183,8 +184,7 @@ int main(int argc, char** argv) {
                  kMaxDatabaseName);
     return 0;
   }
-  std::memset(dbname, ' ', kMaxDatabaseName);
-  std::memcpy(dbname, argv[1], std::strlen(argv[1]));
+  padText(dbname, kMaxDatabaseName, argv[1]);
   if (runSql(package, CallType::Connect, ConnectForm::To, Statement::Connect,
              {{SqlType::Char, sizeof dbname, dbname, nullptr}}) != 0) {
     return 0;

@@ -118,8 +118,14 @@ int cfgRemoveWkstnEntry(cfgIntCB* cb, cfgRemoveWkstnEntryData* request, sqlca* c
     request->firstAdminNode =
         cb->getAdminNodeList() ? cb->getAdminNodeList()->getFirstNode() : nullptr;
   }
-  const int rc = tree ? tree->removeByEntryPointer(workstation) : Result::NotInList;
-  if (rc != 0) return op.fail(Result::Internal, rc);
+  cfgWorkstation* held = nullptr;
+  for (cfgWorkstation* w = tree ? tree->getFirstWorkstation() : nullptr; w && !held;
+       w = w->next()) {
+    if (w == workstation) held = w;
+  }
+  if (!held) return op.fail(Result::Internal, Result::NotInList);
+  cb->forgetWorkstation(held);
+  if (const int rc = tree->removeByEntryPointer(held)) return op.fail(Result::Internal, rc);
   request->firstWorkstation = tree->getFirstWorkstation();
   return op.succeed();
 }

@@ -12,7 +12,7 @@ class CFGAPI_EXPORT cfgEntryList {
   cfgEntryList() = default;
   cfgEntryList(const cfgEntryList&) = delete;
   cfgEntryList& operator=(const cfgEntryList&) = delete;
-  ~cfgEntryList() { removeAll(); }
+  ~cfgEntryList();
 
   // A new default entry at the end, or null when there is no memory (the list is unchanged).
   Entry* add();
@@ -44,6 +44,6 @@ class CFGAPI_EXPORT cfgEntryList {
   int32_t count_ = 0;
 
  private:
-  bool contains(const Entry* entry) const;
-  void unlink(Entry* entry);
+  CFGAPI_HIDDEN bool contains(const Entry* entry) const;
+  CFGAPI_HIDDEN void unlink(Entry* entry);
 };

@@ -216,7 +216,7 @@ class CFGAPI_EXPORT cfgNode {
   template <typename>
   friend class cfgEntryList;
 
-  void releaseRecords();
+  CFGAPI_HIDDEN void releaseRecords();
 
   char name_[9] = {};
   char comment_[31] = {};

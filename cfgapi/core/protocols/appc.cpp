@@ -12,6 +12,10 @@ namespace {
 
 constexpr char kDefaultXidBlock[] = "05D";
 constexpr char kDefaultSessionMode[] = "QORRDB";
+// Where an exported profile keeps this machine's definitions.
+constexpr char kLocalAppcGroup[] = "Local_APPC";
+constexpr char kLocalNetbiosGroup[] = "LOCAL_NETBIOS";
+constexpr char kYes[] = "Yes";
 // A symbolic destination query answers above this with a failure.
 constexpr int kAppcQueryLimit = 255;
 
@@ -150,6 +154,39 @@ int appcExchange(cfgIntCB* cb, Operation& op, int probe, Step step) {
   return op.passOn(terminateAndJudge(cycle, op, result));
 }
 
+// One value of a profile group, cut to the field, or empty.
+template <size_t N>
+void readProfileKey(const char* path, const char* group, const char* key, char (&field)[N]) {
+  std::memset(field, 0, N);
+  if (CLI_iniReadStr(path, group, key, field, static_cast<int>(N), "", 0) <= 0) field[0] = '\0';
+}
+
+bool readsYes(const char* path, const char* group, const char* key) {
+  char value[4] = {};
+  readProfileKey(path, group, key, value);
+  return sqlomcpi(value, kYes, 0) == 0;
+}
+
+// The local definition as an exported profile carries it.
+void readLocalAppc(const char* path, cfgAPPCData& values) {
+  values = cfgAPPCData{};
+  readProfileKey(path, kLocalAppcGroup, "LU_Name", values.localLuName);
+  readProfileKey(path, kLocalAppcGroup, "LU_NetID", values.localLuNetId);
+  readProfileKey(path, kLocalAppcGroup, "CP_Name", values.localCpName);
+  char cpNetId[9] = {};
+  readProfileKey(path, kLocalAppcGroup, "CP_NetID", cpNetId);
+  if (cpNetId[0] == '\0') {
+    copyBetween(values.localCpNetId, values.localLuNetId);
+  } else {
+    copyBetween(values.localCpNetId, cpNetId);
+  }
+  readProfileKey(path, kLocalAppcGroup, "XIDBlk", values.localXidBlock);
+  readProfileKey(path, kLocalAppcGroup, "XIDNum", values.localXidNumber);
+  values.localFlag = 1;
+  values.defaultLu = readsYes(path, kLocalAppcGroup, "DefaultLLU") ? 1 : 0;
+  values.quietMode = readsYes(path, kLocalAppcGroup, "QuietMode") ? 1 : 0;
+}
+
 }  // namespace
 
 int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlca* ca) {
@@ -171,8 +208,7 @@ int cfgSaveAppcValues(cfgIntCB* cb, char* symDestName, cfgAPPCData* values, sqlc
 int cfgSaveLocalAppc(cfgIntCB* cb, cfgLocalAppcData* request, sqlca* ca) {
   Operation op(Function::SaveLocalAppc, CFG_SQLCA_CFGAPLOC, ca);
   if (!request || !request->appcData) return op.fail(Result::Internal, Reason::BadValue);
-  // Values from a profile file come through the profile reader, which this build lacks.
-  if (!empty(request->profileName)) return op.fail(Result::BadProfile);
+  if (!empty(request->profileName)) readLocalAppc(request->profileName, *request->appcData);
   if (const int rc = cfgVerifyAPPCValues(cb, 1, request->appcData)) return op.passOn(rc);
   return appcExchange(cb, op, 17, [&](caProIf_data_t& data, caProIf_ctl_t* control) {
     putLocalValues(data.appc, *request->appcData);
@@ -187,7 +223,11 @@ int cfgSaveLocalAppc(cfgIntCB* cb, cfgLocalAppcData* request, sqlca* ca) {
 int cfgSaveLocalNetbios(cfgIntCB* cb, cfgLocalNetbiosData* request, sqlca* ca) {
   Operation op(Function::SaveLocalNetbios, CFG_SQLCA_CFGNBLOC, ca);
   if (!request || !request->nname) return op.fail(Result::Internal, Reason::BadValue);
-  if (!empty(request->profileName)) return op.fail(Result::BadProfile);
+  if (!empty(request->profileName)) {
+    char name[9] = {};
+    readProfileKey(request->profileName, kLocalNetbiosGroup, "Nname", name);
+    copyText(request->nname, sizeof name, name);
+  }
   cfgInstance* instance = cb->findthisinstance();
   if (!instance) return op.fail(Result::Internal, Reason::InstanceNotFound);
   instance->getcurdbmcfg()->setnname(request->nname);

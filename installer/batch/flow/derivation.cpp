@@ -10,20 +10,6 @@ namespace {
 
 using namespace BatchPanel;
 
-struct Authentication {
-  const char* value;
-  int radio;
-};
-constexpr Authentication kAuthentications[] = {
-    {"SERVER", 1055},
-    {"CLIENT", 1057},
-    {"DCS", 1059},
-    {"DCE", 1061},
-    {"SERVER_ENCRYPT", 1063},
-    {"DCS_ENCRYPT", 1065},
-    {"DCE_SERVER_ENCRYPT", 1067},
-};
-
 // The response codes of the configuration values of each account, which name their owner.
 struct OwnedRange {
   TypeResponseCode first, last;
@@ -31,8 +17,8 @@ struct OwnedRange {
   const char* ownerKeyword;
 };
 constexpr OwnedRange kOwnedRanges[] = {
-    {1100, 1246, 1000, "VYR.USER_NAME"},
-    {2100, 2204, 2000, "ADMIN.USER_NAME"},
+    {ResponseCode::InstanceConfig, 1246, ResponseCode::OwnerUser, "VYR.USER_NAME"},
+    {ResponseCode::AdminConfig, 2204, ResponseCode::AdminUser, "ADMIN.USER_NAME"},
 };
 
 }  // namespace
@@ -90,8 +76,8 @@ void deriveInstance(const Panels& p, const std::string& authentication) {
   const bool ipx = p.service(InstanceSocket, VYRIProtocol::IsIPXRunning(), protocol, user, true);
   if (ipx) p.choose(InstanceRegisterIpx, p.given(InstanceIpxUser));
   p.choose(InstanceUsesIpx, ipx);
-  for (const Authentication& row : kAuthentications)
-    if (authentication == row.value) v.SelectApplyValue(panelId(row.radio));
+  for (const AuthenticationChoice& row : kAuthentications)
+    if (authentication == row.name) v.SelectApplyValue(row.radio);
 }
 
 void deriveFeatures(const Panels& p) {

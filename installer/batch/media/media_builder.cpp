@@ -26,7 +26,7 @@ constexpr char kInstallDirectory[] = "opt/RIVave/V7.1";
 const std::set<TypePackageCode> kLeftOut = {10, 31, 56, 59};
 
 namespace Carrier {
-enum : TypePackageCode { Client = 1, ServerRuntime = 4, BaseFiles = 22 };
+enum : TypePackageCode { Client = 1, Jdbc = 2, ServerRuntime = 4, BaseFiles = 22 };
 }  // namespace Carrier
 
 // The programs that each carrier puts in place, beside bin/, all of them the one binary.
@@ -56,6 +56,26 @@ bool link(const fs::path& target, const fs::path& at) {
   return !error || failed("link " + at.string());
 }
 
+// The installers with their texts, and the programs that they run from beside themselves.
+bool writeInstallFolder(const fs::path& build, const fs::path& install) {
+  std::error_code error;
+  fs::create_directories(install / "prt", error);
+  for (const char* file : {"batchsetup", "menuset"}) {
+    if (!fs::exists(build / "installers" / file)) continue;
+    fs::copy_file(build / "installers" / file, install / file, fs::copy_options::overwrite_existing,
+                  error);
+    if (error) return failed(std::string("copy ") + file);
+  }
+  for (const char* file : {"menuset.rcx", "menuset.cat"}) {
+    const fs::path source = build / "media/install" / file;
+    if (fs::equivalent(source, install / file, error)) continue;
+    fs::copy_file(source, install / file, fs::copy_options::overwrite_existing, error);
+    if (error) return failed(std::string("copy ") + file);
+  }
+  return link("../bin/vyrprograms", install / "vyriexec") &&
+         link("../../bin/vyrprograms", install / "prt/vyriprt");
+}
+
 bool writePayload(TypePackageCode code, const std::string& name, const fs::path& build,
                   const fs::path& root) {
   const fs::path product = root / kInstallDirectory;
@@ -66,6 +86,13 @@ bool writePayload(TypePackageCode code, const std::string& name, const fs::path&
   if (code == Carrier::Client) {
     for (const char* folder : {"bin", "lib", "bnd", "msg"})
       if (!copyFolder(build / folder, product / folder)) return false;
+    // The installed product keeps its installers, to set up further instances later.
+    if (!writeInstallFolder(build, product / "install")) return false;
+  }
+  if (code == Carrier::Jdbc) {
+    fs::create_directories(product / "java", error);
+    fs::copy_file(build / "java/vyrsqlj.jar", product / "java/vyrsqlj.jar", error);
+    if (error) return failed("copy vyrsqlj.jar");
   }
   if (code == Carrier::ServerRuntime) {
     for (const auto& [folder, programs] : kProgramFolders)
@@ -90,30 +117,15 @@ bool writePackage(VYRIDefinition& tables, TypePackageCode code, const fs::path& 
 }
 
 bool writeInstallers(const fs::path& build, const fs::path& media) {
-  const fs::path install = media / "install";
-  std::error_code error;
-  fs::create_directories(install / "prt", error);
-  for (const char* file : {"batchsetup", "menuset"}) {
-    if (!fs::exists(build / "installers" / file)) continue;
-    fs::copy_file(build / "installers" / file, install / file, fs::copy_options::overwrite_existing,
-                  error);
-    if (error) return failed(std::string("copy ") + file);
-  }
-  for (const char* file : {"menuset.rcx", "menuset.cat"}) {
-    const fs::path source = build / "media/install" / file;
-    if (fs::equivalent(source, install / file, error)) continue;
-    fs::copy_file(source, install / file, fs::copy_options::overwrite_existing, error);
-    if (error) return failed(std::string("copy ") + file);
-  }
+  if (!writeInstallFolder(build, media / "install")) return false;
   if (!copyFolder(build / "lib", media / "lib")) return false;
+  std::error_code error;
   fs::create_directories(media / "bin", error);
   fs::copy_file(build / "bin/vyrprograms", media / "bin/vyrprograms",
                 fs::copy_options::overwrite_existing, error);
   if (error) return failed("copy vyrprograms");
   return link("vyrprograms", media / "bin/vyrusrinf") &&
-         link("vyrprograms", media / "bin/vyrgpinf") &&
-         link("../bin/vyrprograms", install / "vyriexec") &&
-         link("../../bin/vyrprograms", install / "prt/vyriprt");
+         link("vyrprograms", media / "bin/vyrgpinf");
 }
 
 // Empties the media, but keeps the installers' texts when they are the build's own.

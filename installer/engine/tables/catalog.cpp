@@ -9,9 +9,9 @@ namespace {
 
 // Hidden controls: packages that every product of a kind needs, chosen through the products.
 constexpr int kClientCarrier = kClientCarrierPanel;
-constexpr int kBaseFiles = 106;
-constexpr int kJavaRuntime = 118;
-constexpr int kServerRuntime = 256;
+constexpr int kBaseFiles = toInt(TypePanelID::BaseFiles);
+constexpr int kJavaRuntime = toInt(TypePanelID::ClientRuntimeJava);
+constexpr int kServerRuntime = toInt(TypePanelID::ServerRuntime);
 constexpr int kCopyServices = 261;
 constexpr int kSampleFiles = 269;
 constexpr int kAdminServer = 271;
@@ -75,6 +75,8 @@ constexpr const char* kMessageLanguages[] = {
     "JAE", "KO",  "ZHS", "ZHT", "ZTE", "DA", "DAI", "FI", "FII", "NO",  "NOI",
     "SV",  "SVI", "CS",  "HU",  "PL",  "TR", "RU",  "BG", "SL",  "NL",  "NLI"};
 
+static_assert(std::size(kMessageLanguages) == kMessageLanguageCount);
+
 // The message catalogues that this platform has.
 constexpr bool messageCatalogueExists(int k) {
   return k == 2 || k == 4 || k == 6 || k == 9 || k == 11 || k == 32;
@@ -84,6 +86,8 @@ constexpr const char* kDocumentLanguages[] = {"en", "fr", "de", "es", "it", "br"
                                               "cn", "tw", "da", "fi", "no", "sv", "cs", "hu",
                                               "pl", "tr", "ru", "bg", "sl", "nl"};
 
+static_assert(std::size(kDocumentLanguages) == kHtmlLanguageCount);
+
 struct CatalogText {
   std::string label;
   std::string stem;
@@ -91,10 +95,10 @@ struct CatalogText {
 
 std::vector<PackageSpec> buildPackages() {
   static std::vector<CatalogText> texts;  // owns the labels and stems of the generated rows
-  texts.reserve(33 + 22 + 14);
+  texts.reserve(kMessageLanguageCount + kDocumentCount);
   std::vector<PackageSpec> packages(std::begin(kProductPackages), std::end(kProductPackages));
   // Packages 60 to 92: message catalogues, before the documentation.
-  for (int k = 0; k < 33; ++k) {
+  for (int k = 0; k < kMessageLanguageCount; ++k) {
     texts.push_back(
         {std::string("P_MSG_") + kMessageLanguages[k], std::string("ms") + kMessageLanguages[k]});
     for (char& c : texts.back().stem) c = static_cast<char>(c | 0x20);
@@ -102,16 +106,17 @@ std::vector<PackageSpec> buildPackages() {
                         messageCatalogueExists(k) ? texts.back().stem.c_str() : nullptr,
                         kFirstMessagePanel + 2 * k, 159 + k});
   }
-  for (int k = 0; k < 36; ++k) {
-    const bool html = k < 22;
-    const char* language = kDocumentLanguages[html ? k : k - 22];
+  for (int k = 0; k < kDocumentCount; ++k) {
+    const bool html = k < kHtmlLanguageCount;
+    const char* language = kDocumentLanguages[html ? k : k - kHtmlLanguageCount];
     std::string upper = language;
     for (char& c : upper) c = static_cast<char>(c & ~0x20);
     texts.push_back({std::string(html ? "P_DOC_HT_" : "P_DOC_WH_") + upper,
                      std::string(html ? "ht" : "wh") + language});
-    packages.push_back({93 + k, texts.back().label.c_str(), texts.back().stem.c_str(),
-                        html ? kFirstHtmlPanel + 2 * k : kFirstWarehousePanel + 2 * (k - 22),
-                        192 + k});
+    packages.push_back(
+        {93 + k, texts.back().label.c_str(), texts.back().stem.c_str(),
+         html ? kFirstHtmlPanel + 2 * k : kFirstWarehousePanel + 2 * (k - kHtmlLanguageCount),
+         192 + k});
   }
   return packages;
 }

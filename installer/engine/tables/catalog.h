@@ -53,6 +53,57 @@ TypePackageCode packageOfPanel(int panel);
 constexpr int kFirstMessagePanel = 733;
 constexpr int kFirstHtmlPanel = 811;
 constexpr int kFirstWarehousePanel = 855;
+
+// The languages of the message catalogues and of the documentation, in their windows' order.
+enum class MessageLanguage {
+  En,
+  Fr,
+  Fri,
+  De,
+  Dei,
+  Es,
+  Esi,
+  It,
+  Iti,
+  Ptb,
+  Ja,
+  Jae,
+  Ko,
+  Zhs,
+  Zht,
+  Zte,
+  Da,
+  Dai,
+  Fi,
+  Fii,
+  No,
+  Noi,
+  Sv,
+  Svi,
+  Cs,
+  Hu,
+  Pl,
+  Tr,
+  Ru,
+  Bg,
+  Sl,
+  Nl,
+  Nli
+};
+enum class DocumentLanguage { En, Fr, De, Es, It, Br, Ja, Ko, Cn, Tw, Da, Fi, No, Sv };
+constexpr int kMessageLanguageCount = static_cast<int>(MessageLanguage::Nli) + 1;
+constexpr int kHtmlLanguageCount = 22;
+// The warehouse documentation has the first of the document languages.
+constexpr int kWarehouseLanguageCount = static_cast<int>(DocumentLanguage::Sv) + 1;
+constexpr int kDocumentCount = kHtmlLanguageCount + kWarehouseLanguageCount;
+
+constexpr int messagePanel(MessageLanguage language) {
+  return kFirstMessagePanel + 2 * static_cast<int>(language);
+}
+constexpr int warehouseDocumentPanel(DocumentLanguage language) {
+  return kFirstWarehousePanel + 2 * static_cast<int>(language);
+}
+
 // The hidden control of the product's system links: it follows the client package's choice.
 constexpr int kSystemLinksPanel = 107;
 constexpr int kClientCarrierPanel = 105;

@@ -15,7 +15,6 @@ namespace vyr {
 namespace {
 
 constexpr int kPanelRows = 1700;
-constexpr int kEditCharacter = 54;
 
 bool isFocusable(TypeStyle style) {
   switch (style) {
@@ -41,7 +40,7 @@ void addRow(std::vector<PanelRow>& rows, const ControlSpec& control) {
 }
 
 void bindInput(std::vector<EventRow>& events, const ControlSpec& control) {
-  auto bind = [&](int key) { events.push_back({control.id, key, kEditCharacter}); };
+  auto bind = [&](int key) { events.push_back({control.id, key, Screen::TypeCharacter}); };
   switch (control.accepts) {
     case Accepts::Digits: bind(Key::Digits); break;
     case Accepts::Path:
@@ -180,6 +179,10 @@ Rings buildRings() {
   return rings;
 }
 
+// The protocol boxes of the choice windows, each with its detail window.
+constexpr std::pair<int, int> kProtocolBoxes[] = {
+    {1071, 1114}, {1075, 1149}, {1089, 1127}, {1093, 1168}, {1103, 1138}};
+
 int kindOf(ComponentKind kind) {
   switch (kind) {
     case ComponentKind::Required: return Dependency::ReadLinked;
@@ -209,10 +212,16 @@ std::vector<DependencyRow> buildDependencies() {
   // The languages of the message and documentation windows are optional components.
   const int messages = toInt(TypePanelID::MessagesBox);
   const int documents = toInt(TypePanelID::DocumentationBox);
-  for (int k = 0; k < 33; ++k) add(kFirstMessagePanel + 2 * k, messages, Dependency::Optional);
-  for (int k = 0; k < 22; ++k) add(kFirstHtmlPanel + 2 * k, documents, Dependency::Optional);
-  for (int k = 0; k < 14; ++k) add(kFirstWarehousePanel + 2 * k, documents, Dependency::Optional);
+  for (int k = 0; k < kMessageLanguageCount; ++k)
+    add(kFirstMessagePanel + 2 * k, messages, Dependency::Optional);
+  for (int k = 0; k < kHtmlLanguageCount; ++k)
+    add(kFirstHtmlPanel + 2 * k, documents, Dependency::Optional);
+  for (int k = 0; k < kWarehouseLanguageCount; ++k)
+    add(kFirstWarehousePanel + 2 * k, documents, Dependency::Optional);
   add(kSystemLinksPanel, kClientCarrierPanel, Dependency::ReadLinked);
+  // A protocol's box in a choice window goes with the protocol's detail window: an account that
+  // takes a protocol's defaults ticks the box, and one that drops the protocol clears it.
+  for (const auto& [box, detail] : kProtocolBoxes) add(box, detail, Dependency::Default);
   for (const int panel : rings.members) {
     if (!placed.contains(panel)) add(panel, 0, 0);
   }

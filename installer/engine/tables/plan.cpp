@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "installer/engine/command_line.h"
 #include "installer/engine/tables.h"
 #include "installer/engine/tables/catalog.h"
 #include "installer/engine/tables/parameters.h"
@@ -251,9 +250,10 @@ PlanBuilder buildPlan() {
       plan.map(id, Status::ToCleanUp, Execution::Wait, command(C::PackageRemove));
     }
   }
-  for (int k = 0; k < 36; ++k) {
+  for (int k = 0; k < kDocumentCount; ++k) {
     const int id = toInt(TypeTaskID::FirstHtmlDoc) + k;
-    const int panel = k < 22 ? kFirstHtmlPanel + 2 * k : kFirstWarehousePanel + 2 * (k - 22);
+    const int panel = k < kHtmlLanguageCount ? kFirstHtmlPanel + 2 * k
+                                             : kFirstWarehousePanel + 2 * (k - kHtmlLanguageCount);
     plan.task(id, Severity::Ignore, kDocumentLabels[k], panel, G::Documentation);
     plan.map(id, Status::ToAdd, Execution::NoWait, command(C::HtmlInstall));
     plan.map(id, Status::ToRemove, Execution::NoWait, command(C::HtmlRemove));

@@ -788,8 +788,8 @@ WindowSpec languageWindow(int id, const char* label, int help, TypeMessageCode o
 
 std::vector<WindowSpec> buildWindows() {
   std::vector<WindowSpec> windows = kDeclaredWindows;
-  WindowSpec messages =
-      languageWindow(732, "MIM_D", 5804, Message::ShowWarnings, {{kFirstMessagePanel, 33}});
+  WindowSpec messages = languageWindow(732, "MIM_D", 5804, Message::ShowWarnings,
+                                       {{kFirstMessagePanel, kMessageLanguageCount}});
   for (const ControlSpec& control :
        {button(799, "L_SELECT"), button(800, "L_DESELECT"), button(801, "L_DEFAULT"),
         button(802, "L_OK", Message::ShowWarnings), button(803, "L_CANCEL", Message::CloseWindow),
@@ -797,8 +797,9 @@ std::vector<WindowSpec> buildWindows() {
     messages.controls.push_back(control);
   }
   windows.push_back(std::move(messages));
-  WindowSpec documents =
-      languageWindow(810, "MID_D", 5888, 5886, {{kFirstHtmlPanel, 22}, {kFirstWarehousePanel, 14}});
+  WindowSpec documents = languageWindow(
+      810, "MID_D", 5888, 5886,
+      {{kFirstHtmlPanel, kHtmlLanguageCount}, {kFirstWarehousePanel, kWarehouseLanguageCount}});
   for (const ControlSpec& control :
        {button(883, "L_SELECT"), button(884, "L_DESELECT"), button(885, "L_DEFAULT"),
         button(886, "L_OK"), button(887, "L_CANCEL", Message::CloseWindow),

@@ -84,7 +84,7 @@ TEST(Codec, WritesAndReadsTheConnectionTexts) {
 }
 
 TEST(Codec, CarriesTheSyncPointValues) {
-  cfgsUpdSPMParms values{};
+  struct cfgsUpdSPMParms values {};
   copyField(values.values.tpMonName, "TM");
   copyField(values.values.tmDatabase, "TMDB");
   copyField(values.values.spmName, "SPM");
@@ -95,7 +95,7 @@ TEST(Codec, CarriesTheSyncPointValues) {
   char buffer[4100];
   ASSERT_EQ(cfgWriteToBuffer(81, buffer, &values), 0);
   EXPECT_STREQ(buffer, "TM TMDB SPM /logs 256 180 rest");
-  cfgsUpdSPMParms back{};
+  struct cfgsUpdSPMParms back {};
   ASSERT_EQ(cfgReadFromBuffer(80, buffer, &back), 0);
   EXPECT_EQ(back.values.spmMaxResync, 180);
   EXPECT_STREQ(back.values.spmLogPath, "/logs");

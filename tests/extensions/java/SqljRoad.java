@@ -62,6 +62,7 @@ public class SqljRoad {
     }
     System.out.println("install " + rc);
     if (rc != 0) System.exit(1);
+    System.out.println("package " + new String(installer.programId, 8, 8, "US-ASCII").trim());
     VYRInstallRecord.write(args[1], installer, profile);
     System.out.println("described " + VYRInstallRecord.join(installer.describedTypes));
     System.out.println("precisions " + VYRInstallRecord.join(installer.precisions));

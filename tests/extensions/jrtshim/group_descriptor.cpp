@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/field.h"
 #include "platform/program_id.h"
 
 namespace vyr::test {
@@ -44,7 +45,7 @@ GroupDescriptor::GroupDescriptor(const std::vector<HostVariable>& variables,
   const size_t allocated = doubled ? 2 * used : used;
   storage_.resize((sqldaSize(allocated) + 7) / 8);
   sqlda& da = *get();
-  std::memcpy(da.sqldaid, "SQLDA   ", sizeof da.sqldaid);
+  padField(da.sqldaid, "SQLDA");
   if (doubled) da.sqldaid[kSqldaDoubledAt] = kSqldaDoubled;
   da.sqldabc = static_cast<int32_t>(sqldaSize(allocated));
   da.sqln = static_cast<int16_t>(allocated);

@@ -23,3 +23,6 @@ static_assert(sizeof(cfgsTCPIP) == 276 && offsetof(cfgsTCPIP, port) == 272);
 static_assert(sizeof(cfgsAPPC) == 160 && offsetof(cfgsAPPC, appcValue1) == 72);
 static_assert(offsetof(cfgsAPPC, quietMode) == 156 && offsetof(cfgsAPPC, appcSpare) == 152);
 static_assert(sizeof(cfgsIPXSPX) == 330 && offsetof(cfgsIPXSPX, binderyPassword) == 201);
+
+// The control block of a remote-server handle.
+static_assert(sizeof(cfgsIntCB) == 40 && offsetof(cfgsIntCB, platform) == 36);

@@ -87,7 +87,9 @@ TEST_F(Proclist, TheProcessesComeWithTheStartedManagerAndGoWithIt) {
   EXPECT_THAT(proclist({}).output, MatchesRegex(blockOf(0)));
   const pid_t engine = engineOf(0);
   ASSERT_EQ(run({buildPath("bin/vyrstop")}, "", {.environment = owner}).status, 0);
-  EXPECT_EQ(proclist({}).output, "");
+  const CommandResult stopped = proclist({});
+  EXPECT_EQ(stopped.output, "");
+  EXPECT_EQ(stopped.status, 0) << stopped;
   EXPECT_NE(kill(engine, 0), 0);
 }
 

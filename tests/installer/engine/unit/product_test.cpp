@@ -5,7 +5,7 @@
 namespace vyr {
 namespace {
 
-class Product : public testing::Test {
+class ProductRules : public testing::Test {
  protected:
   void SetUp() override {
     VYRIDefinition::SetPlatform(Platform::This);
@@ -16,7 +16,7 @@ class Product : public testing::Test {
   VYRIProduct product;
 };
 
-TEST_F(Product, AWarehouseLanguageBringsItsCatalogueTheBaseAndJava) {
+TEST_F(ProductRules, AWarehouseLanguageBringsItsCatalogueTheBaseAndJava) {
   product.SelectApplyValue(panelId(857));
   product.PrepareTasks();
   for (const int panel : {106, 97, 737, 118, 89}) EXPECT_TRUE(selected(panel)) << panel;
@@ -26,7 +26,7 @@ TEST_F(Product, AWarehouseLanguageBringsItsCatalogueTheBaseAndJava) {
   EXPECT_EQ(product.GetTaskStatus(TypeTaskID::JavaRuntimePackage), Status::ToAdd);
 }
 
-TEST_F(Product, TheSystemLinksFollowTheClientPackage) {
+TEST_F(ProductRules, TheSystemLinksFollowTheClientPackage) {
   const TypePanelID links = product.GetReference(TypeTaskID::SystemLinks);
   ASSERT_NE(links, TypePanelID::None) << "every package task has its control";
   EXPECT_EQ(product.GetStyle(links), Style::CheckBox);
@@ -43,7 +43,7 @@ TEST_F(Product, TheSystemLinksFollowTheClientPackage) {
   EXPECT_EQ(product.GetTaskStatus(TypeTaskID::SystemLinks), Status::ToRemove);
 }
 
-TEST_F(Product, OneLanguageOfBothDocumentationsIsInstalledOnce) {
+TEST_F(ProductRules, OneLanguageOfBothDocumentationsIsInstalledOnce) {
   product.SelectApplyValue(panelId(811));
   product.SelectApplyValue(panelId(855));
   product.PrepareTasks();
@@ -51,12 +51,12 @@ TEST_F(Product, OneLanguageOfBothDocumentationsIsInstalledOnce) {
   EXPECT_EQ(product.GetTaskStatus(TypeTaskID::FirstWarehouseDoc), Status::Initial);
 }
 
-TEST_F(Product, AServerEditionChoosesItsRequiredAndDefaultComponents) {
+TEST_F(ProductRules, AServerEditionChoosesItsRequiredAndDefaultComponents) {
   product.PrepareSelection(panelId(28), Selection::Default);
   EXPECT_TRUE(selected(28)) << "the carrier is stored on the product";
-  EXPECT_TRUE(product.IsSelectedProduct(32));
-  EXPECT_TRUE(product.IsSelectedProduct(2048));
-  EXPECT_FALSE(product.IsSelectedProduct(1));
+  EXPECT_TRUE(product.IsSelectedProduct(Product::Enterprise));
+  EXPECT_TRUE(product.IsSelectedProduct(Product::ServerRuntime));
+  EXPECT_FALSE(product.IsSelectedProduct(Product::ClientOnly));
   EXPECT_TRUE(selected(16)) << "the client comes with the server";
   EXPECT_TRUE(selected(277));
   EXPECT_FALSE(selected(281)) << "an optional component";
@@ -68,13 +68,13 @@ TEST_F(Product, AServerEditionChoosesItsRequiredAndDefaultComponents) {
   EXPECT_FALSE(selected(277));
 }
 
-TEST_F(Product, APackageThatThisPlatformLacksIsNeverPlanned) {
+TEST_F(ProductRules, APackageThatThisPlatformLacksIsNeverPlanned) {
   product.SelectApplyValue(panelId(638));
   product.PrepareTasks();
   EXPECT_EQ(product.GetTaskStatus(product.GetPackageTask(54)), Status::Initial);
 }
 
-TEST_F(Product, CommandsGetTheMediaThePackageAndTheLanguage) {
+TEST_F(ProductRules, CommandsGetTheMediaThePackageAndTheLanguage) {
   product.SetDefaultValue(TypePanelID::MediaDirectory, "/cdrom/");
   product.SelectApplyValue(panelId(811));
   product.SelectApplyValue(panelId(853));

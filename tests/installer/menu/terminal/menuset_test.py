@@ -97,15 +97,24 @@ def fill_account(term, account):
     term.type(account["password"])
 
 
-def create_instance(term, owner, fenced):
+def create_instance(term, owner, fenced, protocols=None, features=None):
+    """`protocols`, when given, runs in the owner's window once its fields are filled;
+    `features` answers the feature steps, which are otherwise all declined."""
     term.wait_for("Create Instances")
     term.keys("Space")               # create a new instance
     term.wait_for("Instance Owner")
     fill_account(term, owner)
+    if protocols:
+        protocols(term)
     term.keys("F4")
     term.wait_for("Fenced User")
     fill_account(term, fenced)
     term.keys("F4")
+    if fenced["user"] == owner["user"]:
+        term.wait_for("VYI1750W")    # one account for both: OK keeps it so
+        term.keys("Enter")
+    if features:
+        features(term)
     # Each feature that the installed packages call for asks its question: No to all.
     deadline = time.time() + 30
     while "(*) Create a new instance" not in term.screen():
@@ -174,11 +183,76 @@ def wrap_package_tool(behaviour):
     os.chmod("/usr/sbin/pkgadd", 0o755)
 
 
-def first_screen(term):
+BINDERY_USER, BINDERY_PASSWORD = "netadm", "Bindery9"
+
+
+def switch_ipx_on():
+    """The IPX/SPX stack runs. The stand-in's registration program, which the instance owner
+    runs, records beside the machine's state: here the owner may write there."""
+    subprocess.run([os.path.join(BUILD, "bin", "vyrsim"), "stack", "on", "ipxspx"], check=True)
+    os.chmod("/var/vyr/v71", 0o777)
+
+
+def register_at_file_server(term):
+    """From the owner's filled window: both protocols are chosen by default; the instance is
+    registered at the file server through the IPX/SPX details."""
+    term.keys("Tab", "Enter")        # Properties
+    shown = term.wait_for("Instance Protocols")
+    term.keys("Up", "Up", "Up", "Up", "Up")   # back from the first radio to the IPX/SPX details
+    term.keys("Enter")
+    term.wait_for("Register at a file server")
+    term.keys("Tab", "Space", "Tab", "Tab", "Tab")
+    term.type(BINDERY_USER)
+    term.keys("Tab")
+    term.type(BINDERY_PASSWORD)
+    term.keys("F4")                  # the details are verified and kept
+    term.wait_for("Instance Protocols")
+    term.keys("F4")
+    term.wait_for("Instance Owner")
+    return shown
+
+
+def set_up_add_ons(term):
+    """The warehouse agent with its default code page, after its warning, and a target database;
+    then the query governor server with its database and its default service."""
+    term.wait_for("Set up the warehouse agent")
+    term.keys("F4")
+    term.wait_for("Code page [819")
+    term.keys("F4")
+    term.wait_for("VYI1330W")
+    term.keys("Enter")
+    term.wait_for("Catalog the target database")
+    term.keys("F4")
+    term.wait_for("Target database name")
+    for value in ("dbhost", "TGTNODE", "vyrc_tgt"):
+        term.type(value)
+        term.keys("Tab")
+    term.type("TGTDB")
+    term.keys("F4")
+    term.wait_for("Create the query governor server")
+    term.keys("F4")
+    term.wait_for("Result table space")
+    for value in ("QGDB", "QGTS", "/home/vyrinst1/qgts"):
+        term.type(value)
+        term.keys("Tab")
+    term.type("QGRES")
+    term.keys("F4")
+    term.wait_for("Service name [vqg1")
+    term.keys("F4")
+
+
+def first_screen(term, add_ons=False):
     shown = term.wait_for("Install Products")
     term.keys("Down", "Down")        # the enterprise edition
     term.keys("Space")
     shown = term.wait_for("[*] Enterprise edition")
+    if add_ons:
+        term.keys(*["Down"] * 6)     # on to the query governor server
+        term.keys("Space")
+        term.wait_for("[*] Query governor server")
+        term.keys("Down", "Down")    # and to the warehouse agent
+        term.keys("Space")
+        term.wait_for("[*] Warehouse agent")
     term.keys("F4")
     return shown
 
@@ -267,13 +341,23 @@ def inside(scenario):
     menuset = "./menuset"
     if scenario in ("cancel", "fail"):
         wrap_package_tool("sleep 30" if scenario == "cancel" else "exit 3")
+    if scenario == "ipx":
+        switch_ipx_on()
     term = Terminal(menuset, INSTALL)
     try:
-        first_screen(term)
-        create_instance(term, OWNER, FENCED)
+        first_screen(term, add_ons=scenario == "add-ons")
+        if scenario == "add-ons":
+            result["ports"] = term.wait_for("Warehouse Agent Ports")
+            term.keys("F4")
+            create_instance(term, OWNER, FENCED, features=set_up_add_ons)
+        elif scenario == "ipx":
+            def protocols(term):
+                result["protocols"] = register_at_file_server(term)
+            result["summary"] = create_instance(term, OWNER, OWNER, protocols)
+        else:
+            create_instance(term, OWNER, FENCED)
         if scenario == "cancel":
             term.wait_for("Cancel ]")
-            term.wait_for("Running", 10) if False else None
             shown = term.wait_for("Enterprise edition", 30)
             term.keys("Enter")   # Cancel of the running command
             result["stopped"] = term.wait_for("stopped")
@@ -297,6 +381,16 @@ def inside(scenario):
             term.keys("Enter")
             term.wait_for("Status")
             result["exit"] = finish(term)
+        if scenario == "add-ons":
+            result["addons"] = open("/var/vyr/v71/addons.reg").read()
+            result["services"] = open("/etc/services").read()
+            # Only what was catalogued can be uncatalogued.
+            result["uncatalog"] = subprocess.run(
+                ["./vyriexec", OWNER["user"], ". sqllib/vyrprofile; vyr uncatalog database TGTDB"
+                 " && vyr uncatalog node TGTNODE"], cwd=INSTALL, capture_output=True,
+                text=True).returncode
+        if scenario == "ipx":
+            result["addons"] = open("/var/vyr/v71/addons.reg").read()
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
         result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
         result["state"] = added_since(before)
@@ -368,6 +462,34 @@ class MenusetTest(unittest.TestCase):
         menu = self.on_machine("--inside", "second")
         self.assertIn("EXIT=0", menu["exit"])
         self.assertEqual(menu["state"]["instances"], ["vyrinst1", "vyrinst2"])
+
+    def test_the_add_on_features_get_their_services_and_databases(self):
+        menu = self.on_machine("--inside", "add-ons")
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertIn("[11001", menu["ports"])
+        self.assertRegex(menu["services"], r"vwd\s+11001/tcp")
+        self.assertRegex(menu["services"], r"vwlogger\s+11002/tcp")
+        self.assertEqual(menu["uncatalog"], 0)
+        self.assertRegex(menu["services"], r"vqg1\s+55000/tcp")
+        self.assertIn("vqg.vyrinst1=server service vqg1", menu["addons"])
+        for task in ("Catalog the target database", "Create the query governor server",
+                     "Set up the query governor database"):
+            self.assertRegex(menu["log"], task + r"\s+done")
+        self.assertNotIn("Ended with exit code", menu["log"])
+
+    def test_an_instance_on_ipx_registered_at_a_file_server_with_one_account(self):
+        menu = self.on_machine("--inside", "ipx")
+        self.assertIn("EXIT=0", menu["exit"])
+        # The owner's defaults choose both protocols, and the protocol window shows them chosen.
+        self.assertIn("[*] TCP/IP", menu["protocols"])
+        self.assertIn("[*] IPX/SPX", menu["protocols"])
+        # The file server's user is the one typed, not the instance owner.
+        self.assertIn("bindery.vyrinst1=%s" % BINDERY_USER, menu["addons"])
+        # The fenced user is the owner's account, made once.
+        self.assertEqual(menu["state"]["users"], [["vyrinst1", "/home/vyrinst1"]])
+        self.assertEqual(menu["state"]["instances"], ["vyrinst1"])
+        self.assertNotIn("Ended with exit code", menu["log"])
+        self.assertNotIn(BINDERY_PASSWORD, menu["log"])
 
     def test_a_cancelled_run_reports_and_rolls_back(self):
         menu = self.on_machine("--inside", "cancel")
