@@ -75,13 +75,19 @@ std::vector<std::string> neededLibraries(const std::string& file) {
   return needed;
 }
 
-// Copies of the system libraries' data that a program holds (stdout@GLIBC…) are not its own.
+// Copies of the system libraries' data that a program holds (stdout@GLIBC…) are not its own, nor
+// are the names that the sanitizers add to a sanitized build.
+bool ownName(const std::string& name) {
+  return name.find('@') == name.npos && !name.starts_with("__asan_") &&
+         !name.starts_with("__ubsan_") && !name.starts_with("__odr_asan.");
+}
+
 std::set<std::string> exportedNames(const std::string& file) {
   std::set<std::string> names;
   for (const std::string& line : lines(mustRun({"nm", "-D", "--defined-only", "-C", file}))) {
     const size_t start = line.find(' ', line.find(' ') + 1) + 1;
-    if (start == 0 || line.find('@', start) != line.npos) continue;
-    const std::string name = line.substr(start);
+    const std::string name = start == 0 ? "" : line.substr(start);
+    if (name.empty() || !ownName(name)) continue;
     names.insert(name.substr(0, name.find('(')));
   }
   return names;

@@ -113,6 +113,11 @@ int cfgEntryList<Entry>::unlinkEntry(Entry* entry, int absent) {
 }
 
 template <typename Entry>
+cfgEntryList<Entry>::~cfgEntryList() {
+  removeAll();
+}
+
+template <typename Entry>
 void cfgEntryList<Entry>::removeAll() {
   TraceScope trace = traceOf<Entry>(ListOperation::RemoveAll);
   for (Entry* entry = first_; entry;) delete std::exchange(entry, entry->next_);

@@ -12,7 +12,7 @@ class CFGAPI_EXPORT cfgEntryList {
   cfgEntryList() = default;
   cfgEntryList(const cfgEntryList&) = delete;
   cfgEntryList& operator=(const cfgEntryList&) = delete;
-  ~cfgEntryList() { removeAll(); }
+  ~cfgEntryList();
 
   // A new default entry at the end, or null when there is no memory (the list is unchanged).
   Entry* add();
