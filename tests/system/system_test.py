@@ -244,10 +244,10 @@ def jobquery():
 
 # --- The configuration library and its agent ----------------------------------------------------
 
-def frontend(*arguments):
+def frontend(*arguments, stdin=""):
     line = " ".join(shlex.quote(a) for a in
                     [CALLERS + "/system_frontend", PRODUCT + "/lib/libcfgapi.so"] + list(arguments))
-    return owner_must(line)
+    return owner_must(line, stdin)
 
 
 def configuration_library():
@@ -277,6 +277,9 @@ def dbm_parameter(name):
     return None
 
 
+SQLCODE_AT, TOKENS_AT = 12, 18  # in an sqlca
+
+
 def agent(*arguments):
     """The agent started as its starter starts it, on queues that the starter makes and reads.
     It must succeed, and say so in its one final reply."""
@@ -287,8 +290,9 @@ def agent(*arguments):
     owner_must("vyrqueue remove reply1 && vyrqueue remove data1")
     check(len(replies) == 144 and replies[:8] == struct.pack("=II", 140, 3),
           "not one final reply", done.shown + repr(replies))
-    sqlcode, length = struct.unpack_from("=ih", replies, 8 + 12)
-    tokens = replies[8 + 18:8 + 18 + max(0, min(length, 70))]
+    sqlca = replies[8:]
+    sqlcode, length = struct.unpack_from("=ih", sqlca, SQLCODE_AT)
+    tokens = sqlca[TOKENS_AT:TOKENS_AT + max(0, min(length, 70))]
     check(done.returncode == 0 and sqlcode == 0, "cfgserv failed: status %d, sqlcode %d, %r"
           % (done.returncode, sqlcode, tokens), done.shown)
 
@@ -312,9 +316,7 @@ def remote_server():
     step("a front end reaches this machine's server through cfgisfa, over a node to it")
     service = dbm_parameter("SVCENAME")
     owner_must("vyr catalog tcpip node SELFNODE remote localhost server " + service)
-    done = owner_must(" ".join(shlex.quote(a) for a in [
-        CALLERS + "/system_frontend", PRODUCT + "/lib/libcfgapi.so", "remote", "SELFNODE", OWNER,
-        OWNER, "SPMREM"]), OWNER_PASSWORD + "\n")
+    done = frontend("remote", "SELFNODE", OWNER, OWNER, "SPMREM", stdin=OWNER_PASSWORD + "\n")
     check("values: 0" in done.stdout and "service %s " % service in done.stdout,
           "the server's values did not come", done.shown)
     step("the server's instance listens on the protocols that cfgisfa gave it")
