@@ -114,4 +114,6 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    # The benchmarks import this module by its name: the table must see the same row classes.
+    import harness
+    sys.exit(harness.main(sys.argv[1:]))

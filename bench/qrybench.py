@@ -1,6 +1,7 @@
 """qrybench against the sqlite3 shell on the same data."""
 import os
 import subprocess
+import sys
 from pathlib import Path
 
 from harness import Ratio, best, run, scratch_machine, seconds
@@ -10,12 +11,26 @@ INSERTS = 100_000
 MEMORY_LIMIT_MB = 32
 
 
+# A child's peak memory counts what its parent held when it started it, and this process holds
+# the benchmarks' data. So a small process of its own starts the command and reports its peak.
+PEAK = """
+import os, sys
+pid = os.fork()
+if pid == 0:
+    quiet = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(quiet, 1)
+    os.dup2(quiet, 2)
+    os.execvp(sys.argv[1], sys.argv[1:])
+_, status, usage = os.wait4(pid, 0)
+print(usage.ru_maxrss if os.waitstatus_to_exitcode(status) == 0 else -1)
+"""
+
+
 def peak_megabytes(command, **options):
     """The peak resident memory of one run of a command."""
-    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
-    _, status, usage = os.wait4(child.pid, 0)
-    assert os.waitstatus_to_exitcode(status) == 0, command
-    return usage.ru_maxrss / 1024
+    kilobytes = int(run([sys.executable, "-S", "-c", PEAK, *map(str, command)], **options))
+    assert kilobytes > 0, command
+    return kilobytes / 1024
 
 
 def database(root, environment):

@@ -29,7 +29,7 @@ constexpr int kKnownPlatforms[] = {1, 4, 5, 6, 7, 13, 15, 17, 18, 20, 21, 22, 23
 
 struct Entry {
   sqle_disc_entry entry;
-  sqle_disc_address address;
+  cfgDiscoverAddress address;
 };
 
 int platformOfProfile(const char* path) {
@@ -66,7 +66,7 @@ int prepareNetbiosName(cfgIntCB* cb, Operation& op) {
   return 0;
 }
 
-int fillAddress(cfgIntCB* cb, const cfgDiscover& request, sqle_disc_address& area, Operation& op) {
+int fillAddress(cfgIntCB* cb, const cfgDiscover& request, cfgDiscoverAddress& area, Operation& op) {
   area.protocol = request.protocol;
   switch (request.protocol) {
     case Protocol::Netbios: {
@@ -97,7 +97,7 @@ int fillAddress(cfgIntCB* cb, const cfgDiscover& request, sqle_disc_address& are
 
 // What an administration node of an address is looked for by.
 struct SearchRecord {
-  void* of(const sqle_disc_address& area) {
+  void* of(const cfgDiscoverAddress& area) {
     switch (area.protocol) {
       case Protocol::Netbios:
         netbios.set(area.netbios.adapter, area.netbios.nname);
@@ -298,7 +298,7 @@ int Directed::byAddress(cfgWorkstation& workstation, const sqle_disc_entry& entr
     appended_ = admin;
     appendedFor_ = &workstation;
   }
-  const sqle_disc_address& area = *entry.address;
+  const cfgDiscoverAddress& area = *entry.address;
   if (area.protocol == Protocol::Ipxspx) {
     auto* address = static_cast<cfgIPXSPX*>(request_.address);
     if (std::strcmp(address->getFileServer(), "*") == 0) {
@@ -427,7 +427,7 @@ int cfgDiscoverSystem(cfgIntCB* cb, cfgDiscoverFoundSystem* request, sqlca* ca) 
     return op.fail(Result::Internal, Reason::BadRequest);
   const auto* cell = static_cast<const sqle_disc_entry*>(request->system);
   if (!cell || !cell->address) return op.fail(Result::Internal, Reason::MissingArgument);
-  const sqle_disc_address& area = *cell->address;
+  const cfgDiscoverAddress& area = *cell->address;
   cfgDiscover discover{};
   discover.mode = request->mode;
   discover.method = CFG_DISCOVER_BY_ADDRESS;

@@ -8,6 +8,7 @@
 #include "cfgapi/core/control_block.h"
 #include "cfgapi/core/export.h"
 #include "cfgapi/core/requests.h"
+#include "platform/libvyr/discovery.h"
 
 // What an export writes.
 enum cfgExportType : int32_t {
@@ -84,6 +85,9 @@ using cfgNETBData = char[9];
 
 // Discovery.
 enum cfgDiscoverMethod : int32_t { CFG_DISCOVER_BY_NAME = 1, CFG_DISCOVER_BY_ADDRESS = 2 };
+
+// The address area of a discovery entry, as the client library lays it out.
+using cfgDiscoverAddress = sqle_disc_address;
 
 struct cfgDiscover {
   int32_t mode;  // 1: the first answer replaces the discover tree; 2: it is added.

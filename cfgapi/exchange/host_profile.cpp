@@ -75,7 +75,7 @@ int readDirectConnection(const char* path, const char* group, int kind, cfgAPPC&
   int snaProtocol = 0;
   std::string link, server;
   if (equalsIgnoreCase(protocol, "NativeSNA")) {
-    link = need(CFG_LINK_ADDRESS, kLinkSize);
+    link = need(CFG_HOST_LINKADDRESS, kLinkSize);
     snaProtocol = kNativeSna;
   } else if (equalsIgnoreCase(protocol, "SNA_Over_MPTN")) {
     server = need(CFG_HOST_TCPIPSERVNAME, kPortSize);
@@ -83,13 +83,13 @@ int readDirectConnection(const char* path, const char* group, int kind, cfgAPPC&
   } else {
     return Result::BadProfile;
   }
-  const std::string luNetId = need(CFG_PARTNERLU_NETID, kShortSize);
-  const std::string partnerLu = need(CFG_PARTNERLU_NAME, kShortSize);
-  const std::string mode = need(CFG_SESSION_MODE, kShortSize);
-  const std::string limit = read(CFG_PROFIELD_SESSIONLIMIT, kLimitSize).text;
-  const std::string maxRu = read(CFG_PROFIELD_MAXRUSIZE, kLimitSize).text;
-  const std::string tpName = need(CFG_TPNAME, kTpNameSize);
-  const std::string hex = need(CFG_TPNAME_HEX, kHexSize);
+  const std::string luNetId = need(CFG_HOST_PARTNERLUNETID, kShortSize);
+  const std::string partnerLu = need(CFG_HOST_PARTNERLUNAME, kShortSize);
+  const std::string mode = need(CFG_HOST_SESSIONMODE, kShortSize);
+  const std::string limit = read(CFG_HOST_SESSIONLIMIT, kLimitSize).text;
+  const std::string maxRu = read(CFG_HOST_MAXRU, kLimitSize).text;
+  const std::string tpName = need(CFG_HOST_TPNAME, kTpNameSize);
+  const std::string hex = need(CFG_HOST_TPNAMEHEX, kHexSize);
   const bool quiet = read(CFG_HOST_QUIET_MODE, kYesSize).text == CFG_PROVALUE_YES;
   if (missing) return Result::BadProfile;
   appc.setProtocol(snaProtocol);

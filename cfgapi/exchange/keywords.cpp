@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cfgapi/exchange/exchange.h"
+#include "cfgapi/exchange/profile_text.h"
 #include "common/field.h"
 #include "common/text.h"
 
@@ -39,17 +40,11 @@ constexpr PlatformWord kRead[] = {
 static_assert(std::size(kWritten) == 25 && std::size(kRead) == 28);
 
 constexpr std::string_view kAuthentication[] = {
-    "SERVER",
-    "CLIENT",
-    "DCS",
-    "DCE",
-    "SERVER_ENCRYPT",
-    "DCS_ENCRYPT",
-    "DCE_SERVER_ENCRYPT",
-    "KERBEROS",
-    "KRB_SERVER_ENCRYPT",
+    CFG_AUTHENTICATION_SERVER,      CFG_AUTHENTICATION_CLIENT,   CFG_AUTHENTICATION_DCS,
+    CFG_AUTHENTICATION_DCE,         CFG_AUTHENTICATION_SVR_ENC,  CFG_AUTHENTICATION_DCS_ENC,
+    CFG_AUTHENTICATION_DCE_SVR_ENC, CFG_AUTHENTICATION_KERBEROS, CFG_AUTHENTICATION_KRB_SVR_ENC,
 };
-constexpr std::string_view kNotSpecified = "NOTSPEC";
+constexpr std::string_view kNotSpecified = CFG_AUTHENTICATION_NOTSPEC;
 
 // Searched in this order.
 constexpr PlatformWord kServerIdentifiers[] = {

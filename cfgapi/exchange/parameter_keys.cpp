@@ -1,16 +1,18 @@
 #include "cfgapi/exchange/parameter_keys.h"
 
+#include "cfgapi/exchange/profile_text.h"
+
 namespace vyr {
 namespace {
 
 // The first three describe the exporting server and are never applied.
 constexpr ParameterKey kKeys[] = {
-    {"Nodetype", ClientParms::nodetype, false},
-    {"Version", ClientParms::dbm_cfg_version, false},
+    {CFG_PROFIELD_NODETYPE, ClientParms::nodetype, false},
+    {CFG_PROFIELD_DBM_CFG_VERSION, ClientParms::dbm_cfg_version, false},
     {"Release", ClientParms::release, false},
     {"Dos_rqrioblk", ClientParms::drqrioblk, true},
     {"Discover", ClientParms::discover, true},
-    {"Max_querydegree", ClientParms::max_rt_degree, true},
+    {CFG_PROFIELD_MAX_RT_DEGREE, ClientParms::max_rt_degree, true},
     {"Sheapthres_shr", ClientParms::sheapthres_shr, true},
     {"Audit_buf_sz", ClientParms::audit_buf_sz, true},
     {"Rqrioblk", ClientParms::rqrioblk, true},
@@ -43,7 +45,7 @@ constexpr ParameterKey kKeys[] = {
     {"Objectname", ClientParms::nwobjname, true},
     {"Dir_cache", ClientParms::dircache, true},
     {"Drda_heap_sz", ClientParms::drdaheapsz, true},
-    {"Dft_mon_bufpool", ClientParms::monswitches, true},
+    {CFG_PROFIELD_DFT_MON_BUFPOOL, ClientParms::monswitches, true},
     {"Min_priv_mem", ClientParms::min_priv_mem, true},
     {"Priv_mem_thresh", ClientParms::pmemthresh, true},
     {"Cpuspeed", ClientParms::cpuspeed, true},

@@ -18,6 +18,8 @@ inline constexpr char CFG_PROGROUP_NETBIOS[] = "LOCAL_NETBIOS";
 inline constexpr char CFG_PROGROUP_INST[] = "INST";
 inline constexpr char CFG_INST_PREFIX[] = "INST";
 inline constexpr char CFG_ADMIN_PREFIX[] = "ADMINST";
+inline constexpr char CFG_NODE_PREFIX[] = "NODE";  // A server profile's NODE>instance:node.
+inline constexpr char CFG_ADMINNODE_PREFIX[] = "ADMINNODE";
 inline constexpr char CFG_PROGROUP_DB[] = "DB";
 inline constexpr char CFG_DB_PREFIX[] = "DB";
 inline constexpr char CFG_PROGROUP_COMMON_ODBC[] = "COMMON_ODBC";
@@ -71,6 +73,12 @@ inline constexpr char CFG_PROTOCOL_NPIPE[] = "NPIPE";
 // Node groups.
 inline constexpr char CFG_COMMENT[] = "Comment";
 inline constexpr char CFG_PROFIELD_SERVERTYPE[] = "ServerType";
+
+// Keys of DBM_CONFIG that other code names; the rest stand in the parameter key table.
+inline constexpr char CFG_PROFIELD_NODETYPE[] = "Nodetype";
+inline constexpr char CFG_PROFIELD_DBM_CFG_VERSION[] = "Version";
+inline constexpr char CFG_PROFIELD_MAX_RT_DEGREE[] = "Max_querydegree";
+inline constexpr char CFG_PROFIELD_DFT_MON_BUFPOOL[] = "Dft_mon_bufpool";
 inline constexpr char CFG_PROFIELD_PROTOCOL[] = "Protocol";
 inline constexpr char CFG_PROFIELD_NNAME[] = "Nname";
 inline constexpr char CFG_PROFIELD_ADAPTER[] = "Adapter";
@@ -115,6 +123,18 @@ inline constexpr char CFG_QUIETMODE[] = "QuietMode";
 // Instance groups.
 inline constexpr char CFG_SERVER_NODETYPE[] = "NodeType";
 inline constexpr char CFG_AUTHENTICATION[] = "Authentication";
+
+// The Authentication keywords, by code.
+inline constexpr char CFG_AUTHENTICATION_SERVER[] = "SERVER";
+inline constexpr char CFG_AUTHENTICATION_CLIENT[] = "CLIENT";
+inline constexpr char CFG_AUTHENTICATION_DCS[] = "DCS";
+inline constexpr char CFG_AUTHENTICATION_DCE[] = "DCE";
+inline constexpr char CFG_AUTHENTICATION_SVR_ENC[] = "SERVER_ENCRYPT";
+inline constexpr char CFG_AUTHENTICATION_DCS_ENC[] = "DCS_ENCRYPT";
+inline constexpr char CFG_AUTHENTICATION_DCE_SVR_ENC[] = "DCE_SERVER_ENCRYPT";
+inline constexpr char CFG_AUTHENTICATION_KERBEROS[] = "KERBEROS";
+inline constexpr char CFG_AUTHENTICATION_KRB_SVR_ENC[] = "KRB_SERVER_ENCRYPT";
+inline constexpr char CFG_AUTHENTICATION_NOTSPEC[] = "NOTSPEC";
 inline constexpr char CFG_INTERNETWORK_ADDRESS[] = "internetwork_address";
 inline constexpr char CFG_VYRCOMM[] = "VYRCOMM";
 inline constexpr char CFG_HOSTNAME[] = "hostname";
@@ -150,6 +170,14 @@ inline constexpr char CFG_HOST_LOCALXIDBLK[] = "LocalXIDNodeID_IDBLK";
 inline constexpr char CFG_HOST_LOCALXIDNUM[] = "LocalXIDNodeID_IDNUM";
 inline constexpr char CFG_HOST_LOCALLUDEFAULT[] = "LocalLU_Name_UseAsDefault";
 inline constexpr char CFG_HOST_PROTOCOL[] = "Protocol";
+inline constexpr char CFG_HOST_LINKADDRESS[] = "LinkAddress";
+inline constexpr char CFG_HOST_PARTNERLUNETID[] = "PartnerLU_NetID";
+inline constexpr char CFG_HOST_PARTNERLUNAME[] = "PartnerLU_Name";
+inline constexpr char CFG_HOST_SESSIONMODE[] = "SessionMode";
+inline constexpr char CFG_HOST_SESSIONLIMIT[] = "SessionLimit";
+inline constexpr char CFG_HOST_MAXRU[] = "MaxRUSize";
+inline constexpr char CFG_HOST_TPNAME[] = "TPName";
+inline constexpr char CFG_HOST_TPNAMEHEX[] = "TPName_Hex";
 inline constexpr char CFG_TYPE_DIRECT[] = "DIRECT";
 inline constexpr char CFG_TYPE_SNAGATEWAY[] = "SNAGateway";
 inline constexpr char CFG_HOST_TCPIP_PRODUCT[] = "TCP_IP";

@@ -366,8 +366,8 @@ int cfgBldSfaProfile(cfgIntCB* cb, const char* path, cfgWorkstationList* tree,
           vyr::readProfileValue(path, group.c_str(), CFG_SYSTEM_NAME, vyr::kSystemNameSize);
       if (system.count == 0) return op.fail(Result::BadProfile);
       rc = cfgAddWorkstation(cb, tree, system.text.c_str(), nullptr, &current, ca);
-    } else if (prefix == CFG_PROGROUP_ADMINNODE || prefix == CFG_PROGROUP_NODE) {
-      rc = vyr::nodeOfServer(cb, path, group, current, prefix == CFG_PROGROUP_ADMINNODE, op);
+    } else if (prefix == CFG_ADMINNODE_PREFIX || prefix == CFG_NODE_PREFIX) {
+      rc = vyr::nodeOfServer(cb, path, group, current, prefix == CFG_ADMINNODE_PREFIX, op);
     }
     if (rc) return op.failed() ? rc : op.passOn(rc);
   }

@@ -30,12 +30,12 @@ namespace AgentExit {
 enum Status : int { Usage = 2, NoInstance = 22, NoAdminServer = 33, NoReplyQueue = 45 };
 }  // namespace AgentExit
 
-// Which instances requests 1 and 19 report.
+// Which instances the parameter queries report.
 namespace Scope {
 enum Value : int { Every = 1, Only = 2, AllBut = 3 };
 }  // namespace Scope
 
-// The protocols of requests 1 and 19, as bits, and of request 20, as one of them.
+// The protocols of the parameter queries, as bits, and of a configuration, as one of them.
 namespace AgentProtocol {
 enum Bits : uint32_t {
   Netbios = 0x1,
@@ -47,7 +47,7 @@ enum Bits : uint32_t {
 };
 }  // namespace AgentProtocol
 
-// The values of request 20, by protocol.
+// The values of a configuration, by protocol.
 struct cfgsDBMParms {
   char svcename[15];
   char nname[9];

@@ -10,7 +10,7 @@ namespace vyr {
 namespace {
 
 constexpr size_t kInstanceNameLength = 8;
-constexpr std::string_view kNullWord = "NULL";  // An empty value of request 83.
+constexpr std::string_view kNullWord = "NULL";  // An empty value of a sync point update.
 
 struct ArgumentRange {
   int code;
@@ -19,7 +19,7 @@ struct ArgumentRange {
   int instanceAt;  // 0: none.
 };
 
-// By request code; requests 1 and 19 name an instance only when they have six arguments.
+// By request code. The parameter queries name an instance only when they have six arguments.
 constexpr ArgumentRange kRanges[] = {
     {CFGS_REQ_GET_DBM_PARMS, 5, 6, 5}, {CFGS_REQ_GET_INST_DBM_PARMS, 5, 6, 5},
     {CFGS_REQ_CONFIG, 5, 10, 4},       {CFGS_REQ_GET_SPM, 6, 0, 5},
@@ -27,7 +27,7 @@ constexpr ArgumentRange kRanges[] = {
     {CFGS_REQ_REM_IMP, 6, 0, 4},
 };
 
-// The least argument count of request 20, by protocol type; 0 for a type that is not served.
+// The least argument count of a configuration, by protocol type; 0 for a type not served.
 int leastForProtocol(int protocol) {
   switch (protocol) {
     case AgentProtocol::Netbios: return 7;
@@ -88,15 +88,39 @@ bool readSyncPointValues(Reader& in, cfgsSPMParms& values) {
 
 void wipe(char* argument) { std::memset(argument, 0, std::strlen(argument)); }
 
+const ArgumentRange* rangeOf(int code) {
+  for (const ArgumentRange& row : kRanges) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+// The values of the request after its code, number and instance. False when one does not fit.
+bool readValues(Reader& in, int argc, char** argv, bool namesInstance, CommandLine& request) {
+  switch (request.code) {
+    case CFGS_REQ_GET_DBM_PARMS:
+      request.scope = namesInstance ? Scope::AllBut : Scope::Every;
+      return in.copy(request.dataQueue, 4);
+    case CFGS_REQ_GET_INST_DBM_PARMS:
+      request.scope = namesInstance ? Scope::Only : Scope::Every;
+      return in.copy(request.dataQueue, 4);
+    case CFGS_REQ_CONFIG: {
+      const bool fitted = readProtocolValues(request.number, in, request.protocolValues);
+      if (request.number == AgentProtocol::Ipxspx && argc > 9) wipe(argv[9]);
+      return fitted;
+    }
+    case CFGS_REQ_UPD_SPM: return readSyncPointValues(in, request.syncPointValues);
+    case CFGS_REQ_REM_IMP: return in.copy(request.profile, 5);
+    default: return in.copy(request.dataQueue, 4);
+  }
+}
+
 }  // namespace
 
 CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
   request.code = std::atoi(argv[1]);
   request.number = std::atoi(argv[2]);
-  const ArgumentRange* range = nullptr;
-  for (const ArgumentRange& row : kRanges) {
-    if (row.code == request.code) range = &row;
-  }
+  const ArgumentRange* range = rangeOf(request.code);
   if (!range) return {Reason::UnknownRequest, {}, ""};
   const int least = request.code == CFGS_REQ_CONFIG
                         ? std::max(range->least, leastForProtocol(request.number))
@@ -105,7 +129,6 @@ CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
     return {Reason::BadArgumentCount, {}, ""};
   }
 
-  Reader in(argc, argv);
   const bool namesInstance = range->instanceAt < argc;
   if (namesInstance) {
     const std::string_view name = argv[range->instanceAt];
@@ -113,26 +136,13 @@ CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
       return {Reason::BadValue, name, "Bad instance name: "};
     copyField(request.instance, name);
   }
-  bool fitted = true;
-  switch (request.code) {
-    case CFGS_REQ_GET_DBM_PARMS:
-      request.scope = namesInstance ? Scope::AllBut : Scope::Every;
-      fitted = in.copy(request.dataQueue, 4);
-      break;
-    case CFGS_REQ_GET_INST_DBM_PARMS:
-      request.scope = namesInstance ? Scope::Only : Scope::Every;
-      fitted = in.copy(request.dataQueue, 4);
-      break;
-    case CFGS_REQ_CONFIG:
-      if (leastForProtocol(request.number) == 0) return {Reason::UnframedRecordType, {}, ""};
-      fitted = readProtocolValues(request.number, in, request.protocolValues);
-      if (request.number == AgentProtocol::Ipxspx && argc > 9) wipe(argv[9]);
-      break;
-    case CFGS_REQ_UPD_SPM: fitted = readSyncPointValues(in, request.syncPointValues); break;
-    case CFGS_REQ_REM_IMP: fitted = in.copy(request.profile, 5); break;
-    default: fitted = in.copy(request.dataQueue, 4); break;
+  if (request.code == CFGS_REQ_CONFIG && leastForProtocol(request.number) == 0) {
+    return {Reason::UnframedRecordType, {}, ""};
   }
-  if (!fitted) return {Reason::BadValue, in.refused(), "Bad argument: "};
+  Reader in(argc, argv);
+  if (!readValues(in, argc, argv, namesInstance, request)) {
+    return {Reason::BadValue, in.refused(), "Bad argument: "};
+  }
   return {};
 }
 

@@ -13,8 +13,8 @@ inline constexpr int kLeastArgumentCount = 4;
 
 struct CommandLine {
   int code = 0;
-  int number = 0;  // The protocol mask of 1 and 19, the protocol type of 20.
-  int scope = 0;   // Of 1 and 19.
+  int number = 0;  // The protocol mask of a parameter query, the protocol type of a configuration.
+  int scope = 0;   // Of a parameter query.
   char dataQueue[20] = {};
   char instance[12] = {};
   char profile[16] = {};

@@ -1,5 +1,5 @@
-// Request 84: tests, from this server, a connection to each database of a list that the starter
-// put on the data queue, and answers with the results as text on the same queue.
+// CFGS_REQ_TEST_CONNECT: tests, from this server, a connection to each database of a list that the
+// starter put on the data queue, and answers with the results as text on the same queue.
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"

@@ -15,7 +15,8 @@ enum class Switch { Done, CallFailed, Refused };
 // Makes the instance current into `ca`; a failure goes to the diagnostic log.
 Switch switchInstance(const TraceScope& trace, const char* instance, sqlca* ca);
 
-// A switch's failure as a handler's result: -3000 with reason 22, or the library's sqlca.
+// A switch's failure as a handler's result: Result::Internal with Reason::InstanceSwitchFailed,
+// or the library's sqlca.
 int switchFailure(Operation& op, Switch outcome);
 
 // While a handler works in its target instance. A visit that ends without leave() makes the

@@ -1,4 +1,5 @@
-// Requests 1 and 19: the communication parameters of the server's instances, as queue records.
+// CFGS_REQ_GET_DBM_PARMS and CFGS_REQ_GET_INST_DBM_PARMS: the communication parameters of the
+// server's instances, as queue records.
 #include <algorithm>
 #include <cstdlib>
 #include <string>

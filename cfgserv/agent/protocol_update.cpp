@@ -1,4 +1,4 @@
-// Request 20: one protocol's parameters of one instance, with the old values put back when a
+// CFGS_REQ_CONFIG: one protocol's parameters of one instance, with the old values put back when a
 // later step fails.
 #include <cstring>
 #include <string>

@@ -13,11 +13,11 @@ class DataQueue {
   DataQueue& operator=(const DataQueue&) = delete;
   ~DataQueue();  // Closes a queue that is still open, and only traces a failure.
 
-  // 0, or -3000 with reason 45.
+  // 0, or Result::Internal with Reason::QueueOpenFailed.
   int open(QueueMode mode = QueueMode::Send);
   // One header and its data messages. A failure closes the queue.
   int write(uint32_t type, int count, int instances, void* records);
-  // 0, or -3000 with reason 47.
+  // 0, or Result::Internal with Reason::QueueCloseFailed.
   int close();
 
   sqlo_que_desc* descriptor() { return &queue_; }

@@ -1,4 +1,5 @@
-// Request 85: imports a configuration profile into the instance by the product's import program.
+// CFGS_REQ_REM_IMP: imports a configuration profile into the instance by the product's import
+// program.
 #include "cfgserv/agent/agent.h"
 #include "cfgserv/agent/instance_visit.h"
 #include "common/field.h"

@@ -1,4 +1,4 @@
-// Requests 82 and 83: the sync point manager values of one instance.
+// CFGS_REQ_GET_SPM and CFGS_REQ_UPD_SPM: the sync point manager values of one instance.
 #include <cstring>
 
 #include "cfgserv/agent/agent.h"

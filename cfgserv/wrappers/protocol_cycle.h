@@ -14,7 +14,8 @@ class ServerProtocolCycle {
 
   // Init. Its answer, logged with the protocol when it is not 0.
   int init(const char* text = "PIF initialize failed: rc = ");
-  // An Init failure as the common rule reports it: -3000 with reason 2, no Term.
+  // An Init failure as the common rule reports it: Result::Internal with
+  // Reason::ProtocolInitFailed, and no Term.
   int initFailed();
   // Term. A failure replaces the result only when `stands` says the result so far is kept.
   int term(int result, bool stands);

@@ -148,51 +148,62 @@ class GroupRun {
   }
 
  private:
+  // A statement's variables. The j-th direction belongs to the j-th of them in the order of
+  // registration, in which a result that comes last is registered first.
+  struct Variables {
+    int first;
+    int count;
+    char kind;
+    int at(int j) const {
+      if (kind != StatementKind::ResultLast || count < 2) return first + j;
+      return j == count - 1 ? first : first + j + 1;
+    }
+  };
+
+  char directionAt(int j) const {
+    const size_t at = directionCursor_ + j;
+    return at < control_.directions.size() ? control_.directions[at] : '\0';
+  }
+
   void registerStatement(char kind) {
-    const int variables = std::max(counts_.next(), 0);
-    const int first = nextVariable_;
-    // Direction j belongs to the j-th variable in the order of registration.
-    const auto variableAt = [&](int j) {
-      if (kind != StatementKind::ResultLast || variables < 2) return first + j;
-      return j == variables - 1 ? first : first + j + 1;
-    };
-    const auto directionAt = [&](int j) {
-      const size_t at = directionCursor_ + j;
-      return at < control_.directions.size() ? control_.directions[at] : '\0';
-    };
-
-    int inputs = 0, outputs = 0;
-    bool lobIn = false, lobOut = false;
-    for (int j = 0; j < variables; ++j) {
-      const bool lob = isLob(descriptor_.sqlvar[variableAt(j)].sqltype);
-      if (Direction::isInput(directionAt(j))) ++inputs, lobIn |= lob;
-      if (Direction::isOutput(directionAt(j))) ++outputs, lobOut |= lob;
-    }
-
-    lists_ = {};
-    if (kind == StatementKind::TakesName) {
-      lists_.input = allocateList(inputs + 1, lobIn);
-      sqlastvr(lists_.input, lists_.nextInput++, SqlType::CString,
-               static_cast<uint32_t>(nameLength()), nullptr, name(), nullptr, nullptr);
-    }
-    for (int j = 0; j < variables; ++j) {
-      const char direction = directionAt(j);
-      if (Direction::isInput(direction)) {
-        if (lists_.input == kNoList) lists_.input = allocateList(inputs, lobIn);
-        registerVariable(variableAt(j), lists_.input, lists_.nextInput++);
-      } else if (Direction::isOutput(direction)) {
-        if (lists_.output == kNoList) lists_.output = allocateList(outputs, lobOut);
-        registerVariable(variableAt(j), lists_.output, lists_.nextOutput++);
-      }
-    }
-    nextVariable_ += variables;
-    directionCursor_ += variables;
+    const Variables variables{nextVariable_, std::max(counts_.next(), 0), kind};
+    registerLists(variables);
+    nextVariable_ += variables.count;
+    directionCursor_ += variables.count;
 
     if (!compound_) return;
     if (kind == StatementKind::CommitInGroup) {
       sqlacmpd(CallType::Commit, 0, kNoList, kNoList, nullptr);
     } else {
       sqlacmpd(CallType::Execute, section_++, lists_.input, lists_.output, nullptr);
+    }
+  }
+
+  // The input and output lists of a statement, each made as its first variable comes.
+  void registerLists(const Variables& variables) {
+    int inputs = 0, outputs = 0;
+    bool lobIn = false, lobOut = false;
+    for (int j = 0; j < variables.count; ++j) {
+      const bool lob = isLob(descriptor_.sqlvar[variables.at(j)].sqltype);
+      if (Direction::isInput(directionAt(j))) ++inputs, lobIn |= lob;
+      if (Direction::isOutput(directionAt(j))) ++outputs, lobOut |= lob;
+    }
+
+    lists_ = {};
+    if (variables.kind == StatementKind::TakesName) {
+      lists_.input = allocateList(inputs + 1, lobIn);
+      sqlastvr(lists_.input, lists_.nextInput++, SqlType::CString,
+               static_cast<uint32_t>(nameLength()), nullptr, name(), nullptr, nullptr);
+    }
+    for (int j = 0; j < variables.count; ++j) {
+      const char direction = directionAt(j);
+      if (Direction::isInput(direction)) {
+        if (lists_.input == kNoList) lists_.input = allocateList(inputs, lobIn);
+        registerVariable(variables.at(j), lists_.input, lists_.nextInput++);
+      } else if (Direction::isOutput(direction)) {
+        if (lists_.output == kNoList) lists_.output = allocateList(outputs, lobOut);
+        registerVariable(variables.at(j), lists_.output, lists_.nextOutput++);
+      }
     }
   }
 

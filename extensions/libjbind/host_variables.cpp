@@ -1,5 +1,7 @@
 // Registering an entry's host variables with the precompiler.
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "common/text.h"
 #include "extensions/libjbind/exceptions.h"
@@ -39,22 +41,49 @@ int jsqlAddHVAR(NativeCall& call, jsqlHvarInfo& variables, int slot, std::string
   return 0;
 }
 
-}  // namespace
+struct Parameter {
+  jint declared;
+  std::string name;
+};
 
-int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables) {
+// The type and name that the entry declares for a parameter; nothing after a Java failure.
+std::optional<Parameter> parameterAt(NativeCall& call, const jsqlStmtInfo& statement,
+                                     jint position) {
   JNIEnv* env = call.env;
   const jsqlClassInfo& c = call.classes;
-  const jint count = callInt(env, statement.entry, c.getParamCount);
-  const bool isCall = statement.role == c.roleCall;
-  const bool isValues = statement.role == c.roleValues;
-  variables.count = count;
-  const int slots = 2 * count + (isCall ? 2 : 0);
+  LocalRef type(env, callObject(env, statement.entry, c.getParamInfo, position));
+  if (env->ExceptionCheck() || !type) return std::nullopt;
+  Parameter parameter{callInt(env, type.get(), c.getSQLType), {}};
+  if (env->ExceptionCheck()) return std::nullopt;
+  LocalRef<jstring> javaName(env, static_cast<jstring>(callObject(env, type.get(), c.getName)));
+  if (!javaName || !convertFromJava(call, javaName.get(), parameter.name) ||
+      parameter.name.empty()) {
+    if (env->ExceptionCheck()) return std::nullopt;
+    parameter.name = kUnnamed;
+  }
+  return parameter;
+}
+
+// A pair of slots for each parameter, and one for the procedure's name in a CALL.
+int allocateSlots(NativeCall& call, jsqlHvarInfo& variables, int slots) {
   if (allocate(variables.list, hvarListSize(slots)) != 0) {
-    jsqlThrowException(env, Failure::NoMemory);
+    jsqlThrowException(call.env, Failure::NoMemory);
     return Failure::NoMemory;
   }
   variables.slots()->capacity = static_cast<uint16_t>(slots);
   variables.slots()->count = static_cast<uint16_t>(slots);
+  return 0;
+}
+
+}  // namespace
+
+int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables) {
+  const jsqlClassInfo& c = call.classes;
+  const jint count = callInt(call.env, statement.entry, c.getParamCount);
+  const bool isCall = statement.role == c.roleCall;
+  const bool isValues = statement.role == c.roleValues;
+  variables.count = count;
+  if (int rc = allocateSlots(call, variables, 2 * count + (isCall ? 2 : 0))) return rc;
 
   int first = 0;
   if (isCall) {
@@ -67,22 +96,12 @@ int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInf
   const int hostBase = call.profile.hostIndex;
   call.profile.hostIndex += count;
   for (jint position = 1; position <= count; ++position) {
-    LocalRef type(env, callObject(env, statement.entry, c.getParamInfo, position));
-    if (env->ExceptionCheck() || !type) return Failure::HostVariableRegistration;
-    const jint declared = callInt(env, type.get(), c.getSQLType);
-    if (env->ExceptionCheck()) return Failure::HostVariableRegistration;
-    LocalRef<jstring> javaName(env, static_cast<jstring>(callObject(env, type.get(), c.getName)));
-    std::string name;
-    if (!javaName || !convertFromJava(call, javaName.get(), name) || name.empty()) {
-      if (env->ExceptionCheck()) return Failure::HostVariableRegistration;
-      name = kUnnamed;
-    }
-
+    const std::optional<Parameter> parameter = parameterAt(call, statement, position);
+    if (!parameter) return Failure::HostVariableRegistration;
     int16_t sqlType = 0;
     uint32_t length = 0;
     const int hostIndex = hostBase + position - 1;
-    const int mapped = jsqlPrepMapToDBMType(call.profile, hostIndex, declared, &sqlType, &length);
-    if (mapped != 0) {
+    if (jsqlPrepMapToDBMType(call.profile, hostIndex, parameter->declared, &sqlType, &length)) {
       const bool describeFailed =
           call.profile.described && call.profile.described[hostIndex].type == kNotInBlock;
       jsqlPrepareSqlca(&call.ca, describeFailed ? kNotInBlock : kTypeNotSupported, {});
@@ -90,7 +109,8 @@ int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInf
     }
     // The result of a VALUES entry takes the last pair.
     const int pair = isValues ? (position == 1 ? count - 1 : position - 2) : position - 1;
-    if (int rc = jsqlAddHVAR(call, variables, first + 2 * pair, name, sqlType, length)) return rc;
+    if (int rc = jsqlAddHVAR(call, variables, first + 2 * pair, parameter->name, sqlType, length))
+      return rc;
   }
   return 0;
 }

@@ -68,16 +68,42 @@ class Prep {
            allocate(p.statementKinds, s) == 0 && allocate(p.variableCounts, s) == 0;
   }
 
-  int jsqlPrepInit(jobject profile, jstring options, jstring profileName) {
-    jsqlProfileInfo& p = call_.profile;
-    std::string optionText, name, source;
-    if (!convertFromJava(call_, options, optionText) && env_->ExceptionCheck()) return kFailed;
-    if (!convertFromJava(call_, profileName, name)) return kFailed;
+  // The options' text, the profile's name and its source file's, from Java.
+  bool readProfileTexts(jobject profile, jstring options, jstring profileName,
+                        std::string& optionText, std::string& name, std::string& source) {
+    if (!convertFromJava(call_, options, optionText) && env_->ExceptionCheck()) return false;
+    if (!convertFromJava(call_, profileName, name)) return false;
     LocalRef<jstring> sourceFile(
         env_, static_cast<jstring>(callObject(env_, profile, call_.classes.getSourceFile)));
-    if (env_->ExceptionCheck() || !convertFromJava(call_, sourceFile.get(), source)) {
+    return !env_->ExceptionCheck() && convertFromJava(call_, sourceFile.get(), source);
+  }
+
+  // Starts the precompiler on the package. A refusal abandons the bind file; warnings are listed.
+  int startPrecompiler(sqla_options* list, const std::string& package,
+                       const std::string& bindFile) {
+    jsqlProfileInfo& p = call_.profile;
+    blankSqlca(call_.ca);
+    const int rc = vyrInitialize(kPrecompilerVersion, list, package.c_str(), bindFile.c_str(),
+                                 p.programId, sizeof p.programId, &call_.ca);
+    if (rc != 0 || call_.ca.sqlcode < 0) {
+      if (rc != 0) jsqlThrowException(env_, Failure::PrecompilerStart);
+      if (call_.ca.sqlcode < 0) jsqlReporter(&call_.ca, 0, 0);
+      sqlca ignored;
+      sqlafini(kAbandonBindFile, &ignored);
       return kFailed;
     }
+    started_ = true;
+    if (call_.ca.sqlcode == SqlCode::OptionsWarning) {
+      jsqlReportWarn20(&call_.ca);
+    } else if (call_.ca.sqlcode > 0) {
+      jsqlReporter(&call_.ca, 0, 0);
+    }
+    return 0;
+  }
+
+  int jsqlPrepInit(jobject profile, jstring options, jstring profileName) {
+    std::string optionText, name, source;
+    if (!readProfileTexts(profile, options, profileName, optionText, name, source)) return kFailed;
 
     sqla_options* list = nullptr;
     sqla_option_names names{};
@@ -100,25 +126,8 @@ class Prep {
     std::string bindFile(fieldText(names.bindFile));
     if (bindFile.empty()) bindFile = name + (bindFileFlag_ ? ".bnd" : "");
     if (package.empty()) return raise(Failure::ListingOrPackageName);
-    sqlotoup(package.size(), p.codePage, package.data());
-
-    blankSqlca(call_.ca);
-    const int rc = vyrInitialize(kPrecompilerVersion, list, package.c_str(), bindFile.c_str(),
-                                 p.programId, sizeof p.programId, &call_.ca);
-    if (rc != 0 || call_.ca.sqlcode < 0) {
-      if (rc != 0) jsqlThrowException(env_, Failure::PrecompilerStart);
-      if (call_.ca.sqlcode < 0) jsqlReporter(&call_.ca, 0, 0);
-      sqlca ignored;
-      sqlafini(kAbandonBindFile, &ignored);
-      return kFailed;
-    }
-    started_ = true;
-    if (call_.ca.sqlcode == SqlCode::OptionsWarning) {
-      jsqlReportWarn20(&call_.ca);
-    } else if (call_.ca.sqlcode > 0) {
-      jsqlReporter(&call_.ca, 0, 0);
-    }
-    return 0;
+    sqlotoup(package.size(), call_.profile.codePage, package.data());
+    return startPrecompiler(list, package, bindFile);
   }
 
   void compileEntries(jobject profile) {

@@ -9,23 +9,6 @@
 namespace vyr {
 namespace {
 
-namespace Screen {
-enum : TypeMessageCode {
-  LineUp = 23,
-  LineDown = 24,
-  Top = 25,
-  Bottom = 26,
-  PageUp = 27,
-  PageDown = 28,
-  ToggleCheck = 31,
-  ChooseRadio = 32,
-  FocusPrevious = 41,
-  FocusNext = 42,
-  DeleteForward = 52,
-  DeleteBack = 53,
-};
-}  // namespace Screen
-
 const char* classCharacters(int key) {
   switch (key) {
     case Key::Letters: return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
@@ -65,53 +48,57 @@ Kind kindOf(TypeStyle style) {
   }
 }
 
+// The keys that every control takes alike; 0 for the others. Help, exit and next are the
+// window's, through `ofParent`.
+TypeMessageCode controlBinding(Kind kind, int key, const auto& ofParent) {
+  if (key == Key::Tab) return Screen::FocusNext;
+  if (key == Key::Down || key == Key::Right)
+    return kind == Kind::Scroll && key == Key::Down ? Screen::LineDown : Screen::FocusNext;
+  if (key == Key::Up || key == Key::Left)
+    return kind == Kind::Scroll && key == Key::Up ? Screen::LineUp : Screen::FocusPrevious;
+  if (key == Key::FormFeed || key == Key::function(5)) return Message::Repaint;
+  if (key == Key::function(1)) return ofParent(Key::Help);
+  if (key == Key::function(3) || key == Key::function(10)) {
+    const TypeMessageCode code = ofParent(Key::Exit);
+    return code != 0 ? code : Message::CloseWindow;
+  }
+  if (key == Key::function(4) || key == Key::function(8)) return ofParent(Key::Next);
+  return 0;
+}
+
+// The keys of one kind of control; 0 for the others.
+TypeMessageCode kindBinding(Kind kind, int key) {
+  const bool enter = key == Key::Newline || key == Key::Space;
+  switch (kind) {
+    case Kind::CheckBox: return enter ? Screen::ToggleCheck : 0;
+    case Kind::Radio: return enter ? Screen::ChooseRadio : 0;
+    case Kind::Input:
+      if (key == Key::Newline) return Screen::FocusNext;
+      if (key == Key::Backspace || key == Key::KeyBackspace) return Screen::DeleteBack;
+      if (key == Key::Delete || key == Key::DeleteChar) return Screen::DeleteForward;
+      return 0;
+    case Kind::Scroll:
+      if (key == Key::Home || key == Key::A1) return Screen::Top;
+      if (key == Key::End || key == Key::C1) return Screen::Bottom;
+      if (key == Key::PageUp || key == Key::A3) return Screen::PageUp;
+      if (key == Key::PageDown || key == Key::C3) return Screen::PageDown;
+      return 0;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 TypeMessageCode VYRIDefinition::styleBinding(TypePanelID panel, int key) {
-  TypeMessageCode code = 0;
   const Kind kind = kindOf(GetStyle(panel));
+  if (kind == Kind::Window) return key == Key::WindowOpened ? Message::Draw : 0;
+  if (kind == Kind::None) return 0;
   const TypePanelID parent = GetParent(panel);
-  auto ofParent = [&](int parentKey) {
+  const auto ofParent = [&](int parentKey) {
     return parent == TypePanelID::None ? 0 : GetEventMapping(parent, parentKey);
   };
-  const bool control = kind != Kind::Window && kind != Kind::None;
-  if (kind == Kind::Window && key == Key::WindowOpened) {
-    code = Message::Draw;
-  } else if (control && key == Key::Tab) {
-    code = Screen::FocusNext;
-  } else if (control && (key == Key::Down || key == Key::Right)) {
-    code = kind == Kind::Scroll && key == Key::Down ? Screen::LineDown : Screen::FocusNext;
-  } else if (control && (key == Key::Up || key == Key::Left)) {
-    code = kind == Kind::Scroll && key == Key::Up ? Screen::LineUp : Screen::FocusPrevious;
-  } else if (control && (key == Key::FormFeed || key == Key::function(5))) {
-    code = Message::Repaint;
-  } else if (control && key == Key::function(1)) {
-    code = ofParent(Key::Help);
-  } else if (control && (key == Key::function(3) || key == Key::function(10))) {
-    code = ofParent(Key::Exit);
-    if (code == 0) code = Message::CloseWindow;
-  } else if (control && (key == Key::function(4) || key == Key::function(8))) {
-    code = ofParent(Key::Next);
-  } else if (kind == Kind::CheckBox && (key == Key::Newline || key == Key::Space)) {
-    code = Screen::ToggleCheck;
-  } else if (kind == Kind::Radio && (key == Key::Newline || key == Key::Space)) {
-    code = Screen::ChooseRadio;
-  } else if (kind == Kind::Input && key == Key::Newline) {
-    code = Screen::FocusNext;
-  } else if (kind == Kind::Input && (key == Key::Backspace || key == Key::KeyBackspace)) {
-    code = Screen::DeleteBack;
-  } else if (kind == Kind::Input && (key == Key::Delete || key == Key::DeleteChar)) {
-    code = Screen::DeleteForward;
-  } else if (kind == Kind::Scroll && (key == Key::Home || key == Key::A1)) {
-    code = Screen::Top;
-  } else if (kind == Kind::Scroll && (key == Key::End || key == Key::C1)) {
-    code = Screen::Bottom;
-  } else if (kind == Kind::Scroll && (key == Key::PageUp || key == Key::A3)) {
-    code = Screen::PageUp;
-  } else if (kind == Kind::Scroll && (key == Key::PageDown || key == Key::C3)) {
-    code = Screen::PageDown;
-  }
-  return code;
+  if (const TypeMessageCode code = controlBinding(kind, key, ofParent)) return code;
+  return kindBinding(kind, key);
 }
 
 TypeMessageCode VYRIDefinition::GetEventMapping(TypePanelID panel, int key) {

@@ -267,6 +267,23 @@ using TypeProductCode = int32_t;
 using TypeSelection = int32_t;
 using TypeExecution = int32_t;
 
+// The response codes of the account owners, and the first of each generated range of values.
+namespace ResponseCode {
+enum : TypeResponseCode {
+  OwnerUser = 1000,
+  InstanceConfig = 1100,
+  InstanceRegistry = 1200,
+  AdminUser = 2000,
+  AdminConfig = 2100,
+  AdminRegistry = 2200,
+  DataLinkUser = 3000,
+  DataLinkConfig = 3100,
+  DataLinkRegistry = 3200,
+  GovernorBase = 4000,  // the governor's values follow it
+  GlobalRegistry = 5000,
+};
+}  // namespace ResponseCode
+
 // A product, or a group of packages, whose choice the dialogs ask after.
 namespace Product {
 enum : TypeProductCode {

@@ -77,6 +77,25 @@ enum : TypeMessageCode {
 };
 }  // namespace ErrorCode
 
+// The codes that the key mapping yields for the screen, which acts on them itself.
+namespace Screen {
+enum : TypeMessageCode {
+  LineUp = 23,
+  LineDown = 24,
+  Top = 25,
+  Bottom = 26,
+  PageUp = 27,
+  PageDown = 28,
+  ToggleCheck = 31,
+  ChooseRadio = 32,
+  FocusPrevious = 41,
+  FocusNext = 42,
+  DeleteForward = 52,
+  DeleteBack = 53,
+  TypeCharacter = 54,
+};
+}  // namespace Screen
+
 // The first code of events private to window p: p * 10000 + 5000 + k.
 constexpr TypeMessageCode privateCode(int panel, int k) { return panel * 10000 + 5000 + k; }
 

@@ -168,6 +168,7 @@ Status runOnServer(const std::string& procedure, const sqlda* input, sqlda* outp
 
 int sqleatin_api(const char* node, const char* user, const char* password, sqlca* ca) {
   attached.reset();
+  if (!ca) return OsError::BadArgument;
   if (!node || !user || !password) return reportAndLog(ca, badArgument("node"));
   const auto instance = nodeInstance(toUpper(node));
   if (!instance) return reportAndLog(ca, instance.status());
@@ -175,7 +176,6 @@ int sqleatin_api(const char* node, const char* user, const char* password, sqlca
     return reportAndLog(ca, login);
   }
   attached = Attachment{instance->machine().root(), instance->name()};
-  if (!ca) return OsError::BadArgument;
   describeServer(*instance, user, ca);
   return 0;
 }

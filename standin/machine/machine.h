@@ -65,6 +65,9 @@ class Instance {
   std::string homeDirectory() const { return directory_.substr(0, directory_.rfind('/')); }
   std::string dumpDirectory() const { return directory_ + "/vyrdump"; }
   std::string storeFile() const { return directory_ + "/instance.state"; }
+  // A copy of the registry that every user may read, as the product's registry file is: the
+  // store also holds the logins, and only the owner reads it.
+  std::string registryFile() const { return directory_ + "/profile.env"; }
 
   // Trace records are appended to this file for as long as it exists.
   std::string traceFile() const { return dumpDirectory() + "/vyrtrace.live"; }

@@ -2,6 +2,7 @@
 // the answer goes to standard output, in the form that the client library's call uses.
 #include <unistd.h>
 
+#include <cstdio>
 #include <string_view>
 
 #include "common/file.h"
@@ -43,7 +44,10 @@ Procedure find(std::string_view name) {
 
 int main(int argc, char** argv) {
   constexpr int kUsage = 2;
-  if (argc != 2) return kUsage;
+  if (argc != 2) {
+    std::fputs("usage: vyrsfadr PROCEDURE < CALL\n", stderr);
+    return kUsage;
+  }
   const auto request = readToEnd(STDIN_FILENO);
   std::vector<WireVariable> inputs, outputs;
   if (!request || !decodeRequest(*request, inputs, outputs)) return kUsage;

@@ -5,6 +5,12 @@
 //   vqgsetup DATABASE user NAME -t THRESHOLD [-l LIMIT] [-hold]
 //   vqgsetup DATABASE destination NAME
 //   vqgsetup DATABASE hold JOB | release JOB | jobs
+//   vqgsetup -D DATABASE [-g NODEGROUP -n NODE] -t SPACE -r RESULT-SPACE -l PATH [-s SIZE] [-o]
+//                                                         the governor server's database, as
+//                                                         the installers set it up
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "common/text.h"
@@ -80,7 +86,35 @@ int listJobs(Store& store) {
                   }));
 }
 
+// The installers' set-up of a governor server: its database, made when it is missing, and the
+// governor's tables in it. Tables of an earlier set-up are kept, or with -o made anew.
+int setUpServer(Arguments arguments) {
+  std::string database, group, node, space, result, path, size;
+  takeOption(arguments, "-D", database);
+  const bool grouped = takeOption(arguments, "-g", group);
+  if (grouped != takeOption(arguments, "-n", node)) return Exit::Usage;
+  const bool complete = takeOption(arguments, "-t", space) && takeOption(arguments, "-r", result) &&
+                        takeOption(arguments, "-l", path);
+  takeOption(arguments, "-s", size);
+  const bool clean = takeWord(arguments, "-o");
+  if (database.empty() || !complete || !arguments.empty()) return Exit::Usage;
+  if (!size.empty() && !parseNumber<int64_t>(size)) return Exit::Usage;
+  return finish(withCurrentInstance([&](const Instance& instance) -> Status {
+    Outcome<DatabaseLocation> location = locateDatabase(instance, database);
+    if (!location) {
+      if (Status status = createDatabase(instance, database); !status.ok()) return status;
+      location = locateDatabase(instance, database);
+      if (!location) return location.status();
+    }
+    const std::string tables = governor::governorFileOf(location->file);
+    if (clean && unlink(tables.c_str()) != 0 && errno != ENOENT) return Status::fromErrno(tables);
+    if (governor::openGovernorTables(location->file)) return Status();
+    return governor::createGovernorTables(location->file, kDefaultThreshold, kDefaultLimit);
+  }));
+}
+
 int vqgsetup(Arguments arguments) {
+  if (!arguments.empty() && equalsIgnoreCase(arguments[0], "-D")) return setUpServer(arguments);
   if (arguments.size() < 2) return Exit::Usage;
   const std::string alias = arguments[0];
   const std::string action = arguments[1];
@@ -112,7 +146,9 @@ int vqgsetup(Arguments arguments) {
 
 const Program kVqgsetup("vqgsetup",
                         "DATABASE create [-t THRESHOLD] [-l LIMIT] | user NAME -t THRESHOLD "
-                        "[-l LIMIT] [-hold] | destination NAME | hold JOB | release JOB | jobs",
+                        "[-l LIMIT] [-hold] | destination NAME | hold JOB | release JOB | jobs"
+                        " | -D DATABASE [-g NODEGROUP -n NODE] -t SPACE -r RESULT-SPACE -l PATH "
+                        "[-s SIZE] [-o]",
                         vqgsetup);
 
 }  // namespace

@@ -59,7 +59,7 @@ int importProfile(Arguments arguments) {
   return Exit::Ok;
 }
 
-const Program kImport("vyrcfimp", "vyrcfimp FILE", importProfile);
+const Program kImport("vyrcfimp", "FILE", importProfile);
 
 }  // namespace
 }  // namespace vyr::standin

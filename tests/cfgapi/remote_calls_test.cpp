@@ -12,6 +12,7 @@
 #include "common/field.h"
 #include "common/tokens.h"
 #include "platform/libvyr.h"
+#include "tests/support/faults.h"
 #include "tests/support/scratch_machine.h"
 
 namespace vyr::test {
@@ -61,7 +62,13 @@ std::string sqlvarBytes(const sqlvar& v) { return std::string(v.sqldata, v.sqlle
 }  // namespace
 }  // namespace vyr::test
 
+using vyr::test::Faults;
 using vyr::test::server;
+
+int sqlogmblk(int pool, size_t size, int options, void** block) {
+  if (Faults::strikes(__func__)) return SqlCode::NoMemory;
+  return REAL(sqlogmblk)(pool, size, options, block);
+}
 
 int sqleatin_api(const char*, const char*, const char* password, sqlca* ca) {
   sqloinca(ca);
@@ -150,6 +157,26 @@ TEST_F(RemoteCalls, OpensAndClosesHandlesAndRefusesWhatItDoesNotServe) {
   EXPECT_EQ(cfgisfa(RemoteRequest::Open, nullptr, nullptr, nullptr, &message, nullptr),
             Result::Internal);
   EXPECT_EQ(message, nullptr);
+}
+
+TEST_F(RemoteCalls, AnOpeningThatRunsOutOfMemoryKeepsOnlyAHandleThatCanBeClosed) {
+  // The control block, the message buffer, then the explanation buffer.
+  for (int failing = 1; failing <= 3; ++failing) {
+    cfgsIntCB* cb = nullptr;
+    char* message = nullptr;
+    int rc = 0;
+    {
+      Faults faults(failing);
+      rc = cfgisfa(RemoteRequest::Open, &cb, nullptr, nullptr, &message, nullptr);
+      EXPECT_STREQ(faults.victim(), "sqlogmblk") << failing;
+    }
+    EXPECT_EQ(rc, Result::NoMemory) << failing;
+    EXPECT_EQ(cb != nullptr, failing == 3) << failing;
+    if (cb) {
+      EXPECT_STRNE(message, "");
+      EXPECT_EQ(cfgisfa(RemoteRequest::Close, &cb, nullptr, nullptr, &message, nullptr), 0);
+    }
+  }
 }
 
 TEST_F(RemoteCalls, LearnsThePlatformFromTheFifthTokenOfTheAttach) {
@@ -313,7 +340,7 @@ TEST_F(RemoteCalls, SyncPointValuesGoByTheServersVersion) {
       {"VYR07010", 0, {"vyrsfadr!cfgdDARIIntp"}},
   };
   server_.answers["cfgdDARIIntp"] = [](sqlda* out, sqlca*) {
-    setText(out, 1, "TM7  SPM7 /log7 7 70 more");
+    if (out->sqld > 1) setText(out, 1, "TM7  SPM7 /log7 7 70 more");  // Only reading has one.
     return 0;
   };
   for (const auto& c : cases) {

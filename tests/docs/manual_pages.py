@@ -100,16 +100,16 @@ def shows(expected, output):
 def install_server():
     with open(os.path.join(SOURCE, "installer/batch/sample/server.rsp")) as sample:
         responses = re.sub(r"@@[A-Z]+-PASSWORD@@", lambda _: secrets.token_hex(6), sample.read())
-    with open("/tmp/.menuset.rsp", "w") as file:
+    private = os.open("/tmp/.menuset.rsp", os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600)
+    with open(private, "w") as file:
         file.write(responses)
-    os.chmod("/tmp/.menuset.rsp", 0o600)
     subprocess.run(["./batchsetup"], cwd=os.path.join(MEDIA, "install"), check=True,
                    stdout=subprocess.DEVNULL)
 
 
 def script_of(commands, directory):
     """One shell that runs every command and marks where each one's output begins and ends."""
-    parts = ["cd %s" % directory]
+    parts = ["cd " + shlex.quote(directory)]
     for number, command in enumerate(commands):
         parts.append("echo '@@@ %d'\n%s\nstatus=$?; echo; echo \"@@@ status $status\""
                      % (number, command["text"]))

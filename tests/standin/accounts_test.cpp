@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "standin/machine/logins.h"
+#include "standin/machine/registry.h"
 #include "tests/support/command.h"
 
 namespace vyr::test {
@@ -25,6 +26,31 @@ TEST(RealMachine, AnInstanceBelongsToItsAccountAndTakesOverItsPassword) {
   ASSERT_EQ(seteuid(65534), 0);
   EXPECT_EQ(Store::open("/root/anything").status().code(), SqlCode::NoPermission);
   ASSERT_EQ(seteuid(0), 0);
+}
+
+TEST(RealMachine, OtherUsersReadAnInstancesRegistryThroughItsCopyAndChangeNothing) {
+  mustRun({"useradd", "-m", "owner"});
+  mustRun({buildPath("bin/vyricrt"), "owner"});
+  const Instance instance = *Machine("").findInstance("owner");
+  ASSERT_TRUE(RegistryProfile(instance).set("VYRCOMM", "TCPIP").ok());
+  ASSERT_TRUE(RegistryProfile(instance).set("VYRDBDFT", "SALES").ok());
+  ASSERT_TRUE(RegistryProfile(instance).remove("VYRCOMM").ok());
+  EXPECT_EQ(mustRun({"stat", "-c", "%U %a", instance.registryFile()}), "owner 644\n");
+
+  // Another user runs a copy of the program, which it can reach wherever the build lies.
+  mustRun({"bash", "-c",
+           "mkdir -p /tmp/tools/bin /tmp/tools/lib && cp '" + buildPath("bin/vyrprograms") +
+               "' /tmp/tools/bin && cp '" + buildPath("lib/libvyr.so") +
+               "' /tmp/tools/lib && ln -s vyrprograms /tmp/tools/bin/vyrset && "
+               "chmod -R a+rX /tmp/tools"});
+  const auto asNobody = [](const char* argument) {
+    return run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
+                "VYRINSTANCE=owner", "/tmp/tools/bin/vyrset", argument});
+  };
+  EXPECT_EQ(asNobody("VYRDBDFT").output, "SALES\n");
+  EXPECT_EQ(asNobody("VYRCOMM").status, 1);
+  EXPECT_NE(asNobody("VYRDBDFT=OTHER").status, 0);
+  EXPECT_EQ(**RegistryProfile(instance).find("VYRDBDFT"), "SALES");
 }
 
 TEST(RealMachine, AFullDiskLeavesTheStateAsItWas) {

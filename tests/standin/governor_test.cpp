@@ -155,5 +155,28 @@ TEST_F(Governor, ListsTheJobsOfAQueryHash) {
   EXPECT_GT(std::get<double>(rows[0][24]), 1000);  // The cost, in the row's double.
 }
 
+// The installers' form sets up a governor server's database: made when it is missing, its tables
+// kept by a second set-up and made anew with -o.
+TEST_F(Governor, SetsUpAServersDatabaseAsTheInstallersAskIt) {
+  const std::vector<std::string> setUp = {"vqgsetup", "-D", "QG",        "-t", "QGTS", "-r",
+                                          "QGRES",    "-l", "/tmp/qgts", "-s", "100"};
+  mustRun(setUp);
+  mustRun({"vqgsetup", "QG", "user", "someone", "-t", "5"});
+
+  const int64_t job = insert(kKeyLookup, "E");
+  mustRun({"vqgsetup", "-D", "T", "-g", "NG", "-n", "0", "-t", "S", "-r", "R", "-l", "/tmp/t"});
+  EXPECT_EQ(statusOf(job), "E");
+  mustRun({"vqgsetup", "-D", "T", "-t", "S", "-r", "R", "-l", "/tmp/t", "-o"});
+  EXPECT_EQ(call("spReturnJobStatus", {job}), SqlCode::UnknownJob);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"vqgsetup", "-D", "T", "-g", "NG", "-t", "S", "-r", "R", "-l",
+                                 "/t"},
+        {"vqgsetup", "-D", "T", "-t", "S", "-r", "R"},
+        {"vqgsetup", "-D", "T", "-t", "S", "-r", "R", "-l", "/t", "-s", "many"}}) {
+    EXPECT_NE(test::run(bad).status, 0) << bad.size();
+  }
+}
+
 }  // namespace
 }  // namespace vyr::test

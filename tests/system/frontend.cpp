@@ -4,10 +4,17 @@
 // usage: system_frontend LIBRARY catalogue ALIAS HOST PORT
 //        system_frontend LIBRARY list
 //        system_frontend LIBRARY export PATH
+//        system_frontend LIBRARY remote NODE INSTANCE USER SPM-NAME
+//
+// The remote requests read the server's values, then have its instance listen on TCP/IP and
+// NetBIOS, and give its sync point manager a name.
+// The password of its user comes on standard input, one line.
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <string>
 #include <string_view>
 
 #include "cfgapi/cfgapi.h"
@@ -75,11 +82,65 @@ int exportAll(Session& session, const char* path) {
   return session.report("export", session.request(CFG_REQ_EXPORT_ALL, &request));
 }
 
-int serve(Session& session, int argc, char** argv) {
+struct RemoteSession {
+  decltype(&cfgisfa) call = nullptr;
+  cfgsIntCB* handle = nullptr;
+  char* message = nullptr;
+  char* explanation = nullptr;
+
+  int request(long code, void* record) {
+    return call(code, &handle, nullptr, record, &message, &explanation);
+  }
+  int report(const char* what, int result) const {
+    std::printf("%s: %d\n", what, result);
+    if (result != 0 && message && *message) std::printf("%s\n", message);
+    return result == 0 ? 0 : 1;
+  }
+};
+
+template <typename Record>
+void login(Record& attach, char** argv, const std::string& password) {
+  copyField(attach.nodeName, argv[3]);
+  copyField(attach.instanceName, argv[4]);
+  copyField(attach.userId, argv[5]);
+  copyField(attach.password, password);
+}
+
+int remote(void* library, char** argv) {
+  std::string password;
+  std::getline(std::cin, password);
+  RemoteSession session{reinterpret_cast<decltype(&cfgisfa)>(dlsym(library, "cfgisfa"))};
+  if (session.report("remote open", session.request(RemoteRequest::Open, nullptr))) return 1;
+
+  cfgsServerValues values{};
+  login(values.attach, argv, password);
+  int status = session.report("values", session.request(RemoteRequest::ServerValues, &values));
+  std::printf("protocols %u service %s port %d\n", values.protocols, values.tcpip.serviceName,
+              values.tcpip.port);
+
+  cfgsUpdVYRCOMMData comm{};
+  comm.protocols = ServerProtocol::Tcpip | ServerProtocol::Netbios;
+  login(comm.attach, argv, password);
+  if (status == 0)
+    status = session.report("protocols", session.request(RemoteRequest::UpdateComm, &comm));
+
+  struct cfgsUpdSPMParms syncPoint {};
+  login(syncPoint.attach, argv, password);
+  copyField(syncPoint.values.spmName, argv[6]);
+  syncPoint.values.spmLogFileSize = 256;
+  syncPoint.values.spmMaxResync = 20;
+  if (status == 0)
+    status = session.report("sync point", session.request(RemoteRequest::SetSyncPoint, &syncPoint));
+  session.report("remote close", session.request(RemoteRequest::Close, nullptr));
+  return status;
+}
+
+int serve(Session& session, void* library, int argc, char** argv) {
   const std::string_view action = argv[2];
   if (action == "catalogue" && argc == 6) return catalogue(session, argv[3], argv[4], argv[5]);
   if (action == "list" && argc == 3) return list(session);
   if (action == "export" && argc == 4) return exportAll(session, argv[3]);
+  if (action == "remote" && argc == 7) return remote(library, argv);
   std::fprintf(stderr, "system_frontend: unknown request\n");
   return 2;
 }
@@ -99,7 +160,7 @@ int main(int argc, char** argv) {
   Session session{reinterpret_cast<Entry>(dlsym(library, "cfgicfa"))};
   cfgInitData facts{};
   if (session.report("open", session.request(CFG_REQ_OPEN, &facts)) != 0) return 1;
-  const int status = serve(session, argc, argv);
+  const int status = serve(session, library, argc, argv);
   session.report("close", session.request(CFG_REQ_CLOSE, nullptr));
   return status;
 }

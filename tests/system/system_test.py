@@ -26,6 +26,7 @@ MEDIA = "/srv/media"       # where an administrator would have copied the media
 CALLERS = "/srv/callers"   # the outside programs that call the tool set: a front end, a Java host
 OWNER = "vyrinst1"
 HOME = "/home/" + OWNER
+OWNER_PASSWORD = "Owner7pw"
 
 # The deliverables, and where each lies once installed.
 PROGRAMS = ["cfgserv", "qrybench", "catfixup", "proclist", "colregen", "tsplist", "srvaid",
@@ -102,7 +103,7 @@ def hide_build_and_sources():
 def install():
     step("batchsetup installs a server from the sample response file")
     responses = SAMPLE_RESPONSES
-    for placeholder, password in (("OWNER", "Owner7pw"), ("FENCED", "Fenced7pw"),
+    for placeholder, password in (("OWNER", OWNER_PASSWORD), ("FENCED", "Fenced7pw"),
                                   ("ADMIN", "Admin7pw")):
         responses = responses.replace("@@%s-PASSWORD@@" % placeholder, password)
     descriptor = os.open("/tmp/.menuset.rsp", os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600)
@@ -111,7 +112,7 @@ def install():
     done = run(["./batchsetup"], cwd=os.path.join(MEDIA, "install"))
     log = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
     check(done.returncode == 0, "batchsetup failed", done.shown + log[-3000:])
-    for password in ("Owner7pw", "Fenced7pw", "Admin7pw"):
+    for password in (OWNER_PASSWORD, "Fenced7pw", "Admin7pw"):
         check(password not in log + done.stdout, "a password is in the log")
 
 
@@ -314,6 +315,24 @@ def configuration_agent():
     check(dbm_parameter("DIAGLEVEL") == "3", "DIAGLEVEL is %r" % dbm_parameter("DIAGLEVEL"))
 
 
+def remote_server():
+    step("a front end reaches this machine's server through cfgisfa, over a node to it")
+    service = dbm_parameter("SVCENAME")
+    owner_must("vyr catalog tcpip node SELFNODE remote localhost server " + service)
+    done = owner_must(" ".join(shlex.quote(a) for a in [
+        CALLERS + "/system_frontend", PRODUCT + "/lib/libcfgapi.so", "remote", "SELFNODE", OWNER,
+        OWNER, "SPMREM"]), OWNER_PASSWORD + "\n")
+    check("values: 0" in done.stdout and "service %s " % service in done.stdout,
+          "the server's values did not come", done.shown)
+    step("the server's instance listens on the protocols that cfgisfa gave it")
+    check("protocols: 0" in done.stdout, "the protocols were not set", done.shown)
+    shown = owner_must("vyrset VYRCOMM").stdout
+    check(shown == "TCPIP,NETBIOS\n", "VYRCOMM is %r" % shown)
+    step("cfgisfa names the server's sync point manager, through the agent on the server")
+    check("sync point: 0" in done.stdout, "the sync point values were not set", done.shown)
+    check(dbm_parameter("SPM_NAME") == "SPMREM", "SPM_NAME is %r" % dbm_parameter("SPM_NAME"))
+
+
 # --- The extension libraries, each loaded by its host --------------------------------------------
 
 def sqlj():
@@ -453,7 +472,8 @@ def inside():
     install()
     check_installed_tree()
     for piece in (qrybench, catfixup, proclist, colregen, tsplist, srvaid, portcheck, jobquery,
-                  configuration_library, configuration_agent, sqlj, governor, menuset):
+                  configuration_library, configuration_agent, remote_server, sqlj, governor,
+                  menuset):
         piece()
     print("== the whole run passed")
 

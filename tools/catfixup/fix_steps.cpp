@@ -216,22 +216,23 @@ int execute_immediate(const char* text, const char* failure, int probe) {
   return ca.sqlcode;
 }
 
-int rename_version_column() {
-  const ReadResult read = read_packed_descriptor(Section::VersionPiece);
+// Says why a descriptor could not be read whole. Returns whether it was.
+bool whole(const ReadResult& read) {
   if (read.failure == ReadFailure::Piece) {
     std::fputs("Unable to get table descriptor.\n", stdout);
-    return kDamaged;
-  }
-  if (read.failure == ReadFailure::WrongLength) {
+  } else if (read.failure == ReadFailure::WrongLength) {
     std::printf("pd->length != packed_desc length (%d vs %d).\n", static_cast<int>(read.firstWord),
                 static_cast<int>(row.packdesc_len));
-    return kDamaged;
-  }
-  if (read.failure) {
+  } else if (read.failure) {
     std::printf("BLOB length incorrect (%d vs %d).\n", static_cast<int>(read.descriptor.size()),
                 static_cast<int>(row.packdesc_len));
-    return kDamaged;
   }
+  return !read.failure;
+}
+
+int rename_version_column() {
+  const ReadResult read = read_packed_descriptor(Section::VersionPiece);
+  if (!whole(read)) return kDamaged;
   std::vector<uint8_t> descriptor = read.descriptor;
   if (fix_version_name(descriptor) != VersionName::Repaired) {
     std::fputs("Packed descriptor is corrupted. \n", stdout);

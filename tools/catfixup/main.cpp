@@ -1,9 +1,9 @@
 // catfixup -d dbname [-u userid -p password] [-h] [-n]
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "common/field.h"
+#include "common/text.h"
 #include "platform/libvyr.h"
 #include "tools/catfixup/catfixup.h"
 #include "tools/common/exit_status.h"
@@ -42,7 +42,7 @@ bool comm_line_parse(int argc, char** argv, bool& prompt) {
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     if (argument[0] != '-' || std::strlen(argument) != 2) return false;
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(argument[1])));
+    const char letter = vyr::toLower(argument[1]);
     Option* option = nullptr;
     for (Option& candidate : options) {
       if (candidate.letter == letter) option = &candidate;

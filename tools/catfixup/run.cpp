@@ -167,37 +167,25 @@ void dump_message(const char* text, bool withSqlca, int probe) {
   TraceScope::log(kComponent, kFunction, probe, "", ca, TraceScope::kDetailRecord);
 }
 
-int run(bool prompt, bool withLogin) {
-  if (prompt && !confirmed()) {
-    std::fputs("CATFIXUP processing is now aborted \n", stdout);
-    return 0;
+namespace {
+
+// Starts the database manager, which may be running already. Returns 0 or the failure;
+// `started` says whether this run started it.
+int start_manager(bool& started) {
+  sqlca start{};
+  const int rc = sqlestar_api(&start);
+  const int code = rc != 0 ? rc : start.sqlcode;
+  if (code != 0 && code != SqlCode::ManagerActive && code != SqlCode::NoPermission) {
+    const char* text = "CATFIXUP: Starting database manager failed.";
+    dump_message(text, false, Probe::Start);
+    std::printf("%s \n", text);
+    return code;
   }
-  int result = 0;
-  bool started = false;
-  bool versionAdded = false;
-  if (sqlex_get_user_authinfo(1, 1, 1, 1, nullptr, &ca) & kAuthorityMissing) {
-    dump_message("CATFIXUP: User authority check failed.", true, Probe::Authority);
-    result = ca.sqlcode != 0 ? ca.sqlcode : kAuthorityMissing;
-  } else {
-    sqlca start{};
-    const int rc = sqlestar_api(&start);
-    const int code = rc != 0 ? rc : start.sqlcode;
-    if (code != 0 && code != SqlCode::ManagerActive && code != SqlCode::NoPermission) {
-      const char* text = "CATFIXUP: Starting database manager failed.";
-      dump_message(text, false, Probe::Start);
-      std::printf("%s \n", text);
-      return code;
-    }
-    started = code == 0;
-    const std::string begins = formatText("CATFIXUP processing begins for database '%s'.", dbname);
-    dump_message(begins.c_str(), false, Probe::Begins);
-    result = connected_work(withLogin, versionAdded);
-  }
-  way_out();
-  if (started) {
-    sqlca stop{};
-    sqlestop_api(&stop);
-  }
+  started = code == 0;
+  return 0;
+}
+
+void report_end(int result, bool versionAdded) {
   std::string final = formatText("CATFIXUP processing failed for database '%s'.", dbname);
   if (result == 0) {
     if (versionAdded) {
@@ -212,6 +200,33 @@ int run(bool prompt, bool withLogin) {
   }
   dump_message(final.c_str(), false, Probe::Final);
   std::printf("%s \n", final.c_str());
+}
+
+}  // namespace
+
+int run(bool prompt, bool withLogin) {
+  if (prompt && !confirmed()) {
+    std::fputs("CATFIXUP processing is now aborted \n", stdout);
+    return 0;
+  }
+  int result = 0;
+  bool started = false;
+  bool versionAdded = false;
+  if (sqlex_get_user_authinfo(1, 1, 1, 1, nullptr, &ca) & kAuthorityMissing) {
+    dump_message("CATFIXUP: User authority check failed.", true, Probe::Authority);
+    result = ca.sqlcode != 0 ? ca.sqlcode : kAuthorityMissing;
+  } else {
+    if (const int code = start_manager(started)) return code;
+    const std::string begins = formatText("CATFIXUP processing begins for database '%s'.", dbname);
+    dump_message(begins.c_str(), false, Probe::Begins);
+    result = connected_work(withLogin, versionAdded);
+  }
+  way_out();
+  if (started) {
+    sqlca stop{};
+    sqlestop_api(&stop);
+  }
+  report_end(result, versionAdded);
   return result;
 }
 

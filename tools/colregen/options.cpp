@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/field.h"
+#include "common/text.h"
 #include "tools/colregen/colregen.h"
 
 namespace vyr::colregen {
@@ -103,7 +103,7 @@ int process_input(int argc, char** argv) {
       ++i;
       continue;
     }
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(argument[1])));
+    const char letter = toLower(argument[1]);
     if (letter == 'h') {
       std::fputs(kUsage, stdout);
       return kUsageShown;

@@ -62,6 +62,110 @@ uint64_t walkNames(const uint8_t* block, uint64_t length, size_t& count) {
   }
 }
 
+// A name cell's record. The text stays in the block.
+AEName* nameAt(const uint8_t* block, uint64_t offset) {
+  AEName* name = new (std::nothrow) AEName;
+  if (!name) return nullptr;
+  name->text = reinterpret_cast<const char*>(block + offset + sizeof(NameCellHead));
+  name->length = static_cast<uint32_t>(std::strlen(name->text));
+  name->offset = static_cast<uint32_t>(offset);
+  return name;
+}
+
+// The chain of an application's keys from `first`. `end` comes in as the end of the application's
+// cell and goes out as the end of its last key.
+bool takeKeys(const uint8_t* block, uint64_t length, const NameTable& table, uint64_t first,
+              AEKey** tail, uint64_t& end) {
+  for (uint64_t key = first; key != 0;) {
+    if (key < end || key + sizeof(KeyCellHead) > length) return false;
+    const KeyCellHead head = cellAt<KeyCellHead>(block, key);
+    end = key + keyCellSize(head.length);
+    AEKey* made = end <= length ? new (std::nothrow) AEKey : nullptr;
+    if (!made) return false;
+    *tail = made;
+    tail = &made->next;
+    made->name = table.at(head.name);
+    if (!made->name) return false;
+    ++made->name->references;
+    made->length = head.length;
+    made->data = block + key + sizeof(KeyCellHead);
+    key = head.next;
+  }
+  return true;
+}
+
+// The applications from `area` on, each with its keys; the last must end the block.
+bool takeAppls(const uint8_t* block, uint64_t length, uint64_t area, const NameTable& table,
+               AEAppl** tail) {
+  for (uint64_t offset = area; offset < length;) {
+    if (offset + sizeof(ApplCell) > length) return false;
+    const ApplCell cell = cellAt<ApplCell>(block, offset);
+    AEAppl* appl = new (std::nothrow) AEAppl;
+    if (!appl) return false;
+    *tail = appl;
+    tail = &appl->next;
+    appl->name = table.at(cell.name);
+    if (!appl->name) return false;
+    ++appl->name->references;
+    if (appl->name->applications++ == 0) appl->name->firstAppl = appl;
+    uint64_t end = offset + sizeof(ApplCell);
+    if (!takeKeys(block, length, table, cell.firstKey, &appl->keys, end)) return false;
+    if (cell.more == 0) return end == length;
+    offset = end;
+  }
+  return false;
+}
+
+// The length of the block that holds what is referred to.
+uint64_t blockLengthOf(const AEName* names, const AEAppl* appls) {
+  uint64_t length = 0;
+  for (const AEName* name = names; name; name = name->next) {
+    if (name->references > 0) length += nameCellSize(name->length);
+  }
+  for (const AEAppl* appl = appls; appl; appl = appl->next) {
+    length += sizeof(ApplCell);
+    for (const AEKey* key = appl->keys; key; key = key->next) length += keyCellSize(key->length);
+  }
+  return length;
+}
+
+// Lays out the names that something refers to, and gives each its new offset. Returns where the
+// name area ends.
+uint64_t putNames(uint8_t* block, AEName* names) {
+  uint64_t offset = 0;
+  AEName* previous = nullptr;
+  for (AEName* name = names; name; name = name->next) {
+    if (name->references == 0) continue;  // Nothing refers to it any more.
+    name->offset = static_cast<uint32_t>(offset);
+    if (previous)
+      putCell(block, previous->offset, NameCellHead{name->offset, previous->references});
+    putCell(block, offset, NameCellHead{0, name->references});
+    std::memcpy(block + offset + sizeof(NameCellHead), name->text, name->length);
+    offset += nameCellSize(name->length);
+    previous = name;
+  }
+  return offset;
+}
+
+// Lays out the applications, each followed by its keys, from `offset` on.
+void putAppls(uint8_t* block, uint64_t offset, const AEAppl* appls) {
+  for (const AEAppl* appl = appls; appl; appl = appl->next) {
+    const uint64_t start = offset;
+    offset += sizeof(ApplCell);
+    for (const AEKey* key = appl->keys; key; key = key->next) {
+      const uint64_t end = offset + keyCellSize(key->length);
+      const uint32_t next = key->next ? static_cast<uint32_t>(end) : 0;
+      putCell(block, offset, KeyCellHead{next, key->name->offset, key->length, 0});
+      if (key->length > 0)
+        std::memcpy(block + offset + sizeof(KeyCellHead), key->data, key->length);
+      offset = end;
+    }
+    const uint32_t firstKey = appl->keys ? static_cast<uint32_t>(start + sizeof(ApplCell)) : 0;
+    const uint32_t more = appl->next ? static_cast<uint32_t>(offset) : 0;
+    putCell(block, start, ApplCell{more, appl->name->offset, firstKey});
+  }
+}
+
 }  // namespace
 
 bool AEProfile::readProfile() {
@@ -95,63 +199,19 @@ bool AEProfile::takeCells() {
   index_.reserve(nameCount);
   AEName** nameTail = &names_;
   for (uint64_t offset = 0; table.count < nameCount;) {
-    AEName* name = new (std::nothrow) AEName;
+    AEName* name = nameAt(block_, offset);
     if (!name) return false;
-    name->text = reinterpret_cast<const char*>(block_ + offset + sizeof(NameCellHead));
-    name->length = static_cast<uint32_t>(std::strlen(name->text));
-    name->offset = static_cast<uint32_t>(offset);
     *nameTail = name;
     nameTail = &name->next;
     table.names[table.count++] = name;
     index_.add(name);
     offset = cellAt<NameCellHead>(block_, offset).next;
   }
-
-  AEAppl** applTail = &appls_;
-  for (uint64_t offset = area; offset < blockLength_;) {
-    if (offset + sizeof(ApplCell) > blockLength_) return false;
-    const ApplCell cell = cellAt<ApplCell>(block_, offset);
-    AEAppl* appl = new (std::nothrow) AEAppl;
-    if (!appl) return false;
-    *applTail = appl;
-    applTail = &appl->next;
-    appl->name = table.at(cell.name);
-    if (!appl->name) return false;
-    ++appl->name->references;
-    if (appl->name->applications++ == 0) appl->name->firstAppl = appl;
-
-    uint64_t end = offset + sizeof(ApplCell);
-    AEKey** keyTail = &appl->keys;
-    for (uint64_t key = cell.firstKey; key != 0;) {
-      if (key < end || key + sizeof(KeyCellHead) > blockLength_) return false;
-      const KeyCellHead head = cellAt<KeyCellHead>(block_, key);
-      end = key + keyCellSize(head.length);
-      AEKey* made = end <= blockLength_ ? new (std::nothrow) AEKey : nullptr;
-      if (!made) return false;
-      *keyTail = made;
-      keyTail = &made->next;
-      made->name = table.at(head.name);
-      if (!made->name) return false;
-      ++made->name->references;
-      made->length = head.length;
-      made->data = block_ + key + sizeof(KeyCellHead);
-      key = head.next;
-    }
-    if (cell.more == 0) return end == blockLength_;
-    offset = end;
-  }
-  return false;
+  return takeAppls(block_, blockLength_, area, table, &appls_);
 }
 
 bool AEProfile::writeProfile() {
-  uint64_t length = 0;
-  for (const AEName* name = names_; name; name = name->next) {
-    if (name->references > 0) length += nameCellSize(name->length);
-  }
-  for (const AEAppl* appl = appls_; appl; appl = appl->next) {
-    length += sizeof(ApplCell);
-    for (const AEKey* key = appl->keys; key; key = key->next) length += keyCellSize(key->length);
-  }
+  const uint64_t length = blockLengthOf(names_, appls_);
   if (length > UINT32_MAX - sizeof(ProfileHeader)) return false;
   header_.length = header_.lengthCopy = static_cast<uint32_t>(length);
 
@@ -160,34 +220,7 @@ bool AEProfile::writeProfile() {
   if (!file) return false;
   putCell(file, 0, ProfileHeader{kProfileMagic, header_.length, header_.length});
   uint8_t* block = file + sizeof(ProfileHeader);
-
-  uint64_t offset = 0;
-  AEName* previous = nullptr;
-  for (AEName* name = names_; name; name = name->next) {
-    if (name->references == 0) continue;  // Nothing refers to it any more.
-    name->offset = static_cast<uint32_t>(offset);
-    if (previous)
-      putCell(block, previous->offset, NameCellHead{name->offset, previous->references});
-    putCell(block, offset, NameCellHead{0, name->references});
-    std::memcpy(block + offset + sizeof(NameCellHead), name->text, name->length);
-    offset += nameCellSize(name->length);
-    previous = name;
-  }
-  for (const AEAppl* appl = appls_; appl; appl = appl->next) {
-    const uint64_t start = offset;
-    offset += sizeof(ApplCell);
-    for (const AEKey* key = appl->keys; key; key = key->next) {
-      const uint64_t end = offset + keyCellSize(key->length);
-      const uint32_t next = key->next ? static_cast<uint32_t>(end) : 0;
-      putCell(block, offset, KeyCellHead{next, key->name->offset, key->length, 0});
-      if (key->length > 0)
-        std::memcpy(block + offset + sizeof(KeyCellHead), key->data, key->length);
-      offset = end;
-    }
-    const uint32_t firstKey = appl->keys ? static_cast<uint32_t>(start + sizeof(ApplCell)) : 0;
-    const uint32_t more = appl->next ? static_cast<uint32_t>(offset) : 0;
-    putCell(block, start, ApplCell{more, appl->name->offset, firstKey});
-  }
+  putAppls(block, putNames(block, names_), appls_);
 
   // Written first and cut after: a file cut short by a crash would read as damaged, whereas one
   // with old bytes behind the new block reads whole.

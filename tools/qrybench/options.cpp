@@ -79,6 +79,49 @@ void echoText(std::string_view text) {
   fwrite_unlocked(text.data(), 1, text.size(), outstream);
 }
 
+namespace {
+
+// -a USER/PASSWORD: the password is optional.
+void takeLogin(const std::string& value) {
+  const size_t slash = value.find('/');
+  userid = value.substr(0, std::min(slash, kUserWidth));
+  if (slash != std::string::npos) passwd = value.substr(slash + 1, kPasswordWidth);
+}
+
+// -r FILE[,FILE]: a second file also gets the results, and both get the summary.
+void takeOutputs(const std::string& value, comm_line_opt& options) {
+  const std::string text = value.substr(0, kPathWidth);
+  const size_t comma = text.find(',');
+  options.outfile = text.substr(0, comma);
+  if (comma == std::string::npos) return;
+  options.outfile2 = text.substr(comma + 1);
+  options.summary = options.two_outputs = 1;
+}
+
+int timingOf(const std::string& upper) {
+  if (upper == "SHORT") return TIMING_SHORT;
+  if (upper == "LONG") return TIMING_LONG;
+  if (upper == "NONE") return TIMING_NONE;
+  return TIMING_COMPLETE;
+}
+
+void takeValue(char letter, const std::string& value, comm_line_opt& options) {
+  const std::string upper = toUpper(value);
+  switch (letter) {
+    case 'D': dbname = value.substr(0, kNameWidth); break;
+    case 'F': options.infile = value.substr(0, kPathWidth); break;
+    case 'A': takeLogin(value); break;
+    case 'R': takeOutputs(value, options); break;
+    case 'C': options.autocommit = upper == "OFF" ? 0 : 1; break;
+    case 'I': options.timing = timingOf(upper); break;
+    case 'S': options.summary = upper == "ON" ? 1 : 0; break;
+    case 'V': verbose = upper == "ON" ? 1 : 0; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
   options.summary = 0;
   options.infile.clear();
@@ -98,38 +141,7 @@ void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& f
       std::fputs(letter == 'C' ? "ERROR!!! -> Invalid Command-Line option\n" : kInvalid, stderr);
       continue;
     }
-    const std::string value = argv[++i];
-    const std::string upper = toUpper(value);
-    switch (letter) {
-      case 'D': dbname = value.substr(0, kNameWidth); break;
-      case 'F': options.infile = value.substr(0, kPathWidth); break;
-      case 'A': {
-        const size_t slash = value.find('/');
-        userid = value.substr(0, std::min(slash, kUserWidth));
-        if (slash != std::string::npos) passwd = value.substr(slash + 1, kPasswordWidth);
-        break;
-      }
-      case 'R': {
-        const std::string text = value.substr(0, kPathWidth);
-        const size_t comma = text.find(',');
-        options.outfile = text.substr(0, comma);
-        if (comma != std::string::npos) {
-          options.outfile2 = text.substr(comma + 1);
-          options.summary = options.two_outputs = 1;
-        }
-        break;
-      }
-      case 'C': options.autocommit = upper == "OFF" ? 0 : 1; break;
-      case 'I':
-        options.timing = upper == "SHORT"  ? TIMING_SHORT
-                         : upper == "LONG" ? TIMING_LONG
-                         : upper == "NONE" ? TIMING_NONE
-                                           : TIMING_COMPLETE;
-        break;
-      case 'S': options.summary = upper == "ON" ? 1 : 0; break;
-      case 'V': verbose = upper == "ON" ? 1 : 0; break;
-      default: break;
-    }
+    takeValue(letter, argv[++i], options);
   }
   if (dbname.empty()) readDefaultDatabase();
   if (dbname.empty()) {

@@ -141,7 +141,8 @@ int sqlrxd2a(const unsigned char* packed, char* text, int precision, int scale) 
     zero &= value == 0;
     digits[d] = static_cast<char>('0' + value);
   }
-  const char mark = zero || sign == 10 || sign == 12 || sign == 14 || sign == 15 ? '+' : '-';
+  // The sign nibbles A, C, E and F are positive, B and D negative.
+  const char mark = zero || sign == 0xA || sign == 0xC || sign == 0xE || sign == 0xF ? '+' : '-';
   const std::string out =
       mark + digits.substr(0, precision - scale) + "." + digits.substr(precision - scale);
   std::memcpy(text, out.c_str(), out.size() + 1);
@@ -184,6 +185,38 @@ std::string_view textIn(const char* data, int limit) {
   return std::string_view(data, strnlen(data, static_cast<size_t>(std::max(limit, 0))));
 }
 
+// A value of the row, which need not be aligned.
+template <typename T>
+T valueAt(const char* data) {
+  T value{};
+  std::memcpy(&value, data, sizeof value);
+  return value;
+}
+
+// "%.*e": a float takes its own width, which the column's width is made to fit.
+std::string floatText(const sqlvar& v) {
+  const bool single = length(v) == 4;
+  const double value = single ? valueAt<float>(v.sqldata) : valueAt<double>(v.sqldata);
+  char text[64];
+  const int n = std::snprintf(text, sizeof text, "%.*e", single ? 6 : 14, value);
+  return std::string(text, std::max(n, 0));
+}
+
+// A packed decimal: its sign or a blank, then its digits without the zeros before the first.
+std::string decimalText(const sqlvar& v) {
+  char text[kMaxPrecision + 3];
+  if (sqlrxd2a(reinterpret_cast<const unsigned char*>(v.sqldata), text, precisionOf(v),
+               scaleOf(v)) != 0) {
+    std::fputs("\nThe decimal value could not be converted.\n", stderr);
+    std::exit(-1);
+  }
+  std::string digits(text + 1);
+  const size_t point = digits.find('.');
+  const size_t first = digits.find_first_not_of('0');
+  digits.erase(0, std::min(first, point == 0 ? 0 : point - 1));
+  return (text[0] == '-' ? "-" : " ") + digits;
+}
+
 // One value of a row, as its column's type shows it.
 void echo_value(Row& row, const sqlvar& v, int width) {
   const char* data = v.sqldata;
@@ -193,54 +226,14 @@ void echo_value(Row& row, const sqlvar& v, int width) {
     case SqlType::Timestamp:
     case SqlType::CString: return pad(row, textIn(data, length(v)), width, true);
     case SqlType::Varchar:
-    case SqlType::LongVarchar: {
-      uint16_t n = 0;
-      std::memcpy(&n, data, sizeof n);
-      return pad(row, std::string_view(data + 2, n), width, true);
-    }
+    case SqlType::LongVarchar:
+      return pad(row, std::string_view(data + 2, valueAt<uint16_t>(data)), width, true);
     case SqlType::Char: return pad(row, data, width, true);
-    case SqlType::Float: {
-      double d = 0;
-      if (length(v) == 4) {
-        float f = 0;
-        std::memcpy(&f, data, sizeof f);
-        d = f;
-      } else {
-        std::memcpy(&d, data, sizeof d);
-      }
-      // "%.*e": a float takes its own width, which the column's width is made to fit.
-      char text[64];
-      const int n = std::snprintf(text, sizeof text, "%.*e", length(v) == 4 ? 6 : 14, d);
-      return pad(row, std::string_view(text, std::max(n, 0)), 0, false);
-    }
-    case SqlType::Decimal: {
-      char text[kMaxPrecision + 3];
-      if (sqlrxd2a(reinterpret_cast<const unsigned char*>(data), text, precisionOf(v),
-                   scaleOf(v)) != 0) {
-        std::fputs("\nThe decimal value could not be converted.\n", stderr);
-        std::exit(-1);
-      }
-      std::string digits(text + 1);
-      const size_t point = digits.find('.');
-      const size_t first = digits.find_first_not_of('0');
-      digits.erase(0, std::min(first, point == 0 ? 0 : point - 1));
-      return pad(row, (text[0] == '-' ? "-" : " ") + digits, width, false);
-    }
-    case SqlType::Bigint: {
-      int64_t n = 0;
-      std::memcpy(&n, data, sizeof n);
-      return padNumber(row, n, width);
-    }
-    case SqlType::Integer: {
-      int32_t n = 0;
-      std::memcpy(&n, data, sizeof n);
-      return padNumber(row, n, width);
-    }
-    case SqlType::Smallint: {
-      int16_t n = 0;
-      std::memcpy(&n, data, sizeof n);
-      return padNumber(row, n, width);
-    }
+    case SqlType::Float: return pad(row, floatText(v), 0, false);
+    case SqlType::Decimal: return pad(row, decimalText(v), width, false);
+    case SqlType::Bigint: return padNumber(row, valueAt<int64_t>(data), width);
+    case SqlType::Integer: return padNumber(row, valueAt<int32_t>(data), width);
+    case SqlType::Smallint: return padNumber(row, valueAt<int16_t>(data), width);
     default: unknownType(v.sqltype);
   }
 }

@@ -96,33 +96,39 @@ sqlda* describe(Unit& unit) {
   return descriptor;
 }
 
-void run_query(Unit& unit) {
-  const int mode = unit.options.timing;
-  stmt_info& info = unit.info;
-  unit.rows = 0;
-  if (mode == TIMING_COMPLETE) get_start_time(unit.timer);
+// In short mode the timer starts at the first execution of the run.
+void startTimerAtFirstExecution(Unit& unit) {
+  if (!unit.first) return;
+  if (unit.options.timing == TIMING_SHORT) get_start_time(unit.timer);
+  unit.first = false;
+}
+
+// Prepares and describes the query, and makes room for its values. Null when it cannot run, and
+// then the counts are shown when the engine refused it.
+sqlda* prepareQuery(Unit& unit) {
+  const bool complete = unit.options.timing == TIMING_COMPLETE;
+  if (complete) get_start_time(unit.timer);
   sqlda* descriptor = describe(unit);
-  if (mode == TIMING_COMPLETE) info.prepare = get_elapsed_time(unit.timer);
-  if (!descriptor) return printRowCounts(info, 0);
+  if (complete) unit.info.prepare = get_elapsed_time(unit.timer);
+  if (!descriptor) {
+    printRowCounts(unit.info, 0);
+    return nullptr;
+  }
   if (error_check() < 0) {
     free_sqlda(descriptor);
-    return printRowCounts(info, 0);
+    printRowCounts(unit.info, 0);
+    return nullptr;
   }
   if (!allocate_sqlda(descriptor)) {
     free_sqlda(descriptor);
-    return;
+    return nullptr;
   }
-  print_headings(descriptor);
-  if (unit.first) {
-    if (mode == TIMING_SHORT) get_start_time(unit.timer);
-    unit.first = false;
-  }
-  if (mode == TIMING_COMPLETE) get_start_time(unit.timer);
-  run_call(CallType::Open, kQuerySection, 0, 0);
-  if (mode == TIMING_COMPLETE) {
-    info.execute = get_elapsed_time(unit.timer);
-    get_start_time(unit.timer);
-  }
+  return descriptor;
+}
+
+// Fetches up to the unit's limit, and shows the rows up to its output limit.
+void fetchRows(Unit& unit, sqlda* descriptor) {
+  const stmt_info& info = unit.info;
   do {
     fetch_row(descriptor);
     if (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow) {
@@ -133,7 +139,24 @@ void run_query(Unit& unit) {
   } while (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow &&
            (info.rows_fetch == -1 || unit.rows < info.rows_fetch));
   flush_rows();
-  if (mode == TIMING_COMPLETE) {
+}
+
+void run_query(Unit& unit) {
+  const bool complete = unit.options.timing == TIMING_COMPLETE;
+  stmt_info& info = unit.info;
+  unit.rows = 0;
+  sqlda* descriptor = prepareQuery(unit);
+  if (!descriptor) return;
+  print_headings(descriptor);
+  startTimerAtFirstExecution(unit);
+  if (complete) get_start_time(unit.timer);
+  run_call(CallType::Open, kQuerySection, 0, 0);
+  if (complete) {
+    info.execute = get_elapsed_time(unit.timer);
+    get_start_time(unit.timer);
+  }
+  fetchRows(unit, descriptor);
+  if (complete) {
     info.fetch = get_elapsed_time(unit.timer);
     info.total += info.prepare + info.execute + info.fetch;
   }
@@ -144,14 +167,10 @@ void run_query(Unit& unit) {
 }
 
 void run_other(Unit& unit) {
-  const int mode = unit.options.timing;
-  if (unit.first) {
-    if (mode == TIMING_SHORT) get_start_time(unit.timer);
-    unit.first = false;
-  }
-  if (mode == TIMING_COMPLETE) get_start_time(unit.timer);
+  startTimerAtFirstExecution(unit);
+  if (unit.options.timing == TIMING_COMPLETE) get_start_time(unit.timer);
   execute_immediate(unit.info.text);
-  if (mode == TIMING_COMPLETE) {
+  if (unit.options.timing == TIMING_COMPLETE) {
     unit.info.execute = get_elapsed_time(unit.timer);
     unit.info.total += unit.info.execute;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cfgapi/core/reporting/operation.h"
@@ -11,16 +12,11 @@
 
 namespace vyr {
 
-// The server's procedure library, before the procedure's name.
-inline constexpr char kProcedureLibrary[] = "vyrsfadr!";
-
 class ProcedureCall {
  public:
-  // `procedure` without the library. The descriptors come from the memory service when the
-  // variables are known; until then a call fails with -3004.
-  explicit ProcedureCall(std::string procedure) : name_(kProcedureLibrary + procedure) {
-    out(returnCode_);
-  }
+  // `procedure` is "LIBRARY!NAME". The descriptors come from the memory service when the call
+  // runs; without them it fails with -3004.
+  explicit ProcedureCall(std::string procedure) : name_(std::move(procedure)) { out(returnCode_); }
 
   // The variables, in order. A text is a CHAR of `length` bytes at `data`; output variable 0 is
   // the return code, which the

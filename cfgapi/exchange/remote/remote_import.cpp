@@ -60,7 +60,7 @@ class Pieces {
 int sendFile(cfgsRemImpParms& r, sqlo_file file, size_t size, const std::string& path, sqlca* ca,
              Operation& op) {
   if (size / kPieceSize >= kMostPieces) return op.fail(Result::Internal, Reason::BadValue);
-  ProcedureCall call("cfgsRemImp");
+  ProcedureCall call("vyrsfadr!cfgsRemImp");
   call.in(r.attach.instanceName, kInstanceLength);
   Pieces pieces;
   for (size_t left = size; left > 0;) {

@@ -60,7 +60,7 @@ int addValues(ProcedureCall& call, cfgsUpdServerValues& r, Purpose purpose, Oper
 
 // The verification outcome of the values, or a failed call.
 int verify(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operation& op) {
-  ProcedureCall call("cfgsVerifyProtocolValues");
+  ProcedureCall call("vyrsfadr!cfgsVerifyProtocolValues");
   call.in(protocol);
   call.in(r.instanceName, kInstanceLength);
   if (const int rc = addValues(call, r, Purpose::Verify, op)) return rc;
@@ -69,7 +69,7 @@ int verify(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operation& op) 
 
 // A server takes no variable at all for an update of protocol None.
 int updateInstance(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operation& op) {
-  ProcedureCall call("cfgsUpdInstValues");
+  ProcedureCall call("vyrsfadr!cfgsUpdInstValues");
   if (r.protocol != ServerProtocol::None) {
     call.in(protocol);
     call.in(r.instanceName, kInstanceLength);
@@ -79,7 +79,7 @@ int updateInstance(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operati
 }
 
 int updateStack(cfgsUpdServerValues& r, int32_t& protocol, int32_t mode, sqlca* ca, Operation& op) {
-  ProcedureCall call("cfgsUpdStack");
+  ProcedureCall call("vyrsfadr!cfgsUpdStack");
   call.in(mode);
   call.in(protocol);
   call.in(r.instanceName, kInstanceLength);
@@ -124,7 +124,7 @@ int cfgsUpdServerApply(cfgsIntCB* cb, cfgsUpdServerValues* request, sqlca* ca) {
   auto protocol = static_cast<int32_t>(r.protocol);
   int outcome = Result::Ok;
   if (r.protocol == ServerProtocol::Appc) {
-    ProcedureCall call("cfgsVerifyProtocolValues");
+    ProcedureCall call("vyrsfadr!cfgsVerifyProtocolValues");
     call.in(protocol);
     call.in(r.instanceName, kInstanceLength);
     call.in(r.appc.tpName, sizeof r.appc.tpName);

@@ -40,7 +40,7 @@ void clearValues(cfgsServerValues& r) {
 }
 
 int queryProtocols(cfgsIntCB& cb, cfgsServerValues& r, sqlca* ca, Operation& op) {
-  ProcedureCall call("cfgsQueryProtocols");
+  ProcedureCall call("vyrsfadr!cfgsQueryProtocols");
   int32_t bits = 0;
   call.in(r.attach.instanceName, kInstanceLength);
   call.out(bits);
@@ -51,7 +51,7 @@ int queryProtocols(cfgsIntCB& cb, cfgsServerValues& r, sqlca* ca, Operation& op)
 }
 
 int currentValues(cfgsServerValues& r, sqlca* ca, Operation& op) {
-  ProcedureCall call("cfgsGetInstValues");
+  ProcedureCall call("vyrsfadr!cfgsGetInstValues");
   auto bits = static_cast<int32_t>(r.protocols);
   call.in(bits);
   call.in(r.attach.instanceName, kInstanceLength);
@@ -90,7 +90,7 @@ uint32_t missingProtocols(const cfgsServerValues& r) {
 }
 
 int defaultValues(cfgsServerValues& r, uint32_t missing, sqlca* ca, Operation& op) {
-  ProcedureCall call("cfgsGetDefaults");
+  ProcedureCall call("vyrsfadr!cfgsGetDefaults");
   auto bits = static_cast<int32_t>(missing);
   char port[kPortTextLength + 1] = {}, adapter[kAdapterTextLength + 1] = {};
   call.in(bits);
@@ -153,7 +153,7 @@ int cfgsGetServerValues(cfgsIntCB* cb, cfgsServerValues* request, sqlca* ca) {
 int cfgsUpdateVYRCOMM(cfgsIntCB* cb, cfgsUpdVYRCOMMData* request, sqlca* ca) {
   Operation op(RemoteFunction::UpdateVYRCOMM, CFG_SQLCA_CFGSUCOM, ca, CallerKind::Remote);
   if (!cb || !request) return op.fail(Result::Internal, Reason::MissingArgument);
-  ProcedureCall call("cfgsUpdVYRCOMM");
+  ProcedureCall call("vyrsfadr!cfgsUpdVYRCOMM");
   auto bits = static_cast<int32_t>(request->protocols);
   call.in(bits);
   call.in(request->attach.instanceName, kInstanceLength);

@@ -31,7 +31,7 @@ int cfgsGetSPMParms(cfgsIntCB* cb, struct cfgsUpdSPMParms* request, int version,
   if (!cb || !request) return op.fail(Result::Internal, Reason::MissingArgument);
   request->values = {};
   if (version < kFirstTextVersion) {
-    ProcedureCall call("cfgsGetSPMValues");
+    ProcedureCall call("vyrsfadr!cfgsGetSPMValues");
     call.in(request->attach.instanceName, kInstanceLength);
     syncPointVariables(call, request->values,
                        [](ProcedureCall& c, char* text, int16_t length) { c.out(text, length); });
@@ -49,7 +49,7 @@ int cfgsUpdSPMParms(cfgsIntCB* cb, struct cfgsUpdSPMParms* request, int version,
   Operation op(RemoteFunction::UpdSPMParms, CFG_SQLCA_CFGSSVRV, ca, CallerKind::Remote);
   if (!cb || !request) return op.fail(Result::Internal, Reason::MissingArgument);
   if (version < kFirstTextVersion) {
-    ProcedureCall call("cfgsUpdSPMValues");
+    ProcedureCall call("vyrsfadr!cfgsUpdSPMValues");
     call.in(request->attach.instanceName, kInstanceLength);
     syncPointVariables(call, request->values,
                        [](ProcedureCall& c, char* text, int16_t length) { c.in(text, length); });

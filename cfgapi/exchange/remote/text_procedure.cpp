@@ -25,7 +25,7 @@ TextProcedure::TextProcedure(char* instance, unsigned long code)
 }
 
 int TextProcedure::run(char* text, Operation& op, sqlca* ca) {
-  ProcedureCall call("cfgdDARIIntp");
+  ProcedureCall call("vyrsfadr!cfgdDARIIntp");
   call.in(instance_, kInstanceLength);
   call.in(codeText_, static_cast<int16_t>(std::strlen(codeText_)));
   if (text) call.in(text, static_cast<int16_t>(strnlen(text, kRequestTextSize)));

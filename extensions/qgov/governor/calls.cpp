@@ -4,12 +4,11 @@
 
 #include "common/field.h"
 #include "extensions/qgov/governor/procedure_call.h"
+#include "platform/sqlcode.h"
 
 namespace vyr::qgov {
 namespace {
 
-constexpr int32_t kExplainOnly = 217;
-constexpr int32_t kNoData = 100;
 constexpr int kAuthIdSize = 30;
 constexpr int kLetterSize = 1;
 constexpr int kTimestampSize = 26;
@@ -25,7 +24,7 @@ bool succeeded(SQLRETURN result) {
 int lengthOf(const char* text) { return static_cast<int>(std::strlen(text)); }
 
 void clearExplainOnly(QLParms& parms) {
-  if (parms.ca.sqlcode != kExplainOnly) return;
+  if (parms.ca.sqlcode != SqlCode::ExplainOnly) return;
   parms.ca.sqlcode = 0;
   parms.governed = 0;
 }
@@ -49,7 +48,7 @@ bool isExplainModeExplain(SQLHENV env, SQLHDBC connection, QLParms& parms) {
     call.columnInteger(1, one);
     call.fetch();
   }
-  if (parms.ca.sqlcode != kExplainOnly) return false;
+  if (parms.ca.sqlcode != SqlCode::ExplainOnly) return false;
   clearExplainOnly(parms);
   return true;
 }
@@ -151,7 +150,7 @@ SQLHSTMT getJobsForQueryHashHandle(SQLHENV env, SQLHDBC connection, QLParms& par
   call.inInteger(queryHash);
   call.execute("call spReturnJTBasedOnQTH(?)");
   const int32_t sqlcode = call.report();
-  return sqlcode == kNoData || sqlcode < 0 ? nullptr : call.keep();
+  return sqlcode == SqlCode::NoRow || sqlcode < 0 ? nullptr : call.keep();
 }
 
 bool getJob(SQLHENV env, SQLHDBC connection, QLParms& parms, SQLHSTMT statement, Job& job) {

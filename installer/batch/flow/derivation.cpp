@@ -17,8 +17,8 @@ struct OwnedRange {
   const char* ownerKeyword;
 };
 constexpr OwnedRange kOwnedRanges[] = {
-    {1100, 1246, 1000, "VYR.USER_NAME"},
-    {2100, 2204, 2000, "ADMIN.USER_NAME"},
+    {ResponseCode::InstanceConfig, 1246, ResponseCode::OwnerUser, "VYR.USER_NAME"},
+    {ResponseCode::AdminConfig, 2204, ResponseCode::AdminUser, "ADMIN.USER_NAME"},
 };
 
 }  // namespace

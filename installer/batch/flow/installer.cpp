@@ -229,6 +229,20 @@ void VYRInstaller::keepInstalledPackages() {
   }
 }
 
+// Runs the task's command or internal operation; a hidden task only needs its cleaning up.
+TypeMessageCode VYRInstaller::runTask(TypeTaskID task) {
+  if (IsHidden(task)) return Message::HiddenTaskDone;
+  if (const CommandLine* command = GetCommandLine(task)) {
+    VYRIShell shell;
+    shell.Prepare(*command);
+    return product.ExecuteLoggedCommand(shell, Execution::Wait, Log);
+  }
+  if (const TypeMetaCode meta = GetMeta(task); meta != 0) {
+    return Meta(meta) == Message::MetaFailed ? Message::TaskFailure : Message::TaskSuccess;
+  }
+  return Message::TaskSuccess;
+}
+
 void VYRInstaller::executeCommand() {
   const TypeTaskID task = GetTaskNext(0);
   if (task == TypeTaskID::None) {
@@ -240,17 +254,7 @@ void VYRInstaller::executeCommand() {
     finish();
     return;
   }
-  TypeMessageCode outcome = Message::TaskSuccess;
-  if (IsHidden(task)) {
-    outcome = Message::HiddenTaskDone;
-  } else if (const CommandLine* command = GetCommandLine(task)) {
-    VYRIShell shell;
-    shell.Prepare(*command);
-    outcome = product.ExecuteLoggedCommand(shell, Execution::Wait, Log);
-  } else if (const TypeMetaCode meta = GetMeta(task); meta != 0) {
-    outcome = Meta(meta) == Message::MetaFailed ? Message::TaskFailure : Message::TaskSuccess;
-  }
-  switch (outcome) {
+  switch (runTask(task)) {
     case Message::TaskSuccess:
       SetTaskStatus(task, Status::Done);
       SetMessage(Message::RunNextTask);

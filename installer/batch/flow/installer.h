@@ -11,6 +11,7 @@
 namespace vyr {
 
 class ResponseFile;
+struct GovernorValues;
 
 namespace BatchExit {
 enum : int { Clean = 0, Failed = 1 };
@@ -31,6 +32,7 @@ class VYRInstaller : public VYRIControl {
   void initializeSystem();
   void verifySystem();
   void prepareTasks();
+  TypeMessageCode runTask(TypeTaskID task);
   void executeCommand();
 
  private:
@@ -48,6 +50,8 @@ class VYRInstaller : public VYRIControl {
   void verifyFencedUser();
   void verifyFeatures();
   void verifyGovernor();
+  void verifySingleGovernor(const GovernorValues& values);
+  void verifyPartitionedGovernor(const GovernorValues& values);
   void verifyAdminServer();
   void verifyDataLink();
   void buildPlan();

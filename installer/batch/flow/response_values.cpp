@@ -41,8 +41,10 @@ constexpr ProductChoice kProducts[] = {
 
 // Configuration parameters and registry variables reach the product as written.
 bool isConfigurationValue(TypeResponseCode code) {
-  return (code >= 1100 && code < 2000) || (code >= 2100 && code < 3000) ||
-         (code >= 3100 && code < 4000) || code >= 5000;
+  using namespace ResponseCode;
+  return (code >= InstanceConfig && code < AdminUser) ||
+         (code >= AdminConfig && code < DataLinkUser) ||
+         (code >= DataLinkConfig && code < GovernorBase) || code >= GlobalRegistry;
 }
 
 bool isSecretName(std::string_view name) {

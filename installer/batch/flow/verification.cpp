@@ -182,18 +182,28 @@ void VYRInstaller::verifyFeatures() {
   }
 }
 
+// The governor's database values, which only a partitioned server edition may give in full.
+struct GovernorValues {
+  std::string database, group, number, space, path, result, size;
+  bool any() const {
+    return !database.empty() || !group.empty() || !number.empty() || !space.empty() ||
+           !path.empty() || !result.empty() || !size.empty();
+  }
+};
+
 void VYRInstaller::verifyGovernor() {
-  const std::string database = GetValue(GovernorDatabase), group = GetValue(GovernorNodeGroup),
-                    number = GetValue(GovernorNodeNumber), space = GetValue(GovernorTableSpace),
-                    path = GetValue(GovernorTableSpacePath),
-                    result = GetValue(GovernorResultTableSpace), size = GetValue(GovernorSize);
-  const bool anyValue = !database.empty() || !group.empty() || !number.empty() || !space.empty() ||
-                        !path.empty() || !result.empty() || !size.empty();
+  const GovernorValues values{GetValue(GovernorDatabase),
+                              GetValue(GovernorNodeGroup),
+                              GetValue(GovernorNodeNumber),
+                              GetValue(GovernorTableSpace),
+                              GetValue(GovernorTableSpacePath),
+                              GetValue(GovernorResultTableSpace),
+                              GetValue(GovernorSize)};
   const std::string service = GetValue(GovernorService), port = GetValue(GovernorPort);
   const bool governor = product.IsSelectedProduct(Product::GovernorAgent) ||
                         product.IsSelectedProduct(Product::GovernorServer);
   if ((service.empty() && port.empty()) || !governor) {
-    if (anyValue) fail("L_ERROR", "VYI1376E");
+    if (values.any()) fail("L_ERROR", "VYI1376E");
     return;
   }
   if (!QGW.VerifyName("qgw", "qgwgrp")) {
@@ -204,20 +214,31 @@ void VYRInstaller::verifyGovernor() {
     fail("L_ERROR", QGW.protocol.GetVerifyMessage());
     return;
   }
-  const bool server = product.IsSelectedProduct(Product::GovernorServer);
-  if (!product.IsSelectedProduct(Product::Partitioned)) {
-    if (!product.IsSelectedProduct(Product::Enterprise)) {
-      fail("L_ERROR", "VYI1375E");
-    } else if (!group.empty() || !number.empty()) {
-      fail("L_ERROR", "VYI1374E");
-    } else {
-      Instance.SetType(Feature::GovernorSingle);
-      if (!Instance.VerifyQGS4SNXSetup(database, space, result, path, size))
-        fail("L_ERROR", Instance.GetVerifyMessage());
-    }
-    return;
+  if (product.IsSelectedProduct(Product::Partitioned)) {
+    verifyPartitionedGovernor(values);
+  } else {
+    verifySingleGovernor(values);
   }
-  if (!anyValue) {
+}
+
+// On one partition the governor needs the enterprise edition, and no node values.
+void VYRInstaller::verifySingleGovernor(const GovernorValues& values) {
+  if (!product.IsSelectedProduct(Product::Enterprise)) {
+    fail("L_ERROR", "VYI1375E");
+  } else if (!values.group.empty() || !values.number.empty()) {
+    fail("L_ERROR", "VYI1374E");
+  } else {
+    Instance.SetType(Feature::GovernorSingle);
+    if (!Instance.VerifyQGS4SNXSetup(values.database, values.space, values.result, values.path,
+                                     values.size))
+      fail("L_ERROR", Instance.GetVerifyMessage());
+  }
+}
+
+// On many partitions an agent takes no values; a server takes them for an existing instance.
+void VYRInstaller::verifyPartitionedGovernor(const GovernorValues& values) {
+  const bool server = product.IsSelectedProduct(Product::GovernorServer);
+  if (!values.any()) {
     if (!server) {
       Instance.SetType(Feature::GovernorAgent);
     } else if (Instance.IsCreationUse()) {
@@ -233,7 +254,8 @@ void VYRInstaller::verifyGovernor() {
     fail("L_ERROR", "VYI1373E");
   } else {
     Instance.SetType(Feature::GovernorMulti);
-    if (!Instance.VerifyQGS4MNXSetup(group, number, database, space, result, path, size))
+    if (!Instance.VerifyQGS4MNXSetup(values.group, values.number, values.database, values.space,
+                                     values.result, values.path, values.size))
       fail("L_ERROR", Instance.GetVerifyMessage());
   }
 }

@@ -1,6 +1,5 @@
 #include "installer/batch/response/keyword.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -180,8 +179,8 @@ bool keyword::checkRules(const char* value, const char* rules) {
 
 int strncmp_ci(const char* left, const char* right, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    const int a = std::toupper(static_cast<unsigned char>(left[i]));
-    const int b = std::toupper(static_cast<unsigned char>(right[i]));
+    const int a = static_cast<unsigned char>(toUpper(left[i]));
+    const int b = static_cast<unsigned char>(toUpper(right[i]));
     if (a != b) return a < b ? -1 : 1;
     if (a == 0) break;
   }

@@ -61,8 +61,24 @@ void ResponseFile::ParseResponseFile(FILE* stream) {
     return;
   }
   std::rewind(stream);
-  // Entries that a later line of the same name replaced are dropped at the end, in one pass.
   std::vector<bool> replaced;
+  const int invalid = readEntries(stream, replaced);
+  if (std::ferror(stream)) {
+    entries_.clear();
+    status_ = ResponseStatus::ReadError;
+    return;
+  }
+  dropReplaced(replaced);
+
+  if (invalid > 0) status_ = ResponseStatus::SomeInvalid;
+  checkDirectoryNames();
+  checkBackupTarget();
+  CheckAgentKeywords(AgentGroup::Instance);
+  CheckAgentKeywords(AgentGroup::DataLink);
+  CheckAgentKeywords(AgentGroup::ControlServer);
+}
+
+int ResponseFile::readEntries(FILE* stream, std::vector<bool>& replaced) {
   std::unordered_map<std::string, size_t> lastOfName;
   int invalid = 0;
   char line[kLineBuffer];
@@ -83,11 +99,11 @@ void ResponseFile::ParseResponseFile(FILE* stream) {
     entries_.push_back(std::move(entry));
     replaced.push_back(false);
   }
-  if (std::ferror(stream)) {
-    entries_.clear();
-    status_ = ResponseStatus::ReadError;
-    return;
-  }
+  return invalid;
+}
+
+// In one pass, so that a file of many repeated names stays fast.
+void ResponseFile::dropReplaced(const std::vector<bool>& replaced) {
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (replaced[i]) continue;
@@ -95,13 +111,6 @@ void ResponseFile::ParseResponseFile(FILE* stream) {
     ++kept;
   }
   entries_.resize(kept);
-
-  if (invalid > 0) status_ = ResponseStatus::SomeInvalid;
-  checkDirectoryNames();
-  checkBackupTarget();
-  CheckAgentKeywords(AgentGroup::Instance);
-  CheckAgentKeywords(AgentGroup::DataLink);
-  CheckAgentKeywords(AgentGroup::ControlServer);
 }
 
 void ResponseFile::checkDirectoryNames() {
@@ -135,6 +144,46 @@ struct Limit {
   explicit operator bool() const { return entry != nullptr; }
 };
 
+// The agent limits of a group, each as its entry was when the check began.
+struct AgentLimits {
+  Limit anchors, connect, requests, agents, clients, routines, coordinators, initial, pool, logical;
+};
+
+constexpr long kAutomatic = -1;
+
+// The request blocks must cover the anchors and the connections.
+void checkRequests(const AgentLimits& l, const auto& fail) {
+  if (!l.requests) return;
+  if (l.anchors && l.anchors.number > l.requests.number) fail({&l.requests, &l.anchors});
+  if (l.connect && l.connect.number > l.requests.number) fail({&l.requests, &l.connect});
+}
+
+// No kind of agent may outnumber the agents, nor may coordinators and initial agents together.
+void checkAgents(const AgentLimits& l, const auto& fail) {
+  if (!l.agents) return;
+  for (const Limit* limit : {&l.clients, &l.routines, &l.coordinators, &l.initial, &l.pool})
+    if (*limit && limit->number > l.agents.number) fail({&l.agents, limit});
+  if (l.coordinators && l.initial && l.coordinators.number != kAutomatic &&
+      l.coordinators.number + l.initial.number > l.agents.number)
+    fail({&l.agents, &l.coordinators, &l.initial});
+}
+
+// An automatic number of coordinators is what the agents leave over; when that is not known,
+// only an automatic number of clients and routines fits under it.
+void checkCoordinators(const AgentLimits& l, const auto& fail) {
+  if (!l.coordinators) return;
+  long limit = l.coordinators.number;
+  if (l.coordinators.number == kAutomatic)
+    limit = l.agents && l.initial ? l.agents.number - l.initial.number : kAutomatic;
+  if (l.clients && l.clients.number > limit) fail({&l.coordinators, &l.clients});
+  if (l.routines && l.routines.number > limit) fail({&l.coordinators, &l.routines});
+  if (l.logical) {
+    const long logicalNumber =
+        l.logical.number == kAutomatic ? l.coordinators.number : l.logical.number;
+    if (logicalNumber < l.coordinators.number) fail({&l.logical, &l.coordinators});
+  }
+}
+
 }  // namespace
 
 void ResponseFile::CheckAgentKeywords(int32_t group) {
@@ -151,42 +200,17 @@ void ResponseFile::CheckAgentKeywords(int32_t group) {
     limit.number = std::strtol(entry->getValue(), nullptr, 10);
     return limit;
   };
-  const Limit anchors = find("FCM_NUM_ANCHORS"), connect = find("FCM_NUM_CONNECT"),
-              requests = find("FCM_NUM_RQB"), agents = find("MAXAGENTS"),
-              clients = find("MAXCAGENTS"), routines = find("MAXDARI"),
-              coordinators = find("MAX_COORDAGENTS"), initial = find("NUM_INITAGENTS"),
-              pool = find("NUM_POOLAGENTS"), logical = find("MAX_LOGICAGENTS");
-  auto fail = [&](std::initializer_list<const Limit*> limits) {
-    for (const Limit* limit : limits) limit->entry->invalidate();
+  const AgentLimits limits{find("FCM_NUM_ANCHORS"), find("FCM_NUM_CONNECT"), find("FCM_NUM_RQB"),
+                           find("MAXAGENTS"),       find("MAXCAGENTS"),      find("MAXDARI"),
+                           find("MAX_COORDAGENTS"), find("NUM_INITAGENTS"),  find("NUM_POOLAGENTS"),
+                           find("MAX_LOGICAGENTS")};
+  const auto fail = [&](std::initializer_list<const Limit*> failed) {
+    for (const Limit* limit : failed) limit->entry->invalidate();
     status_ = ResponseStatus::SomeInvalid;
   };
-  constexpr long kAutomatic = -1;
-
-  if (requests) {
-    if (anchors && anchors.number > requests.number) fail({&requests, &anchors});
-    if (connect && connect.number > requests.number) fail({&requests, &connect});
-  }
-  if (agents) {
-    for (const Limit* limit : {&clients, &routines, &coordinators, &initial, &pool})
-      if (*limit && limit->number > agents.number) fail({&agents, limit});
-    if (coordinators && initial && coordinators.number != kAutomatic &&
-        coordinators.number + initial.number > agents.number)
-      fail({&agents, &coordinators, &initial});
-  }
-  if (coordinators) {
-    // An automatic number of coordinators is what the agents leave over; when that is not
-    // known, only an automatic number of clients and routines fits under it.
-    long limit = coordinators.number;
-    if (coordinators.number == kAutomatic)
-      limit = agents && initial ? agents.number - initial.number : kAutomatic;
-    if (clients && clients.number > limit) fail({&coordinators, &clients});
-    if (routines && routines.number > limit) fail({&coordinators, &routines});
-    if (logical) {
-      const long logicalNumber =
-          logical.number == kAutomatic ? coordinators.number : logical.number;
-      if (logicalNumber < coordinators.number) fail({&logical, &coordinators});
-    }
-  }
+  checkRequests(limits, fail);
+  checkAgents(limits, fail);
+  checkCoordinators(limits, fail);
 }
 
 }  // namespace vyr

@@ -52,6 +52,10 @@ class ResponseFile {
   void CheckAgentKeywords(int32_t group);
 
  private:
+  // Reads every line as an entry, and marks those that a later line of the same name replaces.
+  // Returns the number of invalid entries that stay.
+  int readEntries(FILE* stream, std::vector<bool>& replaced);
+  void dropReplaced(const std::vector<bool>& replaced);
   void checkDirectoryNames();
   void checkBackupTarget();
 

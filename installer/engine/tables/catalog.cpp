@@ -9,9 +9,9 @@ namespace {
 
 // Hidden controls: packages that every product of a kind needs, chosen through the products.
 constexpr int kClientCarrier = kClientCarrierPanel;
-constexpr int kBaseFiles = 106;
-constexpr int kJavaRuntime = 118;
-constexpr int kServerRuntime = 256;
+constexpr int kBaseFiles = toInt(TypePanelID::BaseFiles);
+constexpr int kJavaRuntime = toInt(TypePanelID::ClientRuntimeJava);
+constexpr int kServerRuntime = toInt(TypePanelID::ServerRuntime);
 constexpr int kCopyServices = 261;
 constexpr int kSampleFiles = 269;
 constexpr int kAdminServer = 271;

@@ -15,7 +15,6 @@ namespace vyr {
 namespace {
 
 constexpr int kPanelRows = 1700;
-constexpr int kEditCharacter = 54;
 
 bool isFocusable(TypeStyle style) {
   switch (style) {
@@ -41,7 +40,7 @@ void addRow(std::vector<PanelRow>& rows, const ControlSpec& control) {
 }
 
 void bindInput(std::vector<EventRow>& events, const ControlSpec& control) {
-  auto bind = [&](int key) { events.push_back({control.id, key, kEditCharacter}); };
+  auto bind = [&](int key) { events.push_back({control.id, key, Screen::TypeCharacter}); };
   switch (control.accepts) {
     case Accepts::Digits: bind(Key::Digits); break;
     case Accepts::Path:

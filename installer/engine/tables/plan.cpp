@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "installer/engine/command_line.h"
 #include "installer/engine/tables.h"
 #include "installer/engine/tables/catalog.h"
 #include "installer/engine/tables/parameters.h"

@@ -114,21 +114,24 @@ std::vector<ResponseRow> buildResponses() {
   builder.keywords.reserve(400);
   builder.fixed(kAccountResponses);
   const size_t firstGenerated = builder.rows.size();
-  builder.generated(instanceConfigNames(), "VYR.", 1100, 1376);
-  builder.generated(instanceRegistryNames(), "VYR.", 1200, 1447);
+  builder.generated(instanceConfigNames(), "VYR.", ResponseCode::InstanceConfig, 1376);
+  builder.generated(instanceRegistryNames(), "VYR.", ResponseCode::InstanceRegistry, 1447);
   const size_t adminAt = builder.rows.size();
   builder.fixed(kAdminResponses);
-  builder.generated(adminConfigNames(), "ADMIN.", 2100, 1494);
-  builder.generated(adminRegistryNames(), "ADMIN.", 2200, 1506);
+  builder.generated(adminConfigNames(), "ADMIN.", ResponseCode::AdminConfig, 1494);
+  builder.generated(adminRegistryNames(), "ADMIN.", ResponseCode::AdminRegistry, 1506);
   const size_t dataLinkAt = builder.rows.size();
   builder.fixed(kDataLinkResponses);
-  builder.generated(dataLinkConfigNames(), "TXMG.", 3100, 1511);
-  builder.generated(dataLinkRegistryNames(), "TXMG.", 3200, 1569);
+  builder.generated(dataLinkConfigNames(), "TXMG.", ResponseCode::DataLinkConfig, 1511);
+  builder.generated(dataLinkRegistryNames(), "TXMG.", ResponseCode::DataLinkRegistry, 1569);
   const size_t governorAt = builder.rows.size();
   builder.fixed(kGovernorResponses);
-  builder.generated(globalRegistryNames(), "", 5000, 1609);
-  std::swap(builder.rows[builder.rows.size() - 57 + 6].code,
-            builder.rows[builder.rows.size() - 57 + 7].code);
+  const size_t globalAt = builder.rows.size();
+  builder.generated(globalRegistryNames(), "", ResponseCode::GlobalRegistry, 1609);
+  // VYRCHECKCLIENTINTERVAL and VYRCHGPWD_MNX have each other's codes.
+  constexpr size_t kCheckClientInterval = 6;
+  std::swap(builder.rows[globalAt + kCheckClientInterval].code,
+            builder.rows[globalAt + kCheckClientInterval + 1].code);
 
   // The composed keywords are owned by the builder's strings, which live as long as the table.
   static std::vector<std::string> owned;

@@ -8,27 +8,7 @@
 namespace vyr {
 namespace {
 
-enum : int {
-  OwnerWindow = 936,
-  ExistingWindow = 964,
-  AdminWindow = 970,
-  FencedWindow = 999,
-  DataLinkWindow = 1026,
-  ExistingName = 965,
-  CreateRadio = 916,
-  UseRadio = 919,
-  AdminRadio = 925,
-  DataLinkRadio = 931,
-  PropertiesButton = 956,
-  ServerAuth = 1055,
-  ClientAuth = 1057,
-  AutoStartBox = 1079,
-  SampleBox = 1081,
-  ServiceName = 1115,
-  PortNumber = 1117,
-  FcmPort = 1119,
-  BackupDirectory = 1107,
-};
+using namespace Panel;
 
 enum : TypeMessageCode {
   FeatureSteps = 71,
@@ -44,30 +24,20 @@ constexpr int kFcmPortOffset = 10000;
 
 // The nine fields of an account window lie at first, first + 2, ... first + 16: user, user id,
 // next-free-id box, group, group id, its box, home, password, password again.
-enum Field : int {
-  User = 0,
-  Uid = 2,
-  NextUid = 4,
-  Group = 6,
-  Gid = 8,
-  NextGid = 10,
-  Home = 12,
-  Password = 14,
-  PasswordAgain = 16
-};
+constexpr int User = 0, Uid = 2, NextUid = 4, Group = 6, Gid = 8, NextGid = 10, Home = 12,
+              Password = 14, PasswordAgain = 16;
 
+// An account window: its first field, its Properties button (0 for none) and the set-up
+// window's radio button of the account. Its other codes are those of its declaration.
 struct AccountWindow {
-  int window, first;
-  TypeMessageCode open, defaults, ok, cancel, help;
-  int properties;  // the protocol window its Properties button opens; 0 for none
-  int radio;       // the set-up window's radio of the account
+  int window, first, properties, radio;
 };
 
 constexpr AccountWindow kAccounts[] = {
-    {OwnerWindow, 937, 5936, 5958, 5959, 5960, 5961, 1054, CreateRadio},
-    {AdminWindow, 971, 5970, 5992, 5994, 5995, 5996, 1088, AdminRadio},
-    {FencedWindow, 1000, 5999, 6019, 6020, 6021, 6022, 0, CreateRadio},
-    {DataLinkWindow, 1027, 6026, 6048, 6049, 6050, 6051, 1102, DataLinkRadio},
+    {OwnerWindow, OwnerFields, OwnerProperties, CreateRadio},
+    {AdminWindow, AdminFields, AdminProperties, AdminRadio},
+    {FencedWindow, FencedFields, 0, CreateRadio},
+    {DataLinkWindow, DataLinkFields, DataLinkProperties, DataLinkRadio},
 };
 
 const AccountWindow* accountOf(int window) {
@@ -79,8 +49,10 @@ const AccountWindow* accountOf(int window) {
 
 // Properties buttons and the windows they open.
 constexpr std::pair<int, int> kProperties[] = {
-    {956, 1054},  {990, 1088},  {1046, 1102}, {1073, 1114},
-    {1077, 1149}, {1091, 1127}, {1095, 1168}, {1105, 1138},
+    {OwnerProperties, InstanceProtocolWindow},    {AdminProperties, AdminProtocolWindow},
+    {DataLinkProperties, DataLinkProtocolWindow}, {InstanceTcpProperties, InstanceTcpWindow},
+    {InstanceIpxProperties, InstanceIpxWindow},   {AdminTcpProperties, AdminTcpWindow},
+    {AdminIpxProperties, AdminIpxWindow},         {DataLinkTcpProperties, DataLinkTcpWindow},
 };
 
 TypePanelID id(int panel) { return panelId(panel); }
@@ -109,7 +81,9 @@ void VYRInstaller::openAccount(Event& event) {
       Enable(id(account->first + input));
     }
   }
-  if (!accountObject(account->window).IsRegistered()) SetMessage(account->defaults);
+  if (!accountObject(account->window).IsRegistered()) {
+    SetMessage(buttonCode(account->window, "L_DEFAULT"));
+  }
 }
 
 void VYRInstaller::toggleNextId(Event& event) {
@@ -172,15 +146,18 @@ void VYRInstaller::accountDefault(Event& event) {
 
 void VYRInstaller::defaultOwnerProtocols(const char* user) {
   const bool tcp = VYRIProtocol::IsTCPRunning(), ipx = VYRIProtocol::IsIPXRunning();
-  const bool server = IsEnabled(id(PropertiesButton));
+  const bool server = IsEnabled(id(OwnerProperties));
   if (server) {
-    SelectApplyValue(id(ServerAuth));
-    DeselectApplyValue(id(ClientAuth));
+    SelectApplyValue(id(ServerAuthentication));
+    DeselectApplyValue(id(ClientAuthentication));
   } else {
-    DeselectApplyValue(id(ServerAuth));
-    SelectApplyValue(id(ClientAuth));
+    DeselectApplyValue(id(ServerAuthentication));
+    SelectApplyValue(id(ClientAuthentication));
   }
-  for (const int radio : {1059, 1061, 1063, 1065, 1067}) DeselectApplyValue(id(radio));
+  for (const int radio : {DcsAuthentication, DceAuthentication, ServerEncryptAuthentication,
+                          DcsEncryptAuthentication, DceServerEncryptAuthentication}) {
+    DeselectApplyValue(id(radio));
+  }
   if (IsEnabled(id(AutoStartBox))) SelectApplyValue(id(AutoStartBox));
   if (IsEnabled(id(SampleBox))) DeselectApplyValue(id(SampleBox));
   Instance.protocol.Register(user);
@@ -188,13 +165,13 @@ void VYRInstaller::defaultOwnerProtocols(const char* user) {
   VYRIProtocol& main = Instance.protocol;
   VYRIProtocol& fcm = Instance.services[0];
   if (server && tcp) {
-    Instance.PrepareSelection(id(1114), Selection::Default);
+    Instance.PrepareSelection(id(InstanceTcpWindow), Selection::Default);
     main.SelectTCP();
-    SetApplyValue(id(ServiceName), main.GenerateServiceName());
-    SetApplyValue(id(PortNumber), main.GeneratePortNumber());
-    main.AssignServiceName(GetApplyValue(id(ServiceName)));
-    main.AssignPortNumber(GetApplyValue(id(PortNumber)));
-    if (product.IsSelectedProduct(128)) {
+    SetApplyValue(id(InstanceService), main.GenerateServiceName());
+    SetApplyValue(id(InstancePort), main.GeneratePortNumber());
+    main.AssignServiceName(GetApplyValue(id(InstanceService)));
+    main.AssignPortNumber(GetApplyValue(id(InstancePort)));
+    if (product.IsSelectedProduct(Product::Partitioned)) {
       const std::string port = plus(main.GetPortNumber(), kFcmPortOffset);
       fcm.SelectTCP();
       fcm.AssignServiceName(std::string("VYR_") + user);
@@ -204,18 +181,18 @@ void VYRInstaller::defaultOwnerProtocols(const char* user) {
       fcm.DeselectTCP();
     }
   } else {
-    Instance.PrepareSelection(id(1114), Selection::None);
+    Instance.PrepareSelection(id(InstanceTcpWindow), Selection::None);
     main.DeselectTCP();
     fcm.DeselectTCP();
   }
   if (server && ipx) {
-    Instance.PrepareSelection(id(1149), Selection::Default);
+    Instance.PrepareSelection(id(InstanceIpxWindow), Selection::Default);
     main.SelectIPX();
-    SetApplyValue(id(1150), main.GenerateSocketName());
-    SetApplyValue(id(1154), main.GenerateFileServer());
-    SetApplyValue(id(1156), main.GenerateObjectName());
+    SetApplyValue(id(InstanceSocket), main.GenerateSocketName());
+    SetApplyValue(id(InstanceFileServer), main.GenerateFileServer());
+    SetApplyValue(id(InstanceObjectName), main.GenerateObjectName());
   } else {
-    Instance.PrepareSelection(id(1149), Selection::None);
+    Instance.PrepareSelection(id(InstanceIpxWindow), Selection::None);
     main.DeselectIPX();
   }
 }
@@ -224,27 +201,27 @@ void VYRInstaller::defaultAdminProtocols(const char* user) {
   VYRIProtocol& protocol = AdminServer.protocol;
   protocol.Register(user);
   if (VYRIProtocol::IsTCPRunning()) {
-    AdminServer.PrepareSelection(id(1127), Selection::Default);
+    AdminServer.PrepareSelection(id(AdminTcpWindow), Selection::Default);
     protocol.SelectTCP();
-    protocol.AssignServiceName("");
-    protocol.AssignPortNumber("523");
-    SetApplyValue(id(1131), "");
-    SetApplyValue(id(1133), "523");
+    protocol.AssignServiceName(FixedValue::kAdminService);
+    protocol.AssignPortNumber(FixedValue::kAdminPort);
+    SetApplyValue(id(AdminService), FixedValue::kAdminService);
+    SetApplyValue(id(AdminPort), FixedValue::kAdminPort);
   } else {
-    AdminServer.PrepareSelection(id(1127), Selection::None);
+    AdminServer.PrepareSelection(id(AdminTcpWindow), Selection::None);
     protocol.DeselectTCP();
   }
   if (VYRIProtocol::IsIPXRunning()) {
-    AdminServer.PrepareSelection(id(1168), Selection::Default);
+    AdminServer.PrepareSelection(id(AdminIpxWindow), Selection::Default);
     protocol.SelectIPX();
-    protocol.AssignSocketName("87A2");
-    protocol.AssignFileServer("*");
-    protocol.AssignObjectName("*");
-    SetApplyValue(id(1169), "87A2");
-    SetApplyValue(id(1173), "*");
-    SetApplyValue(id(1175), "*");
+    protocol.AssignSocketName(FixedValue::kAdminSocket);
+    protocol.AssignFileServer(FixedValue::kAnyServer);
+    protocol.AssignObjectName(FixedValue::kAnyServer);
+    SetApplyValue(id(AdminSocket), FixedValue::kAdminSocket);
+    SetApplyValue(id(AdminFileServer), FixedValue::kAnyServer);
+    SetApplyValue(id(AdminObjectName), FixedValue::kAnyServer);
   } else {
-    AdminServer.PrepareSelection(id(1168), Selection::None);
+    AdminServer.PrepareSelection(id(AdminIpxWindow), Selection::None);
     protocol.DeselectIPX();
   }
 }
@@ -253,17 +230,17 @@ void VYRInstaller::defaultDataLinkProtocols(const char* user) {
   VYRIProtocol& protocol = DataLink.protocol;
   protocol.Register(user);
   if (VYRIProtocol::IsTCPRunning()) {
-    DataLink.PrepareSelection(id(1138), Selection::Default);
+    DataLink.PrepareSelection(id(DataLinkTcpWindow), Selection::Default);
     protocol.SelectTCP();
-    protocol.AssignServiceName("txmgd");
-    protocol.AssignPortNumber("50100");
-    SetApplyValue(id(1139), "txmgd");
-    SetApplyValue(id(1141), "50100");
+    protocol.AssignServiceName(FixedValue::kDataLinkService);
+    protocol.AssignPortNumber(FixedValue::kDataLinkPort);
+    SetApplyValue(id(DataLinkService), FixedValue::kDataLinkService);
+    SetApplyValue(id(DataLinkPort), FixedValue::kDataLinkPort);
   } else {
-    DataLink.PrepareSelection(id(1138), Selection::None);
+    DataLink.PrepareSelection(id(DataLinkTcpWindow), Selection::None);
     protocol.DeselectTCP();
   }
-  SetApplyValue(id(BackupDirectory), "txmg_backup");
+  SetApplyValue(id(BackupDirectory), FixedValue::kDataLinkBackup);
 }
 
 // Verifies the nine fields as they stand on the screen now, through the account's own class: an
@@ -282,9 +259,9 @@ int VYRInstaller::verifyAccount(Account& account, int first) {
 }
 
 void VYRInstaller::ownerOk(Event& event) {
-  if (!verifyAccount(Instance, 937)) return;
+  if (!verifyAccount(Instance, OwnerFields)) return;
   if (Instance.IsVerifyMessage()) inform("L_NOTICE", Instance.GetVerifyMessage());
-  if (!product.IsSelectedProduct(2048)) {
+  if (!product.IsSelectedProduct(Product::ServerRuntime)) {
     event.screen.Flush();
     SetMessage(FeatureSteps);
     return;
@@ -292,15 +269,16 @@ void VYRInstaller::ownerOk(Event& event) {
   const std::string user = Instance.security.GetUserName();
   VYRIProtocol& main = Instance.protocol;
   if (main.IsSelectedTCP() &&
-      !main.VerifyTCP(user, GetApplyValue(id(ServiceName)), GetApplyValue(id(PortNumber)))) {
+      !main.VerifyTCP(user, GetApplyValue(id(InstanceService)), GetApplyValue(id(InstancePort)))) {
     return inform("L_ERROR", main.GetVerifyMessage());
   }
   if (main.IsSelectedIPX() &&
-      !main.VerifyIPX(GetApplyValue(id(1150)), GetApplyValue(id(1154)), GetApplyValue(id(1156)),
-                      IsSelected(id(1152)), GetApplyValue(id(1158)), GetApplyValue(id(1160)))) {
+      !main.VerifyIPX(GetApplyValue(id(InstanceSocket)), GetApplyValue(id(InstanceFileServer)),
+                      GetApplyValue(id(InstanceObjectName)), IsSelected(id(InstanceRegisterBox)),
+                      GetApplyValue(id(InstanceIpxUser)), GetApplyValue(id(InstanceIpxPassword)))) {
     return inform("L_ERROR", main.GetVerifyMessage());
   }
-  if (product.IsSelectedProduct(128)) {
+  if (product.IsSelectedProduct(Product::Partitioned)) {
     VYRIProtocol& fcm = Instance.services[0];
     fcm.AssignServiceName("VYR_" + user);
     if (fcm.IsSelectedTCP() && !fcm.VerifyTCP(user, "VYR_" + user, fcm.GetPortNumber())) {
@@ -314,7 +292,7 @@ void VYRInstaller::ownerOk(Event& event) {
 // The fenced user may be the instance owner's account. The owner's tasks then make it, so the
 // fenced user's are dropped; verifying the fields again would plan them anew.
 void VYRInstaller::fencedOk(Event& event) {
-  if (!verifyAccount(InstanceUDF, 1000)) return;
+  if (!verifyAccount(InstanceUDF, FencedFields)) return;
   if (std::string_view(InstanceUDF.security.GetUserName()) == Instance.security.GetUserName()) {
     if (!confirm("L_WARNING", "VYI1750W")) return inform("L_ERROR", ExpandString("VYI1657E"));
     InstanceUDF.security.ExistOverride();
@@ -325,15 +303,16 @@ void VYRInstaller::fencedOk(Event& event) {
 }
 
 void VYRInstaller::adminOk(Event& event) {
-  if (event.screen.GetIBValue(id(971 + User)) == Instance.security.GetUserName()) {
+  if (event.screen.GetIBValue(id(AdminFields + User)) == Instance.security.GetUserName()) {
     return inform("L_ERROR", ExpandString("VYI1657E"));
   }
-  if (!verifyAccount(AdminServer, 971)) return;
+  if (!verifyAccount(AdminServer, AdminFields)) return;
   if (AdminServer.IsVerifyMessage()) inform("L_NOTICE", AdminServer.GetVerifyMessage());
   VYRIProtocol& protocol = AdminServer.protocol;
   if (protocol.IsSelectedIPX() &&
-      !protocol.VerifyIPX(GetApplyValue(id(1169)), GetApplyValue(id(1173)), GetApplyValue(id(1175)),
-                          IsSelected(id(1171)), GetApplyValue(id(1177)), GetApplyValue(id(1179)))) {
+      !protocol.VerifyIPX(GetApplyValue(id(AdminSocket)), GetApplyValue(id(AdminFileServer)),
+                          GetApplyValue(id(AdminObjectName)), IsSelected(id(AdminRegisterBox)),
+                          GetApplyValue(id(AdminIpxUser)), GetApplyValue(id(AdminIpxPassword)))) {
     return inform("L_ERROR", protocol.GetVerifyMessage());
   }
   const std::string notice = ExpandString("L_DEFAULT_SYSTEM", {VYRISystem::GetHostName()});
@@ -344,12 +323,12 @@ void VYRInstaller::adminOk(Event& event) {
 }
 
 void VYRInstaller::dataLinkOk(Event&) {
-  if (!verifyAccount(DataLink, 1027)) return;
+  if (!verifyAccount(DataLink, DataLinkFields)) return;
   if (DataLink.IsVerifyMessage()) inform("L_NOTICE", DataLink.GetVerifyMessage());
   VYRIProtocol& protocol = DataLink.protocol;
   const std::string user = DataLink.security.GetUserName();
-  if (protocol.IsSelectedTCP() &&
-      !protocol.VerifyTCP(user, GetApplyValue(id(1139)), GetApplyValue(id(1141)))) {
+  if (protocol.IsSelectedTCP() && !protocol.VerifyTCP(user, GetApplyValue(id(DataLinkService)),
+                                                      GetApplyValue(id(DataLinkPort)))) {
     return inform("L_ERROR", protocol.GetVerifyMessage());
   }
   if (!DataLink.VerifyDatalinkSetup(GetApplyValue(id(BackupDirectory)))) {
@@ -416,24 +395,25 @@ void VYRInstaller::existingHelp(Event&) { showHelp("MSP_E_D", {"HELP_USE", "NOHE
 std::span<const HandlerRow> VYRInstaller::accountHandlers() {
   static const std::vector<HandlerRow> rows = [] {
     std::vector<HandlerRow> table = {
-        {5959, &VYRInstaller::ownerOk},
-        {6020, &VYRInstaller::fencedOk},
-        {5994, &VYRInstaller::adminOk},
-        {6049, &VYRInstaller::dataLinkOk},
+        {declarationOf(OwnerWindow).next, &VYRInstaller::ownerOk},
+        {declarationOf(FencedWindow).next, &VYRInstaller::fencedOk},
+        {declarationOf(AdminWindow).next, &VYRInstaller::adminOk},
+        {declarationOf(DataLinkWindow).next, &VYRInstaller::dataLinkOk},
         {OpenExisting, &VYRInstaller::openExisting},
         {ExistingOk, &VYRInstaller::existingOk},
         {ExistingCancel, &VYRInstaller::existingCancel},
         {ExistingHelp, &VYRInstaller::existingHelp},
     };
     for (const AccountWindow& account : kAccounts) {
-      table.push_back({account.open, &VYRInstaller::openAccount});
-      table.push_back({account.defaults, &VYRInstaller::accountDefault});
-      table.push_back({account.cancel, &VYRInstaller::accountCancel});
-      table.push_back({account.help, &VYRInstaller::accountHelp});
+      const WindowSpec& window = declarationOf(account.window);
+      table.push_back({window.open, &VYRInstaller::openAccount});
+      table.push_back({buttonCode(account.window, "L_DEFAULT"), &VYRInstaller::accountDefault});
+      table.push_back({window.exit, &VYRInstaller::accountCancel});
+      table.push_back({window.help, &VYRInstaller::accountHelp});
       table.push_back({onPanel(account.first + NextUid), &VYRInstaller::toggleNextId});
       table.push_back({onPanel(account.first + NextGid), &VYRInstaller::toggleNextId});
       if (account.properties) {
-        table.push_back({onPanel(account.first + 19), &VYRInstaller::properties});
+        table.push_back({onPanel(account.properties), &VYRInstaller::properties});
       }
     }
     return table;

@@ -5,6 +5,8 @@
 namespace vyr {
 namespace {
 
+using namespace Panel;
+
 enum : TypeMessageCode {
   ControlDbStep = 71,
   AgentStep = 72,
@@ -21,109 +23,71 @@ enum : TypeMessageCode {
   MarkExisting = 9105002,
 };
 
-enum : int {
-  CreateRadio = 916,
-  OwnerButton = 918,
-  UseRadio = 919,
-  ServiceWindow = 1329,
-  ServiceName = 1330,
-  ServicePort = 1332,
-  ServiceLabel = 1339,
-  GovernorServerWindow = 1340,
-  GovernorDatabaseWindow = 1349,
-  GovernorUser = 1350,
-  NodeGroup = 1354,
-  NodeNumber = 1356,
-  ReuseWindow = 1371,
-  ControlDbWindow = 1222,
-  AgentWindow = 1239,
-  OracleWindow = 1286,
-  OlapWindow = 1301,
-  GovernorAgentWindow = 1320,
-};
-
-enum : TypePackageCode {
-  ControlDbPackage = 27,
-  AgentPackage = 28,
-  FederatedPackage = 32,
-  AgentExtraPackage = 39,
-  OlapPackage = 59
-};
-
-// A choice window: its Yes radio (No follows two panels on), the feature's type bits and where
+// A choice window: its Yes radio (No follows two panels on), the feature it stands for and where
 // each answer leads. A next window of 0 posts the step instead.
 struct Choice {
   int window, yes;
-  int bits;
+  int feature;
   int yesWindow;
   TypeMessageCode yesStep;
   int noWindow;
   TypeMessageCode noStep;
-  const char* title;
   const char* help;
 };
 
+namespace F = InstanceFeature;
+
 constexpr Choice kChoices[] = {
-    {1222, 1223, 0x100, 1231, 0, 0, AgentStep, "CDB_D", "CDB_B_HELP"},
-    {1239, 1240, 0x200, 1248, 0, 1256, 0, "DWA_D", "DWA_B_HELP"},
-    {1256, 1257, 0x400, 1265, 0, 0, FederatedStep, "DWA_S_TDB_D", "DWA_S_TDB_B_HELP"},
-    {1286, 1287, 0x1000, 1295, 0, 0, OlapStep, "FEDO_D", "FEDO_B_HELP"},
-    {1301, 1302, 0x4000, 0, GovernorStep, 0, GovernorStep, "OLAP_D", "OLAP_B_HELP"},
-    {1320, 1321, 0x20, ServiceWindow, 0, 0, EndStep, "QGA_D", "QGA_HELP"},
-    {1340, 1341, 0xC0, 0, 0, 0, EndStep, "QGS_D", "QGS_B_HELP"},
+    {ControlDbChoice, ControlDbYes, F::ControlDatabase, ControlDbDetail, 0, 0, AgentStep,
+     "CDB_B_HELP"},
+    {AgentChoice, AgentYes, F::WarehouseAgent, AgentDetail, 0, TargetChoice, 0, "DWA_B_HELP"},
+    {TargetChoice, TargetYes, F::TargetDatabase, TargetDetail, 0, 0, FederatedStep,
+     "DWA_S_TDB_B_HELP"},
+    {OracleChoice, OracleYes, F::OracleLink, OracleDetail, 0, 0, OlapStep, "FEDO_B_HELP"},
+    {OlapChoice, OlapYes, F::Olap, 0, GovernorStep, 0, GovernorStep, "OLAP_B_HELP"},
+    {GovernorAgentChoice, GovernorAgentYes, F::GovernorAgent, GovernorServiceWindow, 0, 0, EndStep,
+     "QGA_HELP"},
+    {GovernorServerChoice, GovernorServerYes, F::GovernorServer, 0, 0, 0, EndStep, "QGS_B_HELP"},
 };
 
-// A detail window: its inputs, the default of its first input, the type bit it sets and the
-// step after OK. A next window of 0 posts the step.
+// A detail window: its inputs, the default of its first input, the feature it sets and the step
+// after OK. A next window of 0 posts the step.
 struct Detail {
   int window;
   std::initializer_list<int> inputs;
   const char* defaultValue;
-  int bit;
+  int feature;
   int nextWindow;
   TypeMessageCode nextStep;
-  const char* title;
   const char* help;
 };
 
 const Detail kDetails[] = {
-    {1231, {1232}, "dwcntrl", 0x100, 0, AgentStep, "CDB_S_D", "CDB_S_B_HELP"},
-    {1248, {1249}, "819", 0x200, 1256, 0, "DWA_S_D", "DWA_S_B_HELP"},
-    {1265,
-     {1266, 1268, 1270, 1272},
+    {ControlDbDetail, {ControlDbName}, "dwcntrl", F::ControlDatabase, 0, AgentStep, "CDB_S_B_HELP"},
+    {AgentDetail, {AgentCodePage}, "819", F::WarehouseAgent, TargetChoice, 0, "DWA_S_B_HELP"},
+    {TargetDetail,
+     {TargetHost, TargetNode, TargetService, TargetDatabase},
      nullptr,
-     0x400,
+     F::TargetDatabase,
      0,
      FederatedStep,
-     "DWA_S_TDB_S_D",
      "DWA_S_TDB_S_B_HELP"},
-    {1295, {1296}, nullptr, 0x1000, 0, OlapStep, "FEDO_S_D", "FEDO_S_B_HELP"},
-    {ServiceWindow, {ServiceName, ServicePort}, nullptr, 0x20 | 0xC0, 0, EndStep, nullptr, nullptr},
-    {GovernorDatabaseWindow,
-     {1350, 1352, 1354, 1356, 1358, 1360, 1362, 1365},
+    {OracleDetail, {OracleHome}, nullptr, F::OracleLink, 0, OlapStep, "FEDO_S_B_HELP"},
+    {GovernorServiceWindow,
+     {GovernorServiceName, GovernorServicePort},
      nullptr,
-     0x80,
+     F::GovernorAgent | F::GovernorServer,
+     0,
+     EndStep,
+     nullptr},
+    {GovernorDatabaseWindow,
+     {GovernorUser, GovernorDatabase, GovernorNodeGroup, GovernorNodeNumber, GovernorTableSpace,
+      GovernorPath, GovernorResultSpace, GovernorContainer},
+     nullptr,
+     F::GovernorServerPartitioned,
      0,
      0,
-     "QGS_D",
      "QGS_USE_B_HELP"},
-};
-
-// The codes of a feature window: open, OK, Cancel, Help and Default, at these offsets from the
-// window's panel number in the code table.
-struct Codes {
-  int window;
-  TypeMessageCode open, ok, cancel, help, defaults;
-};
-
-constexpr Codes kCodes[] = {
-    {1222, 6222, 6227, 6228, 6229, 0},    {1231, 6231, 6236, 6237, 6238, 6235},
-    {1239, 6239, 6244, 6245, 6246, 0},    {1248, 6248, 6253, 6254, 6255, 6252},
-    {1256, 6256, 6261, 6262, 6263, 0},    {1265, 6265, 6274, 6275, 6276, 0},
-    {1286, 6286, 6291, 6292, 6293, 0},    {1295, 6295, 6298, 6299, 6300, 0},
-    {1301, 6301, 6306, 6307, 6308, 0},    {1320, 6320, 6325, 6326, 6327, 0},
-    {1329, 6329, 6336, 6337, 6338, 6335}, {1340, 6340, 6345, 6346, 6347, 0},
-    {1349, 6349, 6367, 6368, 6369, 0},
 };
 
 const Choice* choiceOf(int window) {
@@ -157,37 +121,41 @@ void VYRInstaller::step(Event& event) {
   auto selected = [&](TypePackageCode code) { return product.IsSelectedPackage(code); };
   switch (event.code) {
     case ControlDbStep:
-      if (selected(ControlDbPackage) && instanceNewOrServer()) return open(ControlDbWindow);
+      if (selected(Package::WarehouseControlDatabase) && instanceNewOrServer()) {
+        return open(ControlDbChoice);
+      }
       return SetMessage(AgentStep);
     case AgentStep:
-      if (selected(AgentPackage) || selected(AgentExtraPackage)) return open(AgentWindow);
+      if (selected(Package::WarehouseAgent) || selected(Package::WarehouseTransformers)) {
+        return open(AgentChoice);
+      }
       return SetMessage(FederatedStep);
     case FederatedStep: return SetMessage(OracleStep);
     case OracleStep:
-      if (selected(FederatedPackage) && instanceNewOrServer()) return open(OracleWindow);
+      if (selected(Package::OracleLink) && instanceNewOrServer()) return open(OracleChoice);
       return SetMessage(OlapStep);
     case OlapStep:
-      if (selected(OlapPackage) && instanceNewOrServer()) return open(OlapWindow);
+      if (selected(Package::Olap) && instanceNewOrServer()) return open(OlapChoice);
       return SetMessage(GovernorStep);
     default: break;
   }
-  const bool server = product.IsSelectedProduct(512);
-  if (!(server || product.IsSelectedProduct(1024)) || !instanceNewOrServer()) {
+  const bool server = product.IsSelectedProduct(Product::GovernorServer);
+  if (!(server || product.IsSelectedProduct(Product::GovernorAgent)) || !instanceNewOrServer()) {
     return SetMessage(EndStep);
   }
   if (server) {
     if (!VYRIInstance::Exist(InstanceKind::Governor) ||
         (Instance.IsQGCreated() && !Instance.IsQGSetup())) {
-      SetLabel(id(ServiceWindow), "QGS_TCP_D");
-      SetLabel(id(ServiceLabel), "QGS_TCP_L_LABEL");
-      return open(GovernorServerWindow);
+      SetLabel(id(GovernorServiceWindow), "QGS_TCP_D");
+      SetLabel(id(GovernorServiceText), "QGS_TCP_L_LABEL");
+      return open(GovernorServerChoice);
     }
     return SetMessage(EndStep);
   }
-  if (product.IsSelectedProduct(128)) {
-    SetLabel(id(ServiceWindow), "QGA_D");
-    SetLabel(id(ServiceLabel), "QGA_L_LABEL");
-    return open(GovernorAgentWindow);
+  if (product.IsSelectedProduct(Product::Partitioned)) {
+    SetLabel(id(GovernorServiceWindow), "QGA_D");
+    SetLabel(id(GovernorServiceText), "QGA_L_LABEL");
+    return open(GovernorAgentChoice);
   }
   SetMessage(EndStep);
 }
@@ -201,7 +169,7 @@ void VYRInstaller::openChoice(Event& event) {
     ClearValue(no);
   }
   if (!IsSelected(yes) && !IsSelected(no)) {
-    if (choice->window == 1320) {
+    if (choice->window == GovernorAgentChoice) {
       SelectDefaultValue(yes);
     } else {
       SelectApplyValue(yes);
@@ -215,17 +183,17 @@ void VYRInstaller::choiceOk(Event& event) {
   if (!choice) return;
   VYRIScreen& screen = event.screen;
   const bool yes = screen.IsSelected(id(choice->yes));
-  if (choice->window == GovernorServerWindow) {
+  if (choice->window == GovernorServerChoice) {
     if (!yes) {
-      Instance.ClearType(0x40 | 0x80);
+      Instance.ClearType(F::GovernorServer);
       screen.Flush();
       SetMessage(EndStep);
       return;
     }
     screen.Flush();
-    if (product.IsSelectedProduct(128)) {
-      open(Instance.IsCreationNew() ? ServiceWindow : GovernorDatabaseWindow);
-    } else if (product.IsSelectedProduct(32)) {
+    if (product.IsSelectedProduct(Product::Partitioned)) {
+      open(Instance.IsCreationNew() ? GovernorServiceWindow : GovernorDatabaseWindow);
+    } else if (product.IsSelectedProduct(Product::Enterprise)) {
       open(GovernorDatabaseWindow);
     } else {
       inform("L_ERROR", "Neither MNX or SNX installed");
@@ -233,9 +201,9 @@ void VYRInstaller::choiceOk(Event& event) {
     return;
   }
   if (yes) {
-    if (choice->window == 1301) Instance.SetType(choice->bits);
+    if (choice->window == OlapChoice) Instance.SetType(choice->feature);
   } else {
-    Instance.ClearType(choice->bits);
+    Instance.ClearType(choice->feature);
   }
   screen.Flush();
   const int window = yes ? choice->yesWindow : choice->noWindow;
@@ -260,23 +228,24 @@ void VYRInstaller::openDetail(Event& event) {
   const int window = toInt(event.window);
   const Detail* detail = detailOf(window);
   if (!detail) return;
-  if (window == ServiceWindow) {
+  if (window == GovernorServiceWindow) {
     if (!QGW.IsRegistered()) {
-      ClearValue(id(ServiceName));
-      ClearValue(id(ServicePort));
+      ClearValue(id(GovernorServiceName));
+      ClearValue(id(GovernorServicePort));
     }
     SetMessage(Message::Draw);
-    if (!QGW.IsRegistered()) SetMessage(6335);
+    if (!QGW.IsRegistered()) SetMessage(buttonCode(GovernorServiceWindow, "L_DEFAULT"));
     return;
   }
   if (window == GovernorDatabaseWindow) {
-    if (!(Instance.GetType() & (0x40 | 0x80))) {
+    if (!(Instance.GetType() & F::GovernorServer)) {
       for (const int input : detail->inputs) ClearValue(id(input));
     }
     SetApplyValue(id(GovernorUser), Instance.security.GetUserName());
     Disable(id(GovernorUser));
-    const bool single = product.IsSelectedProduct(32) && !product.IsSelectedProduct(128);
-    for (const int panel : {NodeGroup, NodeNumber}) {
+    const bool single = product.IsSelectedProduct(Product::Enterprise) &&
+                        !product.IsSelectedProduct(Product::Partitioned);
+    for (const int panel : {GovernorNodeGroup, GovernorNodeNumber}) {
       if (single) {
         Disable(id(panel));
       } else {
@@ -286,30 +255,28 @@ void VYRInstaller::openDetail(Event& event) {
     SetMessage(Message::Draw);
     return;
   }
-  const bool set = Instance.GetType() & detail->bit;
+  const bool set = Instance.GetType() & detail->feature;
   if (!set) {
     for (const int input : detail->inputs) ClearValue(id(input));
   }
   SetMessage(Message::Draw);
   if (!set && detail->defaultValue) {
-    for (const Codes& codes : kCodes) {
-      if (codes.window == window && codes.defaults) SetMessage(codes.defaults);
-    }
+    SetMessage(buttonCode(window, "L_DEFAULT"));
   }
 }
 
 void VYRInstaller::detailDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   const int window = toInt(event.window);
-  if (window == ServiceWindow) {
+  if (window == GovernorServiceWindow) {
     if (VYRIProtocol::IsTCPRunning()) {
       QGW.protocol.SelectTCP();
       QGW.protocol.AssignServiceName("vqg1");
       QGW.protocol.AssignPortNumber("55000");
-      screen.SetIBValue(id(ServiceName), "vqg1");
-      screen.SetIBValue(id(ServicePort), "55000");
-      screen.Redraw(id(ServiceName));
-      screen.Redraw(id(ServicePort));
+      screen.SetIBValue(id(GovernorServiceName), "vqg1");
+      screen.SetIBValue(id(GovernorServicePort), "55000");
+      screen.Redraw(id(GovernorServiceName));
+      screen.Redraw(id(GovernorServicePort));
     } else {
       QGW.protocol.DeselectTCP();
     }
@@ -327,25 +294,27 @@ void VYRInstaller::detailDefault(Event& event) {
 bool VYRInstaller::verifyFeature(int window, VYRIScreen& screen) {
   auto value = [&](int panel) { return screen.GetIBValue(id(panel)); };
   switch (window) {
-    case 1231: return Instance.VerifyCDBSetup(value(1232));
-    case 1248: return Instance.VerifyDWASetup(value(1249));
-    case 1265: return Instance.VerifyTDBSetup(value(1266), value(1268), value(1270), value(1272));
-    default: return Instance.VerifyFEDOSetup(value(1296));
+    case ControlDbDetail: return Instance.VerifyCDBSetup(value(ControlDbName));
+    case AgentDetail: return Instance.VerifyDWASetup(value(AgentCodePage));
+    case TargetDetail:
+      return Instance.VerifyTDBSetup(value(TargetHost), value(TargetNode), value(TargetService),
+                                     value(TargetDatabase));
+    default: return Instance.VerifyFEDOSetup(value(OracleHome));
   }
 }
 
 void VYRInstaller::detailOk(Event& event) {
   const int window = toInt(event.window);
-  if (window == ServiceWindow) return governorServiceOk(event);
+  if (window == GovernorServiceWindow) return governorServiceOk(event);
   if (window == GovernorDatabaseWindow) return governorDatabaseOk(event);
   const Detail* detail = detailOf(window);
   if (!detail) return;
   if (!verifyFeature(window, event.screen)) return inform("L_ERROR", Instance.GetVerifyMessage());
-  if (window == 1248 && Instance.IsVerifyMessage() &&
+  if (window == AgentDetail && Instance.IsVerifyMessage() &&
       !confirm("L_WARNING", Instance.GetVerifyMessage())) {
     return;
   }
-  Instance.SetType(detail->bit);
+  Instance.SetType(detail->feature);
   event.screen.Flush();
   if (detail->nextWindow) return open(detail->nextWindow);
   SetMessage(detail->nextStep);
@@ -355,16 +324,16 @@ void VYRInstaller::governorServiceOk(Event& event) {
   VYRIScreen& screen = event.screen;
   if (!QGW.VerifyName("qgw", "qgwgrp")) return inform("L_ERROR", QGW.GetVerifyMessage());
   QGW.protocol.SelectTCP();
-  if (!QGW.protocol.VerifyTCP(screen.GetIBValue(id(ServiceName)),
-                              screen.GetIBValue(id(ServicePort)))) {
+  if (!QGW.protocol.VerifyTCP(screen.GetIBValue(id(GovernorServiceName)),
+                              screen.GetIBValue(id(GovernorServicePort)))) {
     return inform("L_ERROR", QGW.protocol.GetVerifyMessage());
   }
-  if (!product.IsSelectedProduct(512)) {
-    Instance.SetType(0x20);
-  } else if (product.IsSelectedProduct(128)) {
-    Instance.SetType(0x80);
-  } else if (product.IsSelectedProduct(32)) {
-    Instance.SetType(0x40);
+  if (!product.IsSelectedProduct(Product::GovernorServer)) {
+    Instance.SetType(F::GovernorAgent);
+  } else if (product.IsSelectedProduct(Product::Partitioned)) {
+    Instance.SetType(F::GovernorServerPartitioned);
+  } else if (product.IsSelectedProduct(Product::Enterprise)) {
+    Instance.SetType(F::GovernorServerSingle);
   }
   screen.Flush();
   SetMessage(EndStep);
@@ -374,11 +343,14 @@ void VYRInstaller::governorDatabaseOk(Event& event) {
   VYRIScreen& screen = event.screen;
   auto value = [&](int panel) { return screen.GetIBValue(id(panel)); };
   const bool valid =
-      product.IsSelectedProduct(128)
-          ? Instance.VerifyQGS4MNXSetup(value(1354), value(1356), value(1352), value(1358),
-                                        value(1362), value(1360), value(1365))
-          : Instance.VerifyQGS4SNXSetup(value(1352), value(1358), value(1362), value(1360),
-                                        value(1365));
+      product.IsSelectedProduct(Product::Partitioned)
+          ? Instance.VerifyQGS4MNXSetup(value(GovernorNodeGroup), value(GovernorNodeNumber),
+                                        value(GovernorDatabase), value(GovernorTableSpace),
+                                        value(GovernorResultSpace), value(GovernorPath),
+                                        value(GovernorContainer))
+          : Instance.VerifyQGS4SNXSetup(value(GovernorDatabase), value(GovernorTableSpace),
+                                        value(GovernorResultSpace), value(GovernorPath),
+                                        value(GovernorContainer));
   if (!valid) return inform("L_ERROR", Instance.GetVerifyMessage());
   if (Instance.IsVerifyMessage()) inform("L_NOTICE", Instance.GetVerifyMessage());
   wait(CheckGovernorAccount, "L_SCAN_SYSTEM");
@@ -387,7 +359,7 @@ void VYRInstaller::governorDatabaseOk(Event& event) {
     open(ReuseWindow);
   }
   screen.Flush();
-  open(ServiceWindow);
+  open(GovernorServiceWindow);
 }
 
 void VYRInstaller::detailCancel(Event& event) {
@@ -395,25 +367,25 @@ void VYRInstaller::detailCancel(Event& event) {
   const Detail* detail = detailOf(window);
   event.close = true;
   if (!detail) return;
-  if (window == ServiceWindow) {
+  if (window == GovernorServiceWindow) {
     if (!instanceChosen() || (!Instance.IsQGA() && !Instance.IsQGS())) {
-      Instance.ClearType(0x20 | 0x40 | 0x80);
-      ClearValue(id(ServiceName));
-      ClearValue(id(ServicePort));
+      Instance.ClearType(F::GovernorAgent | F::GovernorServer);
+      ClearValue(id(GovernorServiceName));
+      ClearValue(id(GovernorServicePort));
       QGW.Deregister();
     }
     return;
   }
-  if (!instanceChosen() || !(Instance.GetType() & detail->bit)) {
-    Instance.ClearType(detail->bit);
+  if (!instanceChosen() || !(Instance.GetType() & detail->feature)) {
+    Instance.ClearType(detail->feature);
     for (const int input : detail->inputs) ClearValue(id(input));
   }
 }
 
 void VYRInstaller::featureHelp(Event& event) {
   const int window = toInt(event.window);
-  if (window == ServiceWindow) {
-    if (product.IsSelectedProduct(512)) {
+  if (window == GovernorServiceWindow) {
+    if (product.IsSelectedProduct(Product::GovernorServer)) {
       showHelp("QGS_TCP_D", {"QGS_TCP_B_HELP", "NOHELP"});
     } else {
       showHelp("QGA_D", {"QGA_B_HELP", "NOHELP"});
@@ -422,9 +394,9 @@ void VYRInstaller::featureHelp(Event& event) {
   }
   if (window == ReuseWindow) return showHelp("QGS_USE_CHK_D", {"QGS_USE_CHK_B_HELP", "NOHELP"});
   if (const Choice* choice = choiceOf(window))
-    return showHelp(choice->title, {choice->help, "NOHELP"});
+    return showHelp(declarationOf(window).label, {choice->help, "NOHELP"});
   if (const Detail* detail = detailOf(window))
-    return showHelp(detail->title, {detail->help, "NOHELP"});
+    return showHelp(declarationOf(window).label, {detail->help, "NOHELP"});
 }
 
 void VYRInstaller::checkGovernorAccount(Event&) { isQGWInstalled = QGW.IsExist(); }
@@ -443,7 +415,8 @@ void VYRInstaller::endOfChain(Event&) {
   // The windows of the nest are closed down to the set-up window by the depth at which it was
   // opened: the windows before it (the product window, the warehouse agent's ports) vary.
   for (int n = openedWinCount - setupDepth; n > 0; --n) SetMessage(Message::FlushClose);
-  SetMessage(IsEnabled(id(OwnerButton)) || Instance.IsCreationNew() ? MarkInstance : MarkExisting);
+  SetMessage(IsEnabled(id(OwnerCustomize)) || Instance.IsCreationNew() ? MarkInstance
+                                                                       : MarkExisting);
 }
 
 std::span<const HandlerRow> VYRInstaller::featureHandlers() {
@@ -453,22 +426,28 @@ std::span<const HandlerRow> VYRInstaller::featureHandlers() {
         {OpenReuse, &VYRInstaller::openReuse},
         {ReuseYes, &VYRInstaller::answerReuse},
         {ReuseNo, &VYRInstaller::answerReuse},
-        {6374, &VYRInstaller::featureHelp},
+        {declarationOf(ReuseWindow).help, &VYRInstaller::featureHelp},
         {EndStep, &VYRInstaller::endOfChain},
     };
     for (const TypeMessageCode code :
          {ControlDbStep, AgentStep, FederatedStep, OracleStep, GovernorStep, OlapStep}) {
       table.push_back({code, &VYRInstaller::step});
     }
-    for (const Codes& codes : kCodes) {
-      const bool choice = choiceOf(codes.window) != nullptr;
-      table.push_back({codes.open, choice ? &VYRInstaller::openChoice : &VYRInstaller::openDetail});
-      table.push_back({codes.ok, choice ? &VYRInstaller::choiceOk : &VYRInstaller::detailOk});
+    // A feature window's open, OK, Cancel, Help and Default codes are those of its declaration.
+    auto add = [&](int id, bool choice) {
+      const WindowSpec& window = declarationOf(id);
       table.push_back(
-          {codes.cancel, choice ? &VYRInstaller::choiceCancel : &VYRInstaller::detailCancel});
-      table.push_back({codes.help, &VYRInstaller::featureHelp});
-      if (codes.defaults) table.push_back({codes.defaults, &VYRInstaller::detailDefault});
-    }
+          {window.open, choice ? &VYRInstaller::openChoice : &VYRInstaller::openDetail});
+      table.push_back({window.next, choice ? &VYRInstaller::choiceOk : &VYRInstaller::detailOk});
+      table.push_back(
+          {window.exit, choice ? &VYRInstaller::choiceCancel : &VYRInstaller::detailCancel});
+      table.push_back({window.help, &VYRInstaller::featureHelp});
+      if (const TypeMessageCode defaults = buttonCode(id, "L_DEFAULT")) {
+        table.push_back({defaults, &VYRInstaller::detailDefault});
+      }
+    };
+    for (const Choice& choice : kChoices) add(choice.window, true);
+    for (const Detail& detail : kDetails) add(detail.window, false);
     return table;
   }();
   return rows;

@@ -10,6 +10,8 @@
 
 namespace vyr {
 
+using namespace Panel;
+
 int VYRInstaller::openedWinCount = 0;
 int VYRInstaller::isFirstInstall = 0;
 int VYRInstaller::isQGWInstalled = 0;
@@ -24,6 +26,9 @@ std::map<int, std::pair<std::string, std::string>>& messageTexts() {
   static std::map<int, std::pair<std::string, std::string>> texts;
   return texts;
 }
+
+// A code that some windows post and that asks for nothing.
+constexpr TypeMessageCode kQuietCode = 6316;
 
 struct ButtonPlace {
   int panel, x, y;
@@ -45,6 +50,24 @@ const std::unordered_map<TypeMessageCode, Handler>& dispatch() {
 }
 
 }  // namespace
+
+const WindowSpec& VYRInstaller::declarationOf(int window) {
+  for (const WindowSpec& spec : windowCatalog()) {
+    if (spec.id == window) return spec;
+  }
+  static const WindowSpec none{};
+  return none;
+}
+
+TypeMessageCode VYRInstaller::buttonCode(int window, const char* label) {
+  for (const ControlSpec& control : declarationOf(window).controls) {
+    if (control.style == Style::Button && control.label &&
+        std::string_view(control.label) == label) {
+      return control.onEnter ? control.onEnter : onPanel(control.id);
+    }
+  }
+  return 0;
+}
 
 bool VYRInstaller::Handles(TypeMessageCode code) {
   return code == Message::CloseWindow || dispatch().contains(code);
@@ -96,19 +119,19 @@ bool VYRInstaller::prepareMessage(int panel, const char* label, const char* text
       return true;
     case InfoWindow:
       texts(InfoText);
-      place({{1674, -2, -1}});
+      place({{InfoOk, -2, -1}});
       break;
     case ConfirmWindow:
       texts(ConfirmText);
-      place({{1677, 0, -1}, {1678, -1, -1}});
+      place({{ConfirmOk, 0, -1}, {ConfirmCancel, -1, -1}});
       break;
     case YesNoWindow:
       texts(YesNoText);
-      place({{1681, 0, -1}, {1682, -1, -1}});
+      place({{YesNoYes, 0, -1}, {YesNoNo, -1, -1}});
       break;
     case ExecuteWindow:
       texts(ExecuteText);
-      place({{1685, -2, -1}});
+      place({{ExecuteCancel, -2, -1}});
       break;
     case WaitWindow: {
       texts(WaitText);
@@ -302,8 +325,8 @@ std::span<const HandlerRow> VYRInstaller::systemHandlers() {
       {Message::AskReject, &VYRInstaller::askReject},
       {Message::FlushClose, &VYRInstaller::flushClose},
       {Message::ShowWarnings, &VYRInstaller::showWarnings},
-      {6316, &VYRInstaller::nothing},
-      {6687, &VYRInstaller::nothing},
+      {kQuietCode, &VYRInstaller::nothing},
+      {onPanel(WaitWindow), &VYRInstaller::nothing},
   };
   return rows;
 }
@@ -316,13 +339,13 @@ std::span<const HandlerRow> VYRInstaller::messageHandlers() {
       {privateCode(ExecuteWindow, 0), &VYRInstaller::sizeToText},
       {privateCode(WaitWindow, 0), &VYRInstaller::sizeToText},
       {privateCode(WaitWindow, 1), &VYRInstaller::redrawWaitText},
-      {6668, &VYRInstaller::closeWindow},  // OK of the help window
-      {6669, &VYRInstaller::helpOnHelp},
-      {6670, &VYRInstaller::openHelpOnHelp},
-      {6677, &VYRInstaller::answerYes},
-      {6681, &VYRInstaller::answerYes},
-      {6678, &VYRInstaller::answerNo},
-      {6682, &VYRInstaller::answerNo},
+      {onPanel(HelpOk), &VYRInstaller::closeWindow},
+      {onPanel(HelpOnHelpButton), &VYRInstaller::helpOnHelp},
+      {onPanel(HelpOnHelp), &VYRInstaller::openHelpOnHelp},
+      {onPanel(ConfirmOk), &VYRInstaller::answerYes},
+      {onPanel(YesNoYes), &VYRInstaller::answerYes},
+      {onPanel(ConfirmCancel), &VYRInstaller::answerNo},
+      {onPanel(YesNoNo), &VYRInstaller::answerNo},
   };
   return rows;
 }

@@ -8,8 +8,11 @@
 #include <initializer_list>
 #include <span>
 
+#include "installer/engine/choice_codes.h"
 #include "installer/engine/control.h"
 #include "installer/engine/shell.h"
+#include "installer/engine/tables/windows.h"
+#include "installer/menu/flow/panels.h"
 #include "installer/menu/toolkit/screen.h"
 
 namespace vyr {
@@ -36,24 +39,6 @@ struct HandlerRow {
 
 class VYRInstaller : public VYRIControl {
  public:
-  // The panels of the message windows.
-  enum : int {
-    HelpWindow = 1666,
-    HelpText = 1667,
-    HelpOnHelp = 1670,
-    HelpOnHelpText = 1671,
-    InfoWindow = 1673,
-    InfoText = 1675,
-    ConfirmWindow = 1676,
-    ConfirmText = 1679,
-    YesNoWindow = 1680,
-    YesNoText = 1683,
-    ExecuteWindow = 1684,
-    ExecuteText = 1686,
-    WaitWindow = 1687,
-    WaitText = 1688,
-  };
-
   explicit VYRInstaller(TypePanelID window);
   // A message window with its title and text: string keys or texts already expanded.
   VYRInstaller(TypePanelID window, const char* label, const char* text);
@@ -72,6 +57,10 @@ class VYRInstaller : public VYRIControl {
 
   // Places the controls whose declared places this program improves on; once per process.
   static void placeControls();
+
+  // The declaration of a window, and the code of its button with the given label; 0 for none.
+  static const WindowSpec& declarationOf(int window);
+  static TypeMessageCode buttonCode(int window, const char* label);
 
   static std::span<const HandlerRow> systemHandlers();
   static std::span<const HandlerRow> messageHandlers();
@@ -136,8 +125,10 @@ class VYRInstaller : public VYRIControl {
   void layOutProductMedia();
   void layOutProducts();
   bool isGovernorMedia();
-  int editionAvailable(char edition);
-  int editionInstalled(char edition);
+  void layOutSingleRow(int box, int label, int last);
+  // Whether the edition of a product box is on the media, or installed.
+  int editionAvailable(int box);
+  int editionInstalled(int box);
 
   // Product and component windows.
   void openProducts(Event&);
@@ -177,7 +168,14 @@ class VYRInstaller : public VYRIControl {
   void setupCancel(Event&);
   void setupHelp(Event&);
   void openChild(Event&);
+  // Where the set-up window's chains have reached: the next row, the last panel drawn and the
+  // last one that takes the focus.
+  struct SetupChain {
+    int y, draw, focus;
+  };
   void layOutSetup();
+  void appendSection(SetupChain& chain, int title,
+                     std::initializer_list<std::initializer_list<int>> rows);
   void dropAccount(VYRIInstance& account, int window);
 
   // Protocol windows. The rows are TCP/IP, then IPX/SPX: (found text, box, Properties).

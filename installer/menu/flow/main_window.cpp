@@ -8,6 +8,8 @@
 namespace vyr {
 namespace {
 
+using namespace Panel;
+
 enum : TypeMessageCode {
   OpenMain = 5001,
   Close = 5002,
@@ -20,37 +22,10 @@ enum : TypeMessageCode {
   OfferRepair = 15003,
 };
 
-enum : int {
-  ProductWindow = 15,
-  SetupWindow = 910,
-  ClientBox = 16,
-  ClientLabel = 17,
-  ClientWindow = 88,
-  DataLinksBox = 52,
-  AdminPackagePanel = 271,
-  OthersLabel = 76,
-};
-
-// Packages that the scan and the media layouts ask about.
-enum : TypePackageCode {
-  BasePackage = 1,
-  ClientRuntimePackage = 12,
-  DataLinksPackage = 18,
-  GovernorClientPackage = 19,
-  GovernorServerPackage = 20,
-  GovernorAgentPackage = 21,
-  ConnectorPackage = 30,
-  SpatialPackage = 31,
-  GovernorExtraPackage = 54,
-  WarehousePackage = 56,
-  WarehouseExtraPackage = 57,
-  OlapPackage = 59,
-};
-
 // Vertical codes of the layout.
 constexpr int kSameRow = -8, kBelow = -11, kBelowGap = -12;
-constexpr int kFirstRow = 4;  // below the window's text, which the chain keeps
-constexpr int kProductsHeader = 86;
+constexpr int kFirstRow = 4;   // below the window's text, which the chain keeps
+constexpr int kSingleRow = 6;  // the one row of single-product media
 constexpr int kDescriptionColumn = 20;
 
 constexpr char kGovernorSetup[] = "/opt/RIVave/V7.1/bin/vqgsetup";
@@ -61,58 +36,40 @@ bool exists(const char* path) {
   return stat(path, &status) == 0;
 }
 
-// The product boxes of the product window, in the order the scan enables them.
-constexpr int kProductBoxes[] = {16, 19, 22, 25, 28, 31, 46, 49, 52, 34, 36, 38,
-                                 40, 42, 44, 55, 57, 59, 61, 64, 67, 70, 73};
+// The rows of the product window on product media, bottom up, by their boxes. A row's box is
+// followed by its label and, when it has a component window, by its Customize button.
+constexpr int kProductMediaRows[] = {
+    WarehouseAgentBox, DevelopmentKitBox, GovernorServerBox, GovernorAgentBox, GovernorClientBox,
+    PartitionedBox,    GatewayMultiBox,   WarehouseBox,      EnterpriseBox,    WorkgroupBox};
 
-// Rows of the product window on product media, bottom up: box, the panel after it, and whether
-// the row has a Customize button.
-struct ProductRow {
-  int box, last;
-  bool customize;
-};
-constexpr ProductRow kProductRows[] = {
-    {73, 75, true}, {70, 72, true}, {59, 60, false}, {57, 58, false}, {55, 56, false},
-    {49, 51, true}, {46, 48, true}, {31, 33, true},  {28, 30, true},  {25, 27, true},
-};
+// Edition R has no box: no media that this installer reads carries it.
+constexpr int kEditionWithoutBox = 0;
+
+const ProductSpec* productOfBox(int box) {
+  for (const ProductSpec& spec : productCatalog()) {
+    if (spec.box == box) return &spec;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-int VYRInstaller::editionAvailable(char edition) {
-  for (const ProductSpec& spec : productCatalog()) {
-    const int box = spec.box;
-    const char letter = box == 25   ? 'W'
-                        : box == 28 ? 'E'
-                        : box == 31 ? 'D'
-                        : box == 46 ? 'U'
-                        : box == 49 ? 'P'
-                        : box == 52 ? 'L'
-                                    : 0;
-    if (letter == edition) return product.IsPackageAvailable(packageOfPanel(spec.carrier));
-  }
-  return 0;  // an edition without a row of its own is never on these media
+// An edition is the product of its box; one without a box is never on these media.
+int VYRInstaller::editionAvailable(int box) {
+  const ProductSpec* spec = productOfBox(box);
+  return spec && product.IsPackageAvailable(packageOfPanel(spec->carrier));
 }
 
-int VYRInstaller::editionInstalled(char edition) {
-  for (const ProductSpec& spec : productCatalog()) {
-    const int box = spec.box;
-    const char letter = box == 25   ? 'W'
-                        : box == 28 ? 'E'
-                        : box == 31 ? 'D'
-                        : box == 46 ? 'U'
-                        : box == 49 ? 'P'
-                        : box == 52 ? 'L'
-                                    : 0;
-    if (letter == edition) return product.IsPackageInstalled(packageOfPanel(spec.carrier));
-  }
-  return 0;
+int VYRInstaller::editionInstalled(int box) {
+  const ProductSpec* spec = productOfBox(box);
+  return spec && product.IsPackageInstalled(packageOfPanel(spec->carrier));
 }
 
 bool VYRInstaller::isGovernorMedia() {
-  return product.IsPackageAvailable(GovernorClientPackage) &&
-         product.IsPackageAvailable(GovernorServerPackage) &&
-         product.IsPackageAvailable(GovernorAgentPackage) &&
-         !product.IsPackageAvailable(BasePackage);
+  return product.IsPackageAvailable(Package::GovernorClient) &&
+         product.IsPackageAvailable(Package::GovernorServer) &&
+         product.IsPackageAvailable(Package::GovernorAgent) &&
+         !product.IsPackageAvailable(Package::Client);
 }
 
 void VYRInstaller::openMain(Event&) {
@@ -146,8 +103,8 @@ void VYRInstaller::scanSystem(Event&) {
 }
 
 void VYRInstaller::offerRepair(Event&) {
-  if (!product.IsPackageAvailable(GovernorServerPackage) &&
-      !product.IsPackageInstalled(BasePackage) && VYRIInstanceREG::IsRegistryCorrupted() &&
+  if (!product.IsPackageAvailable(Package::GovernorServer) &&
+      !product.IsPackageInstalled(Package::Client) && VYRIInstanceREG::IsRegistryCorrupted() &&
       confirm("L_WARNING", "VYI1767W")) {
     VYRIInstanceREG::FixRegistry();
   }
@@ -162,17 +119,17 @@ void VYRInstaller::afterRun(Event&) {
 
 void VYRInstaller::leave(Event&) {
   if (!isGovernorMedia()) {
-    const bool serverMedia = !(editionAvailable('L') && !editionAvailable('E'));
-    if (serverMedia && product.IsSelectedProduct(-1) &&
+    const bool serverMedia = !(editionAvailable(DataLinksBox) && !editionAvailable(EnterpriseBox));
+    if (serverMedia && product.IsSelectedProduct(Product::BaseFiles) &&
         !VYRIInstance::Exist(InstanceKind::Regular) && !confirm("L_WARNING", "VYI1756W")) {
       return;
     }
-    if (serverMedia && IsSelected(panelId(AdminPackagePanel)) &&
+    if (serverMedia && IsSelected(panelId(AdminServerPackage)) &&
         !VYRIInstance::Exist(InstanceKind::Admin) && !confirm("L_WARNING", "VYI1755W")) {
       return;
     }
-    if (product.IsSelectedProduct(256) &&
-        (editionAvailable('L') || !product.IsPackageAvailable(BasePackage)) &&
+    if (product.IsSelectedProduct(Product::DataLinks) &&
+        (editionAvailable(DataLinksBox) || !product.IsPackageAvailable(Package::Client)) &&
         !VYRIInstance::Exist(InstanceKind::DataLinks) && !confirm("L_WARNING", "VYI1754W")) {
       return;
     }
@@ -192,21 +149,21 @@ void VYRInstaller::mainHelp(Event&) {
 // The window is shrunk only the first time: the relabelled state is kept from then on.
 void VYRInstaller::install(Event& event) {
   static bool relabelled = false;
-  if (!product.IsPackageAvailable(ClientRuntimePackage) && IsCDROMRunning() && !relabelled) {
+  if (!product.IsPackageAvailable(Package::AdminConsole) && IsCDROMRunning() && !relabelled) {
     relabelled = true;
     SetLabel(panelId(ClientLabel), "MI_L_KLN_RUNTIME");
     SetLabel(panelId(ClientWindow), "MI_L_KLN_RUNTIME");
-    SetCirculateDown(panelId(95), panelId(99));
-    SetNext(panelId(96), panelId(99));
+    SetCirculateDown(panelId(ClientDirectoryBox), panelId(ClientSelect));
+    SetNext(panelId(ClientDirectoryLabel), panelId(ClientSelect));
     SetOHeight(panelId(ClientWindow), GetOHeight(panelId(ClientWindow)) - 1);
   }
   event.screen.Flush();
-  open(ProductWindow);
+  open(TypePanelID::ProductWindow);
 }
 
 void VYRInstaller::create(Event& event) {
   event.screen.Flush();
-  open(SetupWindow);
+  open(TypePanelID::SetupWindow);
 }
 
 void VYRInstaller::prepareSystem() {
@@ -220,12 +177,13 @@ void VYRInstaller::prepareSystem() {
   isFirstInstall = 1;
   scanPackages();
   findSystemLinks();
-  for (const int box : kProductBoxes) {
-    const TypePanelID carrier = GetDependency(Dependency::StoreLinked, panelId(box));
+  for (const ProductSpec& spec : productCatalog()) {
+    const TypePanelID box = panelId(spec.box);
+    const TypePanelID carrier = GetDependency(Dependency::StoreLinked, box);
     if (carrier != TypePanelID::None && IsEnabled(carrier)) {
-      Enable(panelId(box));
+      Enable(box);
     } else {
-      Disable(panelId(box));
+      Disable(box);
     }
   }
   noteFirstInstall();
@@ -239,14 +197,14 @@ void VYRInstaller::scanPackages() {
     const TypePanelID ref = GetReference(GetPackageTask(code));
     if (ref == TypePanelID::None) continue;
     if (product.IsPackageInstalled(code) ||
-        (code == GovernorAgentPackage && exists(kGovernorSetup)) ||
-        (code == GovernorServerPackage && exists(kGovernorCreate))) {
+        (code == Package::GovernorAgent && exists(kGovernorSetup)) ||
+        (code == Package::GovernorServer && exists(kGovernorCreate))) {
       SelectDefaultValue(ref);
       SelectCommitValue(ref);
       Disable(ref);
       isFirstInstall = 0;
-    } else if (code == GovernorAgentPackage && !product.IsPackageInstalled(GovernorServerPackage) &&
-               exists(kGovernorCreate)) {
+    } else if (code == Package::GovernorAgent &&
+               !product.IsPackageInstalled(Package::GovernorServer) && exists(kGovernorCreate)) {
       Disable(ref);
     } else {
       DeselectDefaultValue(ref);
@@ -283,54 +241,55 @@ void VYRInstaller::noteFirstInstall() {
   auto onMediaOnly = [&](TypePackageCode code) {
     return product.IsPackageAvailable(code) && !product.IsPackageInstalled(code);
   };
-  const bool dataLinksMedia = product.IsPackageAvailable(DataLinksPackage) &&
-                              editionAvailable('L') && !editionAvailable('E') &&
-                              !product.IsPackageInstalled(DataLinksPackage);
-  if (dataLinksMedia || (editionAvailable('R') && !editionInstalled('R')) ||
-      onMediaOnly(OlapPackage)) {
+  const bool dataLinksMedia = onMediaOnly(Package::DataLinks) && editionAvailable(DataLinksBox) &&
+                              !editionAvailable(EnterpriseBox);
+  const bool otherEdition =
+      editionAvailable(kEditionWithoutBox) && !editionInstalled(kEditionWithoutBox);
+  if (dataLinksMedia || otherEdition || onMediaOnly(Package::Olap)) {
     isFirstInstall = 1;
-  } else if ((product.IsPackageAvailable(WarehousePackage) &&
-              !product.IsPackageInstalled(GovernorExtraPackage) &&
-              !product.IsPackageInstalled(WarehouseExtraPackage)) ||
-             (editionAvailable('D') && !product.IsPackageAvailable(GovernorClientPackage) &&
-              !editionInstalled('D')) ||
-             onMediaOnly(SpatialPackage)) {
+  } else if ((product.IsPackageAvailable(Package::SpatialExtender) &&
+              !product.IsPackageInstalled(Package::SpatialClient) &&
+              !product.IsPackageInstalled(Package::SpatialTools)) ||
+             (editionAvailable(WarehouseBox) &&
+              !product.IsPackageAvailable(Package::GovernorClient) &&
+              !editionInstalled(WarehouseBox)) ||
+             onMediaOnly(Package::LifeSciences)) {
     isFirstInstall = 1;
   }
 }
 
+// Media of one product show its row alone, above the buttons.
+void VYRInstaller::layOutSingleRow(int box, int label, int last) {
+  SetNext(panelId(ProductWindow), panelId(box));
+  SetYOffset(panelId(box), kSingleRow);
+  SetCirculateDown(panelId(last), panelId(ProductsOkButton));
+  SetNext(panelId(label), panelId(ProductsOkButton));
+  SetCirculateDown(panelId(ProductsHelpButton), panelId(box));
+  SetNext(panelId(ProductsText), TypePanelID::None);
+}
+
 void VYRInstaller::layOutProducts() {
-  auto next = [&](int a, int b) { SetNext(panelId(a), panelId(b)); };
-  auto down = [&](int a, int b) { SetCirculateDown(panelId(a), panelId(b)); };
-  auto y = [&](int a, int value) { SetYOffset(panelId(a), value); };
   if (isGovernorMedia()) {
-    if (!product.IsPackageInstalled(GovernorClientPackage) &&
-        !product.IsPackageInstalled(GovernorServerPackage) && !exists(kGovernorCreate)) {
+    if (!product.IsPackageInstalled(Package::GovernorClient) &&
+        !product.IsPackageInstalled(Package::GovernorServer) && !exists(kGovernorCreate)) {
       isFirstInstall = 1;
     }
-    next(ProductWindow, 55);
-    y(55, 6);
-    down(59, 83);
-    next(60, 83);
-    down(85, 55);
-    next(86, 0);
-    if (product.IsSelectedProduct(32) && !product.IsSelectedProduct(128)) {
-      down(55, 59);
-      next(56, 59);
+    layOutSingleRow(GovernorClientBox, GovernorServerLabel, GovernorServerBox);
+    // The agent's row goes with a single-partition server alone.
+    if (product.IsSelectedProduct(Product::Enterprise) &&
+        !product.IsSelectedProduct(Product::Partitioned)) {
+      SetCirculateDown(panelId(GovernorClientBox), panelId(GovernorServerBox));
+      SetNext(panelId(GovernorClientLabel), panelId(GovernorServerBox));
     }
     return;
   }
-  if (!product.IsPackageAvailable(ConnectorPackage) || product.IsPackageAvailable(BasePackage)) {
+  if (!product.IsPackageAvailable(Package::Connector) ||
+      product.IsPackageAvailable(Package::Client)) {
     layOutProductMedia();
     return;
   }
-  if (!product.IsPackageInstalled(ConnectorPackage)) isFirstInstall = 1;
-  next(ProductWindow, 34);
-  y(34, 6);
-  down(34, 83);
-  next(35, 83);
-  down(85, 34);
-  next(86, 0);
+  if (!product.IsPackageInstalled(Package::Connector)) isFirstInstall = 1;
+  layOutSingleRow(ConnectorBox, ConnectorLabel, ConnectorBox);
 }
 
 // The rows are chained from the bottom up, so that each row names the one below it.
@@ -339,40 +298,42 @@ void VYRInstaller::layOutProductMedia() {
   auto down = [&](int a, int b) { SetCirculateDown(panelId(a), panelId(b)); };
   auto y = [&](int a, int value) { SetYOffset(panelId(a), value); };
   auto shown = [&](int box) { return IsEnabled(panelId(box)) || IsSelected(panelId(box)); };
-  int last = OthersLabel, focus = 79;
-  for (const ProductRow& row : kProductRows) {
-    if (!shown(row.box)) continue;
-    if (row.box == 57 && product.IsSelectedProduct(32) && !product.IsSelectedProduct(128)) {
+  int last = OthersText, focus = MessagesCustomize;
+  for (const int box : kProductMediaRows) {
+    if (!shown(box)) continue;
+    if (box == GovernorAgentBox && product.IsSelectedProduct(Product::Enterprise) &&
+        !product.IsSelectedProduct(Product::Partitioned)) {
       continue;
     }
-    next(row.last, last);
-    if (row.customize) {
-      down(row.last, focus);
-      y(row.last, kSameRow);
+    const bool customize = productOfBox(box)->window != 0;
+    const int tail = customize ? box + 2 : box + 1;  // the Customize button, or the label
+    next(tail, last);
+    if (customize) {
+      down(tail, focus);
+      y(tail, kSameRow);
     } else {
-      down(row.box, focus);
+      down(box, focus);
     }
-    y(row.box, kBelow);
-    last = focus = row.box;
+    y(box, kBelow);
+    last = focus = box;
   }
-  if (shown(ClientBox) || last == OthersLabel) {
-    next(18, last);
-    down(18, focus);
-    y(18, kSameRow);
+  if (shown(ClientBox) || last == OthersText) {
+    next(ClientCustomize, last);
+    down(ClientCustomize, focus);
+    y(ClientCustomize, kSameRow);
     last = focus = ClientBox;
   }
   y(last, kFirstRow);
-  next(ProductWindow, kProductsHeader);
-  next(kProductsHeader, last);
-  down(85, focus);
+  next(ProductWindow, ProductsText);
+  next(ProductsText, last);
+  down(ProductsHelpButton, focus);
   // The messages and documentation rows: a name, what it holds beside it, and its button.
-  y(76, kBelowGap);
-  y(78, kSameRow);
-  SetXOffset(panelId(78), kDescriptionColumn);
-  y(79, kSameRow);
-  y(81, kSameRow);
-  SetXOffset(panelId(81), kDescriptionColumn);
-  y(82, kSameRow);
+  y(OthersText, kBelowGap);
+  for (const int text : {MessagesText, DocumentationText}) {
+    y(text, kSameRow);
+    SetXOffset(panelId(text), kDescriptionColumn);
+    y(text + 1, kSameRow);  // its Customize button
+  }
 }
 
 std::span<const HandlerRow> VYRInstaller::mainHandlers() {

@@ -28,8 +28,19 @@ constexpr int kScreenColumns = 80;
 
 // The main window, which is placed below; the windows whose rows the flow lays out when they
 // open; and the message and text windows, which are sized to their texts.
-constexpr int kFlowWindows[] = {1,    15,   910,  1666, 1670, 1673, 1676,
-                                1680, 1684, 1687, 1689, 1692, 1696};
+constexpr int kFlowWindows[] = {toInt(TypePanelID::MainWindow),
+                                Panel::ProductWindow,
+                                Panel::SetupWindow,
+                                Panel::HelpWindow,
+                                Panel::HelpOnHelp,
+                                Panel::InfoWindow,
+                                Panel::ConfirmWindow,
+                                Panel::YesNoWindow,
+                                Panel::ExecuteWindow,
+                                Panel::WaitWindow,
+                                Panel::SummaryWindow,
+                                Panel::StatusWindow,
+                                Panel::LogWindow};
 
 bool isRowButton(const ControlSpec& control) {
   return control.style == Style::Button && control.label &&
@@ -197,10 +208,11 @@ void VYRInstaller::placeControls() {
   }
   // The main window: each button beside the text that says what it does.
   VYRIDefinition tables;
-  tables.SetXOffset(panelId(5), kRight);
-  tables.SetYOffset(panelId(5), 6);
-  tables.SetXOffset(panelId(7), kRight);
-  tables.SetYOffset(panelId(7), 10);
+  for (const auto& [text, button] : {std::pair{Panel::InstallText, Panel::InstallButton},
+                                     {Panel::CreateText, Panel::CreateButton}}) {
+    tables.SetXOffset(panelId(button), kRight);
+    tables.SetYOffset(panelId(button), tables.GetYOffset(panelId(text)));
+  }
 }
 
 }  // namespace vyr

@@ -1,8 +1,18 @@
 // The product window, the component windows and the warehouse agent's ports.
+#include <string_view>
+
+#include "installer/engine/tables/catalog.h"
+#include "installer/engine/tables/windows.h"
 #include "installer/menu/flow/installer.h"
 
 namespace vyr {
 namespace {
+
+using namespace Panel;
+
+// The OLAP feature needs a release of the oldest platform from its third on.
+constexpr int kOldPlatform = 1;
+constexpr int kFirstOlapRelease = 3;
 
 enum : TypeMessageCode {
   OpenProducts = 5015,
@@ -20,199 +30,141 @@ enum : TypeMessageCode {
   OpenSetup = 5007,
 };
 
-enum : int {
-  AgentPortsWindow = 895,
-  AgentDaemonName = 896,
-  AgentDaemonPort = 898,
-  LoggerName = 900,
-  LoggerPort = 902,
-  ControlServerPanel = 281,
-  FirstEnglishDoc = 811,
-};
-
-enum : TypePackageCode {
-  BasePackage = 1,
-  ControlServerPackage = 13,
-  DataLinksPackage = 18,
-  GovernorServerPackage = 20,
-  AgentPackage = 28,
-  ConnectorPackage = 30,
-  AgentExtraPackage = 39,
-  ClientRuntimePackage = 12,
-};
-
-// Which editions a product row needs installed, and the message when none is.
+// The editions that a product row needs, one of them installed, and the message when none is.
 struct Rule {
-  const char* editions;  // letters; null: always allowed
+  int box;
+  std::initializer_list<int> editions;
   const char* message;
 };
 
-struct ProductRowSpec {
+const Rule kRules[] = {
+    {WarehouseBox, {EnterpriseBox, PartitionedBox}, "VYI1033E"},
+    {LifeSciencesBox, {EnterpriseBox, PartitionedBox}, "VYI1033E"},
+    {OracleLinkBox, {EnterpriseBox, PartitionedBox, GatewayMultiBox}, "VYI1033E"},
+    {SybaseLinkBox, {EnterpriseBox, PartitionedBox, GatewayMultiBox}, "VYI1033E"},
+    {InformixLinkBox, {EnterpriseBox, GatewayMultiBox}, "VYI1033E"},
+    {TeradataLinkBox, {EnterpriseBox, PartitionedBox, GatewayMultiBox}, "VYI1033E"},
+    {SpatialServerBox, {EnterpriseBox, PartitionedBox}, "VYI1033E"},
+    {OlapBox, {EnterpriseBox, PartitionedBox, WorkgroupBox}, "VYI1031E"},
+};
+
+// The rows beside the products: each a Customize button of a window of its own.
+constexpr std::pair<int, int> kFurtherRows[] = {{MessagesCustomize, MessagesWindow},
+                                                {DocumentationCustomize, DocumentationWindow}};
+
+const ProductSpec* productOfBox(int box) {
+  for (const ProductSpec& spec : productCatalog()) {
+    if (spec.box == box) return &spec;
+  }
+  return nullptr;
+}
+
+// A product with a component window has a Customize button after its box and label.
+int customizeOf(const ProductSpec& spec) { return spec.window ? spec.box + 2 : 0; }
+
+int windowOfCustomize(int button) {
+  for (const ProductSpec& spec : productCatalog()) {
+    if (customizeOf(spec) == button) return spec.window;
+  }
+  for (const auto& [customize, window] : kFurtherRows) {
+    if (customize == button) return window;
+  }
+  return 0;
+}
+
+// The help of each component window, by its product's box: the window's own text, then one per
+// component row.
+struct ComponentHelp {
   int box;
-  int customize;  // 0: none
-  int window;     // 0: none
-  Rule rule;
-};
-
-constexpr ProductRowSpec kRows[] = {
-    {16, 18, 88, {nullptr, nullptr}},   {19, 21, 121, {nullptr, nullptr}},
-    {22, 24, 173, {nullptr, nullptr}},  {25, 27, 215, {nullptr, nullptr}},
-    {28, 30, 276, {nullptr, nullptr}},  {31, 33, 343, {"EP", "VYI1033E"}},
-    {34, 0, 0, {nullptr, nullptr}},     {36, 0, 0, {"EP", "VYI1033E"}},
-    {38, 0, 0, {"EPU", "VYI1033E"}},    {40, 0, 0, {"EPU", "VYI1033E"}},
-    {42, 0, 0, {"EU", "VYI1033E"}},     {44, 0, 0, {"EPU", "VYI1033E"}},
-    {46, 48, 385, {nullptr, nullptr}},  {49, 51, 440, {nullptr, nullptr}},
-    {52, 54, 507, {nullptr, nullptr}},  {55, 0, 0, {nullptr, "VYI1043E"}},
-    {57, 0, 0, {nullptr, "VYI1033E"}},  {59, 0, 0, {nullptr, "VYI1033E"}},
-    {61, 63, 616, {nullptr, nullptr}},  {64, 66, 641, {"EP", "VYI1033E"}},
-    {67, 69, 664, {"EPW", "VYI1031E"}}, {70, 72, 677, {nullptr, nullptr}},
-    {73, 75, 712, {nullptr, nullptr}},  {0, 79, 732, {nullptr, nullptr}},
-    {0, 82, 810, {nullptr, nullptr}},
-};
-
-const ProductRowSpec* rowOfBox(int box) {
-  for (const ProductRowSpec& row : kRows) {
-    if (row.box == box && box != 0) return &row;
-  }
-  return nullptr;
-}
-
-const ProductRowSpec* rowOfCustomize(int button) {
-  for (const ProductRowSpec& row : kRows) {
-    if (row.customize == button) return &row;
-  }
-  return nullptr;
-}
-
-// The component windows: their product box, the Select button (Deselect and Default follow it)
-// and the help codes after the window's own.
-struct ComponentWindow {
-  int window, box, select, help;
-  const char* title;
   std::initializer_list<const char*> codes;
 };
 
-const ComponentWindow kComponentWindows[] = {
-    {88,
-     16,
-     99,
-     104,
-     "MIC_D",
+const ComponentHelp kComponentHelp[] = {
+    {ClientBox,
      {"HELP_MIC", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_CONVJA", "HELP_CONVKO", "HELP_LDAP",
       "HELP_ADMCON"}},
-    {121,
-     19,
-     149,
-     154,
-     "MIDKX_D",
+    {PersonalBox,
      {"HELP_MIDKX", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_CONVJA", "HELP_CONVZS",
       "HELP_CONVZT", "HELP_MDWEB", "HELP_ADMCON"}},
-    {173,
-     22,
-     195,
-     200,
-     "MIHDKX_D",
+    {PersonalGatewayBox,
      {"HELP_MIHDKX", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_ADMCON"}},
-    {215,
-     25,
-     243,
-     248,
-     "MIW_D",
+    {WorkgroupBox,
      {"HELP_MIW", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_CONVJA", "HELP_CONVKO",
       "HELP_ADMCON", "HELP_MDWEB"}},
-    {276,
-     28,
-     306,
-     311,
-     "MIE_D",
+    {EnterpriseBox,
      {"HELP_MIE", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_CTLSRV", "HELP_DFSCL",
       "HELP_ADMCON", "HELP_MDWEB"}},
-    {343,
-     31,
-     375,
-     380,
-     "MIDM_D",
+    {WarehouseBox,
      {"HELP_MIDM", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_WHTRN", "HELP_WHCDB", "HELP_JOIN",
       "HELP_MDWEB"}},
-    {385,
-     46,
-     409,
-     414,
-     "MIU_D",
-     {"HELP_MIU", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_ADMCON"}},
-    {440,
-     49,
-     468,
-     473,
-     "MIP_D",
+    {GatewayMultiBox, {"HELP_MIU", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_ADMCON"}},
+    {PartitionedBox,
      {"HELP_MIP", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_DFSCL", "HELP_ADMCON"}},
-    {507,
-     52,
-     527,
-     532,
-     "MIL_D",
-     {"HELP_MIL", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_DFSCL", "HELP_ADMCON"}},
-    {616,
-     61,
-     625,
-     630,
-     "MITOPOC_D",
-     {"HELP_MITOPOC", "HELP_MI_EXPLAIN", "HELP_LDAP", "HELP_GEOREF"}},
-    {641,
-     64,
-     652,
-     657,
-     "MITOPOS_D",
-     {"HELP_MITOPOS", "HELP_MI_EXPLAIN", "HELP_MAPVIEW", "HELP_GEOEXT"}},
-    {664, 67, 667, 672, "MIOLAP_D", {"HELP_MIOLAP", "HELP_MI_EXPLAIN", "HELP_OLAPWB"}},
-    {677,
-     70,
-     696,
-     701,
-     "MIK_D",
+    {DataLinksBox, {"HELP_MIL", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_DFSCL", "HELP_ADMCON"}},
+    {SpatialClientBox, {"HELP_MITOPOC", "HELP_MI_EXPLAIN", "HELP_LDAP", "HELP_GEOREF"}},
+    {SpatialServerBox, {"HELP_MITOPOS", "HELP_MI_EXPLAIN", "HELP_MAPVIEW", "HELP_GEOEXT"}},
+    {OlapBox, {"HELP_MIOLAP", "HELP_MI_EXPLAIN", "HELP_OLAPWB"}},
+    {DevelopmentKitBox,
      {"HELP_MIK", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_LDAP", "HELP_PARTNER", "HELP_SAMPLE_JAVA",
       "HELP_ADMCON"}},
-    {712, 73, 0, 714, "MIDWA_D", {"HELP_MIDWA", "HELP_WHTRN", "HELP_WHCDB"}},
-    {732, 77, 799, 804, "MIM_D", {"HELP_MI_EXPLAIN", "HELP_MSG"}},
-    {810, 80, 883, 888, "MID_D", {"HELP_MI_EXPLAIN", "HELP_DOC"}},
+    {WarehouseAgentBox, {"HELP_MIDWA", "HELP_WHTRN", "HELP_WHCDB"}},
+    {MessagesBox, {"HELP_MI_EXPLAIN", "HELP_MSG"}},
+    {DocumentationBox, {"HELP_MI_EXPLAIN", "HELP_DOC"}},
 };
 
-const ComponentWindow* componentWindow(int window) {
-  for (const ComponentWindow& entry : kComponentWindows) {
-    if (entry.window == window) return &entry;
+// The product box of a component window.
+int boxOfWindow(int window) {
+  for (const ProductSpec& spec : productCatalog()) {
+    if (spec.window == window) return spec.box;
   }
-  return nullptr;
+  return window == MessagesWindow        ? MessagesBox
+         : window == DocumentationWindow ? DocumentationBox
+                                         : 0;
+}
+
+// The Select button of a component window; Deselect and Default follow it. 0 for none.
+int selectOf(const WindowSpec& window) {
+  for (const ControlSpec& control : window.controls) {
+    if (control.label && std::string_view(control.label) == "L_SELECT") return control.id;
+  }
+  return 0;
 }
 
 }  // namespace
 
 bool VYRInstaller::productRuleAllows(int box, const char** message) {
-  const ProductRowSpec* row = rowOfBox(box);
-  if (!row || !row->rule.message) return true;
-  *message = row->rule.message;
-  if (box == 55) return product.IsSelectedProduct(-1);
-  if (box == 57 || box == 59) {
-    return product.IsSelectedProduct(128) || product.IsSelectedProduct(32);
+  switch (box) {
+    case GovernorClientBox:
+      *message = "VYI1043E";
+      return product.IsSelectedProduct(Product::BaseFiles);
+    case GovernorAgentBox:
+    case GovernorServerBox:
+      *message = "VYI1033E";
+      return product.IsSelectedProduct(Product::Partitioned) ||
+             product.IsSelectedProduct(Product::Enterprise);
+    default: break;
   }
-  bool installed = false;
-  for (const char* edition = row->rule.editions; *edition; ++edition) {
-    installed = installed || editionInstalled(*edition);
-  }
-  if (!installed) return false;
-  if (box == 67 && GetPlatform() == 1 && GetRelease() < 3) {
-    *message = "VYI1032E";
-    return false;
+  for (const Rule& rule : kRules) {
+    if (rule.box != box) continue;
+    *message = rule.message;
+    bool installed = false;
+    for (const int edition : rule.editions) installed = installed || editionInstalled(edition);
+    if (!installed) return false;
+    if (box == OlapBox && GetPlatform() == kOldPlatform && GetRelease() < kFirstOlapRelease) {
+      *message = "VYI1032E";
+      return false;
+    }
   }
   return true;
 }
 
 void VYRInstaller::openProducts(Event&) {
-  for (const ProductRowSpec& row : kRows) {
-    if (row.box == 0 || row.customize == 0) continue;
-    if (IsSelected(panelId(row.box))) {
-      Enable(panelId(row.customize));
+  for (const ProductSpec& spec : productCatalog()) {
+    if (!customizeOf(spec)) continue;
+    if (IsSelected(panelId(spec.box))) {
+      Enable(panelId(customizeOf(spec)));
     } else {
-      Disable(panelId(row.customize));
+      Disable(panelId(customizeOf(spec)));
     }
   }
   SetMessage(Message::Draw);
@@ -220,11 +172,12 @@ void VYRInstaller::openProducts(Event&) {
 
 void VYRInstaller::toggleProduct(Event& event) {
   const int box = event.code - Message::PanelBase;
-  const ProductRowSpec* row = rowOfBox(box);
+  const ProductSpec* spec = productOfBox(box);
+  const int customize = spec ? customizeOf(*spec) : 0;
   VYRIScreen& screen = event.screen;
   if (screen.IsSelected(panelId(box))) {
     screen.Deselect(panelId(box));
-    if (row && row->customize) screen.Disable(panelId(row->customize));
+    if (customize) screen.Disable(panelId(customize));
     product.PrepareSelection(panelId(box), Selection::None);
     return;
   }
@@ -234,19 +187,19 @@ void VYRInstaller::toggleProduct(Event& event) {
     return;
   }
   screen.Select(panelId(box));
-  if (row && row->customize) screen.Enable(panelId(row->customize));
+  if (customize) screen.Enable(panelId(customize));
   product.PrepareSelection(panelId(box), Selection::Default);
 }
 
 void VYRInstaller::customize(Event& event) {
-  const ProductRowSpec* row = rowOfCustomize(event.code - Message::PanelBase);
+  const int window = windowOfCustomize(event.code - Message::PanelBase);
   event.screen.Flush();
-  if (row) open(row->window);
+  if (window) open(window);
 }
 
 void VYRInstaller::productsOk(Event& event) {
-  if (IsSelected(panelId(ControlServerPanel)) &&
-      !product.IsPackageInstalled(ControlServerPackage)) {
+  if (IsSelected(panelId(ControlServerComponent)) &&
+      !product.IsPackageInstalled(Package::ControlServer)) {
     event.screen.Flush();
     if (!confirm("L_WARNING", "WARNING_VYRCTLSRV")) return;
   }
@@ -265,10 +218,10 @@ void VYRInstaller::productsCancel(Event& event) {
 }
 
 void VYRInstaller::productsHelp(Event&) {
-  if (product.IsPackageAvailable(GovernorServerPackage) && !editionAvailable('P')) {
+  if (product.IsPackageAvailable(Package::GovernorServer) && !editionAvailable(PartitionedBox)) {
     showHelp("MI_W", {"HELP_MI", "HELP_QGC", "HELP_QGA", "HELP_QGS", "NOHELP"});
-  } else if (product.IsPackageAvailable(ConnectorPackage) &&
-             !product.IsPackageAvailable(BasePackage)) {
+  } else if (product.IsPackageAvailable(Package::Connector) &&
+             !product.IsPackageAvailable(Package::Client)) {
     showHelp("MI_W", {"HELP_MI", "HELP_DM_CONN", "NOHELP"});
   } else {
     showHelp("MI_W",
@@ -279,42 +232,46 @@ void VYRInstaller::productsHelp(Event&) {
 }
 
 void VYRInstaller::selectComponents(Event& event) {
-  const ComponentWindow* entry = componentWindow(toInt(event.window));
-  if (!entry) return;
-  const int k = event.code - Message::PanelBase - entry->select;
+  const WindowSpec& window = declarationOf(toInt(event.window));
+  const int k = event.code - Message::PanelBase - selectOf(window);
   const TypeSelection selection = k == 0   ? Selection::All
                                   : k == 1 ? Selection::None
                                            : Selection::Default;
-  prepareSelection(selection, panelId(entry->box), event.screen);
+  prepareSelection(selection, panelId(boxOfWindow(window.id)), event.screen);
 }
 
 void VYRInstaller::documentationOk(Event& event) {
   event.screen.Flush();
-  if (!IsSelected(panelId(FirstEnglishDoc)) && product.IsSelectedProduct(4096)) {
+  if (!IsSelected(TypePanelID::EnglishHtml) &&
+      product.IsSelectedProduct(Product::HtmlDocumentation)) {
     inform("L_NOTICE", ExpandString("VYI1763I"));
-    event.screen.Select(panelId(FirstEnglishDoc));
+    event.screen.Select(TypePanelID::EnglishHtml);
   }
   SetMessage(Message::FlushClose);
 }
 
 void VYRInstaller::componentHelp(Event& event) {
-  const ComponentWindow* entry = componentWindow(toInt(event.window));
-  if (!entry) return;
-  if (entry->window == 88 && !product.IsPackageAvailable(ClientRuntimePackage)) {
+  const WindowSpec& window = declarationOf(toInt(event.window));
+  const int box = boxOfWindow(window.id);
+  if (box == ClientBox && !product.IsPackageAvailable(Package::AdminConsole)) {
     showHelp("MI_L_KLN_RUNTIME", {"HELP_MIC_RUNTIME", "HELP_MI_EXPLAIN", "HELP_JDBC", "HELP_CONVJA",
                                   "HELP_CONVKO", "HELP_LDAP", "NOHELP"});
     return;
   }
-  TypeVString help;
-  for (const char* code : entry->codes) help += ExpandString(code);
-  SetStringCode("HELP_CONTEXT", help.view());
-  const std::string title = ExpandString(entry->title);
-  const VYRInstaller dialog(panelId(HelpWindow), title.c_str(), "HELP_CONTEXT");
+  for (const ComponentHelp& entry : kComponentHelp) {
+    if (entry.box != box) continue;
+    TypeVString help;
+    for (const char* code : entry.codes) help += ExpandString(code);
+    SetStringCode("HELP_CONTEXT", help.view());
+    const std::string title = ExpandString(window.label);
+    const VYRInstaller dialog(panelId(HelpWindow), title.c_str(), "HELP_CONTEXT");
+  }
 }
 
 void VYRInstaller::afterProducts(Event& event) {
-  if ((!product.IsSelectedPackage(AgentPackage) && !product.IsSelectedPackage(AgentExtraPackage)) ||
-      product.IsPackageInstalled(AgentPackage)) {
+  if ((!product.IsSelectedPackage(Package::WarehouseAgent) &&
+       !product.IsSelectedPackage(Package::WarehouseTransformers)) ||
+      product.IsPackageInstalled(Package::WarehouseAgent)) {
     SetMessage(ToSetup);
     return;
   }
@@ -330,8 +287,8 @@ void VYRInstaller::afterProducts(Event& event) {
 void VYRInstaller::toSetup(Event&) {
   if (isFirstInstall) {
     SetMessage(OpenSetup);
-  } else if (product.IsSelectedProduct(256)) {
-    if (product.IsPackageInstalled(DataLinksPackage) ||
+  } else if (product.IsSelectedProduct(Product::DataLinks)) {
+    if (product.IsPackageInstalled(Package::DataLinks) ||
         VYRIInstance::Exist(InstanceKind::DataLinks)) {
       SetMessage(Message::FlushAndSummary);
     } else {
@@ -399,19 +356,22 @@ std::span<const HandlerRow> VYRInstaller::productHandlers() {
         {AgentPortsCancel, &VYRInstaller::closeWindow},
         {AgentPortsHelp, &VYRInstaller::agentPortsHelp},
     };
-    for (const ProductRowSpec& row : kRows) {
-      if (row.box) table.push_back({onPanel(row.box), &VYRInstaller::toggleProduct});
-      if (row.customize) {
-        table.push_back({onPanel(row.customize), &VYRInstaller::customize});
-      }
+    for (const ProductSpec& spec : productCatalog()) {
+      table.push_back({onPanel(spec.box), &VYRInstaller::toggleProduct});
+      if (customizeOf(spec))
+        table.push_back({onPanel(customizeOf(spec)), &VYRInstaller::customize});
     }
-    for (const ComponentWindow& window : kComponentWindows) {
-      if (window.select) {
+    for (const auto& [button, window] : kFurtherRows) {
+      table.push_back({onPanel(button), &VYRInstaller::customize});
+    }
+    for (const WindowSpec& window : windowCatalog()) {
+      if (!boxOfWindow(window.id)) continue;
+      if (const int select = selectOf(window)) {
         for (int k = 0; k < 3; ++k) {
-          table.push_back({onPanel(window.select + k), &VYRInstaller::selectComponents});
+          table.push_back({onPanel(select + k), &VYRInstaller::selectComponents});
         }
       }
-      table.push_back({onPanel(window.help), &VYRInstaller::componentHelp});
+      table.push_back({window.help, &VYRInstaller::componentHelp});
     }
     return table;
   }();

@@ -8,35 +8,7 @@
 namespace vyr {
 namespace {
 
-enum : int {
-  InstanceTcpBox = 1071,
-  InstanceTcpButton = 1073,
-  InstanceTcpFound = 1074,
-  InstanceIpxBox = 1075,
-  InstanceIpxButton = 1077,
-  InstanceIpxFound = 1078,
-  AdminTcpBox = 1089,
-  AdminTcpButton = 1091,
-  AdminTcpFound = 1092,
-  AdminIpxBox = 1093,
-  AdminIpxButton = 1095,
-  AdminIpxFound = 1096,
-  DataLinkTcpBox = 1103,
-  DataLinkTcpButton = 1105,
-  DataLinkTcpFound = 1106,
-  InstanceTcpWindow = 1114,
-  ServiceName = 1115,
-  PortNumber = 1117,
-  FcmPort = 1119,
-  AdminTcpWindow = 1127,
-  AdminService = 1131,
-  AdminPort = 1133,
-  DataLinkTcpWindow = 1138,
-  DataLinkService = 1139,
-  DataLinkPort = 1141,
-  InstanceIpxWindow = 1149,
-  AdminIpxWindow = 1168,
-};
+using namespace Panel;
 
 constexpr int kFcmPortOffset = 10000;
 
@@ -72,12 +44,17 @@ enum : TypeMessageCode {
 // The IPX/SPX detail windows: the socket, then register box, file server, object, user and
 // password at the following even offsets.
 struct IpxWindow {
-  int window, socket;
+  int window, socket, registerBox, fileServer, objectName, user, password;
   TypeMessageCode registerCode;
   bool generated;  // the instance generates its addresses; the administration server has fixed ones
+  // What registering at a file server asks for.
+  std::array<int, 4> login() const { return {fileServer, objectName, user, password}; }
 };
-constexpr IpxWindow kIpxWindows[] = {{InstanceIpxWindow, 1150, InstanceRegister, true},
-                                     {AdminIpxWindow, 1169, AdminRegister, false}};
+constexpr IpxWindow kIpxWindows[] = {
+    {InstanceIpxWindow, InstanceSocket, InstanceRegisterBox, InstanceFileServer, InstanceObjectName,
+     InstanceIpxUser, InstanceIpxPassword, InstanceRegister, true},
+    {AdminIpxWindow, AdminSocket, AdminRegisterBox, AdminFileServer, AdminObjectName, AdminIpxUser,
+     AdminIpxPassword, AdminRegister, false}};
 
 const IpxWindow& ipxWindow(int window) {
   return window == AdminIpxWindow ? kIpxWindows[1] : kIpxWindows[0];
@@ -112,13 +89,13 @@ void VYRInstaller::showProtocolRows(std::initializer_list<std::array<int, 3>> ro
 }
 
 void VYRInstaller::openInstanceProtocols(Event&) {
-  showProtocolRows({{InstanceTcpFound, InstanceTcpBox, InstanceTcpButton},
-                    {InstanceIpxFound, InstanceIpxBox, InstanceIpxButton}});
+  showProtocolRows({{InstanceTcpFound, InstanceTcpBox, InstanceTcpProperties},
+                    {InstanceIpxFound, InstanceIpxBox, InstanceIpxProperties}});
 }
 
 void VYRInstaller::openAdminProtocols(Event&) {
-  showProtocolRows(
-      {{AdminTcpFound, AdminTcpBox, AdminTcpButton}, {AdminIpxFound, AdminIpxBox, AdminIpxButton}});
+  showProtocolRows({{AdminTcpFound, AdminTcpBox, AdminTcpProperties},
+                    {AdminIpxFound, AdminIpxBox, AdminIpxProperties}});
 }
 
 void VYRInstaller::openDataLinkProtocols(Event&) {
@@ -131,9 +108,9 @@ void VYRInstaller::openDataLinkProtocols(Event&) {
     Disable(id(DataLinkTcpBox));
   }
   if (tcp && IsSelected(id(DataLinkTcpBox))) {
-    Enable(id(DataLinkTcpButton));
+    Enable(id(DataLinkTcpProperties));
   } else {
-    Disable(id(DataLinkTcpButton));
+    Disable(id(DataLinkTcpProperties));
   }
   SetMessage(Message::Draw);
 }
@@ -179,12 +156,12 @@ void VYRInstaller::chooseProtocol(int box) {
                                                                 : Instance.protocol;
   switch (box) {
     case InstanceTcpBox: {
-      SetApplyValue(id(ServiceName), main.GenerateServiceName());
-      SetApplyValue(id(PortNumber), main.GeneratePortNumber());
+      SetApplyValue(id(InstanceService), main.GenerateServiceName());
+      SetApplyValue(id(InstancePort), main.GeneratePortNumber());
       main.SelectTCP();
       VYRIProtocol& fcm = Instance.services[0];
-      if (product.IsSelectedProduct(128)) {
-        const std::string port = plus(GetApplyValue(id(PortNumber)).c_str(), kFcmPortOffset);
+      if (product.IsSelectedProduct(Product::Partitioned)) {
+        const std::string port = plus(GetApplyValue(id(InstancePort)).c_str(), kFcmPortOffset);
         fcm.SelectTCP();
         fcm.AssignServiceName(std::string("VYR_") + Instance.security.GetUserName());
         fcm.AssignPortNumber(port);
@@ -195,38 +172,38 @@ void VYRInstaller::chooseProtocol(int box) {
       break;
     }
     case InstanceIpxBox:
-      SetApplyValue(id(1150), main.GenerateSocketName());
-      SetApplyValue(id(1154), main.GenerateFileServer());
-      SetApplyValue(id(1156), main.GenerateObjectName());
-      ClearApplyValue(id(1158));
-      ClearApplyValue(id(1160));
-      DeselectApplyValue(id(1152));
+      SetApplyValue(id(InstanceSocket), main.GenerateSocketName());
+      SetApplyValue(id(InstanceFileServer), main.GenerateFileServer());
+      SetApplyValue(id(InstanceObjectName), main.GenerateObjectName());
+      ClearApplyValue(id(InstanceIpxUser));
+      ClearApplyValue(id(InstanceIpxPassword));
+      DeselectApplyValue(id(InstanceRegisterBox));
       main.SelectIPX();
       break;
     case AdminTcpBox:
-      SetApplyValue(id(AdminService), "");
-      SetApplyValue(id(AdminPort), "523");
+      SetApplyValue(id(AdminService), FixedValue::kAdminService);
+      SetApplyValue(id(AdminPort), FixedValue::kAdminPort);
       main.SelectTCP();
       break;
     case AdminIpxBox:
-      SetApplyValue(id(1169), "87A2");
-      SetApplyValue(id(1173), "*");
-      SetApplyValue(id(1175), "*");
-      ClearApplyValue(id(1177));
-      ClearApplyValue(id(1179));
-      DeselectApplyValue(id(1171));
+      SetApplyValue(id(AdminSocket), FixedValue::kAdminSocket);
+      SetApplyValue(id(AdminFileServer), FixedValue::kAnyServer);
+      SetApplyValue(id(AdminObjectName), FixedValue::kAnyServer);
+      ClearApplyValue(id(AdminIpxUser));
+      ClearApplyValue(id(AdminIpxPassword));
+      DeselectApplyValue(id(AdminRegisterBox));
       main.SelectIPX();
       break;
     default:
-      SetApplyValue(id(DataLinkService), "txmgd");
-      SetApplyValue(id(DataLinkPort), "50100");
+      SetApplyValue(id(DataLinkService), FixedValue::kDataLinkService);
+      SetApplyValue(id(DataLinkPort), FixedValue::kDataLinkPort);
       main.SelectTCP();
       break;
   }
 }
 
 void VYRInstaller::openInstanceTcp(Event&) {
-  if (product.IsSelectedProduct(128)) {
+  if (product.IsSelectedProduct(Product::Partitioned)) {
     Enable(id(FcmPort));
   } else {
     Disable(id(FcmPort));
@@ -238,23 +215,24 @@ void VYRInstaller::openInstanceTcp(Event&) {
 void VYRInstaller::instanceTcpDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   VYRIProtocol& main = Instance.protocol;
-  screen.SetIBValue(id(ServiceName), main.GenerateServiceName());
+  screen.SetIBValue(id(InstanceService), main.GenerateServiceName());
   const std::string port = main.GeneratePortNumber();
-  screen.SetIBValue(id(PortNumber), port);
-  if (product.IsSelectedProduct(128)) {
+  screen.SetIBValue(id(InstancePort), port);
+  if (product.IsSelectedProduct(Product::Partitioned)) {
     screen.SetIBValue(id(FcmPort), plus(port.c_str(), kFcmPortOffset));
   }
-  for (const int panel : {ServiceName, PortNumber, FcmPort}) screen.Redraw(id(panel));
+  for (const int panel : {InstanceService, InstancePort, FcmPort}) screen.Redraw(id(panel));
 }
 
 void VYRInstaller::instanceTcpOk(Event& event) {
   VYRIScreen& screen = event.screen;
   VYRIProtocol& main = Instance.protocol;
-  if (!main.VerifyTCP(screen.GetIBValue(id(ServiceName)), screen.GetIBValue(id(PortNumber)))) {
+  if (!main.VerifyTCP(screen.GetIBValue(id(InstanceService)),
+                      screen.GetIBValue(id(InstancePort)))) {
     inform("L_ERROR", main.GetVerifyMessage());
     return;
   }
-  if (product.IsSelectedProduct(128)) {
+  if (product.IsSelectedProduct(Product::Partitioned)) {
     VYRIProtocol& fcm = Instance.services[0];
     const std::string name = std::string("VYR_") + Instance.security.GetUserName();
     fcm.AssignServiceName(name);
@@ -267,8 +245,8 @@ void VYRInstaller::instanceTcpOk(Event& event) {
 }
 
 void VYRInstaller::adminTcpDefault(Event& event) {
-  event.screen.SetIBValue(id(AdminService), "");
-  event.screen.SetIBValue(id(AdminPort), "523");
+  event.screen.SetIBValue(id(AdminService), FixedValue::kAdminService);
+  event.screen.SetIBValue(id(AdminPort), FixedValue::kAdminPort);
   event.screen.Redraw(id(AdminService));
   event.screen.Redraw(id(AdminPort));
 }
@@ -276,8 +254,8 @@ void VYRInstaller::adminTcpDefault(Event& event) {
 void VYRInstaller::adminTcpOk(Event&) { SetMessage(Message::FlushClose); }
 
 void VYRInstaller::dataLinkTcpDefault(Event& event) {
-  event.screen.SetIBValue(id(DataLinkService), "txmgd");
-  event.screen.SetIBValue(id(DataLinkPort), "50100");
+  event.screen.SetIBValue(id(DataLinkService), FixedValue::kDataLinkService);
+  event.screen.SetIBValue(id(DataLinkPort), FixedValue::kDataLinkPort);
   event.screen.Redraw(id(DataLinkService));
   event.screen.Redraw(id(DataLinkPort));
 }
@@ -294,31 +272,32 @@ void VYRInstaller::dataLinkTcpOk(Event& event) {
 
 void VYRInstaller::openIpx(Event& event) {
   const IpxWindow& window = ipxWindow(toInt(event.window));
-  const bool registered = IsSelected(id(window.socket + 2));
-  for (int k = 2; k <= 5; ++k) {
+  const bool registered = IsSelected(id(window.registerBox));
+  for (const int field : window.login()) {
     if (registered) {
-      Enable(id(window.socket + 2 * k));
+      Enable(id(field));
     } else {
-      Disable(id(window.socket + 2 * k));
+      Disable(id(field));
     }
   }
   SetMessage(Message::Draw);
 }
 
+// Without registering, any file server and object name do, and no login is kept.
 void VYRInstaller::toggleRegister(Event& event) {
   VYRIScreen& screen = event.screen;
   const IpxWindow& window = ipxWindow(toInt(event.window));
-  const TypePanelID box = id(window.socket + 2);
+  const TypePanelID box = id(window.registerBox);
   if (screen.IsSelected(box)) {
     screen.Deselect(box);
-    screen.SetIBValue(id(window.socket + 4), "*");
-    screen.SetIBValue(id(window.socket + 6), "*");
-    screen.SetIBValue(id(window.socket + 8), "");
-    screen.SetIBValue(id(window.socket + 10), "");
-    for (int k = 2; k <= 5; ++k) screen.Disable(id(window.socket + 2 * k));
+    screen.SetIBValue(id(window.fileServer), FixedValue::kAnyServer);
+    screen.SetIBValue(id(window.objectName), FixedValue::kAnyServer);
+    screen.SetIBValue(id(window.user), "");
+    screen.SetIBValue(id(window.password), "");
+    for (const int field : window.login()) screen.Disable(id(field));
   } else {
     screen.Select(box);
-    for (int k = 2; k <= 5; ++k) screen.Enable(id(window.socket + 2 * k));
+    for (const int field : window.login()) screen.Enable(id(field));
   }
 }
 
@@ -326,24 +305,28 @@ void VYRInstaller::ipxDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   const IpxWindow& window = ipxWindow(toInt(event.window));
   VYRIProtocol& protocol = window.generated ? Instance.protocol : AdminServer.protocol;
-  screen.SetIBValue(id(window.socket), window.generated ? protocol.GenerateSocketName() : "87A2");
-  screen.SetIBValue(id(window.socket + 4), window.generated ? protocol.GenerateFileServer() : "*");
-  screen.SetIBValue(id(window.socket + 6), window.generated ? protocol.GenerateObjectName() : "*");
-  screen.SetIBValue(id(window.socket + 8), "");
-  screen.SetIBValue(id(window.socket + 10), "");
-  for (int k = 0; k <= 5; ++k) {
-    if (k != 1) screen.Redraw(id(window.socket + 2 * k));
-  }
-  if (screen.IsSelected(id(window.socket + 2))) SetMessage(window.registerCode);
+  const bool generated = window.generated;
+  screen.SetIBValue(id(window.socket),
+                    generated ? protocol.GenerateSocketName() : FixedValue::kAdminSocket);
+  screen.SetIBValue(id(window.fileServer),
+                    generated ? protocol.GenerateFileServer() : FixedValue::kAnyServer);
+  screen.SetIBValue(id(window.objectName),
+                    generated ? protocol.GenerateObjectName() : FixedValue::kAnyServer);
+  screen.SetIBValue(id(window.user), "");
+  screen.SetIBValue(id(window.password), "");
+  screen.Redraw(id(window.socket));
+  for (const int field : window.login()) screen.Redraw(id(field));
+  if (screen.IsSelected(id(window.registerBox))) SetMessage(window.registerCode);
 }
 
 void VYRInstaller::ipxOk(Event& event) {
   VYRIScreen& screen = event.screen;
   const IpxWindow& window = ipxWindow(toInt(event.window));
   VYRIProtocol& protocol = window.generated ? Instance.protocol : AdminServer.protocol;
-  auto value = [&](int k) { return screen.GetIBValue(id(window.socket + 2 * k)); };
-  if (!protocol.VerifyIPX(value(0), value(2), value(3), screen.IsSelected(id(window.socket + 2)),
-                          value(4), value(5))) {
+  auto value = [&](int field) { return screen.GetIBValue(id(field)); };
+  if (!protocol.VerifyIPX(value(window.socket), value(window.fileServer), value(window.objectName),
+                          screen.IsSelected(id(window.registerBox)), value(window.user),
+                          value(window.password))) {
     inform("L_ERROR", protocol.GetVerifyMessage());
     return;
   }
@@ -353,7 +336,7 @@ void VYRInstaller::ipxOk(Event& event) {
 void VYRInstaller::protocolHelp(Event& event) {
   switch (event.code) {
     case InstanceTcpHelp:
-      if (product.IsSelectedProduct(128)) {
+      if (product.IsSelectedProduct(Product::Partitioned)) {
         showHelp("MSPPT_I_D", {"MSPPT_I_B_HELP", "FCM_HELP", "NOHELP"});
       } else {
         showHelp("MSPPT_I_D", {"MSPPT_I_B_HELP", "NOHELP"});
@@ -382,11 +365,11 @@ std::span<const HandlerRow> VYRInstaller::protocolHandlers() {
       {onPanel(AdminTcpBox), &VYRInstaller::toggleProtocol},
       {onPanel(AdminIpxBox), &VYRInstaller::toggleProtocol},
       {onPanel(DataLinkTcpBox), &VYRInstaller::toggleProtocol},
-      {onPanel(InstanceTcpButton), &VYRInstaller::properties},
-      {onPanel(InstanceIpxButton), &VYRInstaller::properties},
-      {onPanel(AdminTcpButton), &VYRInstaller::properties},
-      {onPanel(AdminIpxButton), &VYRInstaller::properties},
-      {onPanel(DataLinkTcpButton), &VYRInstaller::properties},
+      {onPanel(InstanceTcpProperties), &VYRInstaller::properties},
+      {onPanel(InstanceIpxProperties), &VYRInstaller::properties},
+      {onPanel(AdminTcpProperties), &VYRInstaller::properties},
+      {onPanel(AdminIpxProperties), &VYRInstaller::properties},
+      {onPanel(DataLinkTcpProperties), &VYRInstaller::properties},
       {OpenInstanceTcp, &VYRInstaller::openInstanceTcp},
       {InstanceTcpDefault, &VYRInstaller::instanceTcpDefault},
       {InstanceTcpOk, &VYRInstaller::instanceTcpOk},

@@ -7,6 +7,8 @@
 namespace vyr {
 namespace {
 
+using namespace Panel;
+
 enum : TypeMessageCode {
   OpenSummary = 6689,
   SummaryContinue = 6690,
@@ -23,16 +25,6 @@ enum : TypeMessageCode {
   RetrieveLog = 16925000,
   Unwind = 16925001,
   AfterRun = 15001,
-};
-
-enum : int {
-  SummaryText = 1691,
-  MediaWindow = 9,
-  MediaDirectory = 10,
-  StatusWindow = 1692,
-  StatusText = 1694,
-  LogWindow = 1696,
-  LogText = 1698,
 };
 
 const char* titleOf(TypeTaskID task, TypeStatus status) {

@@ -5,6 +5,8 @@
 namespace vyr {
 namespace {
 
+using namespace Panel;
+
 enum : TypeMessageCode {
   OpenSetup = 5910,
   SetupOk = 5911,
@@ -31,55 +33,6 @@ enum : TypeMessageCode {
   DropDataLink = 9105007,
 };
 
-enum : int {
-  OkButton = 911,
-  HelpButton = 913,
-  Heading = 914,
-  InstanceTitle = 915,
-  CreateRadio = 916,
-  CreateLabel = 917,
-  OwnerButton = 918,
-  UseRadio = 919,
-  UseLabel = 920,
-  ExistingButton = 921,
-  NoInstanceRadio = 922,
-  NoInstanceLabel = 923,
-  AdminTitle = 924,
-  AdminRadio = 925,
-  AdminLabel = 926,
-  AdminButton = 927,
-  NoAdminRadio = 928,
-  NoAdminLabel = 929,
-  DataLinkTitle = 930,
-  DataLinkRadio = 931,
-  DataLinkLabel = 932,
-  DataLinkButton = 933,
-  NoDataLinkRadio = 934,
-  NoDataLinkLabel = 935,
-  OwnerWindow = 936,
-  ExistingWindow = 964,
-  AdminWindow = 970,
-  FencedWindow = 999,
-  DataLinkWindow = 1026,
-  PropertiesButton = 956,
-  AutoStartBox = 1079,
-  SampleBox = 1081,
-  ServerRuntimePanel = 256,
-  GatewayPanel = 210,
-  GatewayServerPanel = 261,
-  SamplePanel = 269,
-  AdminPackagePanel = 271,
-};
-
-enum : TypePackageCode {
-  BasePackage = 1,
-  ControlDbPackage = 27,
-  AgentPackage = 28,
-  OlapPackage = 59,
-  AgentExtraPackage = 39,
-  SpatialServerPackage = 29
-};
-
 TypePanelID id(int panel) { return panelId(panel); }
 
 }  // namespace
@@ -98,28 +51,31 @@ void VYRInstaller::openSetup(Event&) {
       Disable(id(panel));
     }
   };
-  enableIf(CreateRadio, product.IsSelectedProduct(-1));
-  const bool server = IsSelected(id(ServerRuntimePanel)) &&
-                      !(IsSelected(id(GatewayPanel)) && !IsSelected(id(GatewayServerPanel)));
-  enableIf(PropertiesButton, server);
+  enableIf(CreateRadio, product.IsSelectedProduct(Product::BaseFiles));
+  const bool server = IsSelected(id(ServerRuntime)) &&
+                      !(IsSelected(id(GatewayComponent)) && !IsSelected(id(CopyServices)));
+  enableIf(OwnerProperties, server);
   enableIf(AutoStartBox, server);
-  enableIf(SampleBox, IsSelected(id(SamplePanel)));
+  enableIf(SampleBox, IsSelected(id(SampleFiles)));
   bool wanted = false;
   for (const TypePackageCode code :
-       {ControlDbPackage, AgentPackage, AgentExtraPackage, SpatialServerPackage, OlapPackage}) {
+       {Package::WarehouseControlDatabase, Package::WarehouseAgent, Package::WarehouseTransformers,
+        Package::Join, Package::Olap}) {
     wanted = wanted || product.IsSelectedPackage(code);
   }
-  for (const TypeProductCode code : {1048576, 1024, 512}) {
+  for (const TypeProductCode code :
+       {Product::OracleLink, Product::GovernorAgent, Product::GovernorServer}) {
     wanted = wanted || product.IsSelectedProduct(code);
   }
-  enableIf(UseRadio, product.IsPackageInstalled(BasePackage) &&
+  enableIf(UseRadio, product.IsPackageInstalled(Package::Client) &&
                          VYRIInstance::Exist(InstanceKind::Regular) && wanted);
   enableIf(NoInstanceRadio, IsEnabled(id(CreateRadio)) || IsEnabled(id(UseRadio)));
-  const bool admin = IsSelected(id(AdminPackagePanel)) && !VYRIInstance::Exist(InstanceKind::Admin);
+  const bool admin =
+      IsSelected(id(AdminServerPackage)) && !VYRIInstance::Exist(InstanceKind::Admin);
   enableIf(AdminRadio, admin);
   enableIf(NoAdminRadio, admin);
-  const bool dataLink =
-      product.IsSelectedProduct(256) && !VYRIInstance::Exist(InstanceKind::DataLinks);
+  const bool dataLink = product.IsSelectedProduct(Product::DataLinks) &&
+                        !VYRIInstance::Exist(InstanceKind::DataLinks);
   enableIf(DataLinkRadio, dataLink);
   enableIf(NoDataLinkRadio, dataLink);
   for (const auto& ring : {std::initializer_list<int>{CreateRadio, UseRadio, NoInstanceRadio},
@@ -129,10 +85,10 @@ void VYRInstaller::openSetup(Event&) {
     for (const int radio : ring) any = any || IsSelected(id(radio));
     if (!any) SelectDefaultValue(id(*(ring.end() - 1)));
   }
-  for (const auto& [radio, button] : {std::pair{CreateRadio, OwnerButton},
-                                      {UseRadio, ExistingButton},
-                                      {AdminRadio, AdminButton},
-                                      {DataLinkRadio, DataLinkButton}}) {
+  for (const auto& [radio, button] : {std::pair{CreateRadio, OwnerCustomize},
+                                      {UseRadio, ExistingCustomize},
+                                      {AdminRadio, AdminCustomize},
+                                      {DataLinkRadio, DataLinkCustomize}}) {
     enableIf(button, IsEnabled(id(radio)) && IsSelected(id(radio)));
   }
   layOutSetup();
@@ -140,61 +96,56 @@ void VYRInstaller::openSetup(Event&) {
 }
 
 // The rings are chained in their order: each section's title, then its radio buttons with their
-// Customize buttons on the same rows, a blank row between sections.
-// The two rings are one declaration of the window, read top to bottom.
-// NOLINTNEXTLINE(readability-function-size)
+// Customize buttons on the same rows, a blank row between sections. The buttons close both
+// chains: the focus goes from the last radio to OK, and from Help back to the first radio.
 void VYRInstaller::layOutSetup() {
-  struct Chain {
-    int y, draw, focus;
-  };
-  auto next = [&](int a, int b) { SetNext(id(a), id(b)); };
-  auto down = [&](int a, int b) { SetCirculateDown(id(a), id(b)); };
-  auto place = [&](std::initializer_list<int> panels, int row) {
-    for (const int panel : panels) SetYOffset(id(panel), row);
-  };
-  // Appends a section: its title, then rows of (radio, its label[, its button]).
-  auto section = [&](Chain& chain, int title,
-                     std::initializer_list<std::initializer_list<int>> rows) {
-    next(chain.draw, title);
-    place({title}, chain.y);
-    chain.draw = title;
-    for (const auto& row : rows) {
-      const int radio = *row.begin(), last = *(row.end() - 1);
-      place(row, ++chain.y);
-      down(chain.focus, radio);
-      next(chain.draw, radio);
-      chain.focus = last == radio + 2 ? last : radio;
-      chain.draw = last;
-    }
-    chain.y += 2;
-  };
-  SetNext(TypePanelID::SetupWindow, id(Heading));
-  Chain chain{GetYOffset(id(Heading)) + 2, Heading, HelpButton};
-  const bool firstDataLinks = product.IsSelectedProduct(256) && !editionInstalled('L');
+  SetNext(TypePanelID::SetupWindow, id(SetupHeading));
+  SetupChain chain{GetYOffset(id(SetupHeading)) + 2, SetupHeading, SetupHelpButton};
+  const bool firstDataLinks =
+      product.IsSelectedProduct(Product::DataLinks) && !editionInstalled(DataLinksBox);
   if (!firstDataLinks) {
     if (IsEnabled(id(UseRadio))) {
-      section(chain, InstanceTitle,
-              {{CreateRadio, CreateLabel, OwnerButton},
-               {UseRadio, UseLabel, ExistingButton},
-               {NoInstanceRadio, NoInstanceLabel}});
+      appendSection(chain, InstanceTitle,
+                    {{CreateRadio, CreateLabel, OwnerCustomize},
+                     {UseRadio, UseLabel, ExistingCustomize},
+                     {NoInstanceRadio, NoInstanceLabel}});
     } else {
-      section(chain, InstanceTitle,
-              {{CreateRadio, CreateLabel, OwnerButton}, {NoInstanceRadio, NoInstanceLabel}});
+      appendSection(
+          chain, InstanceTitle,
+          {{CreateRadio, CreateLabel, OwnerCustomize}, {NoInstanceRadio, NoInstanceLabel}});
     }
-    if (IsSelected(id(AdminPackagePanel))) {
-      section(chain, AdminTitle,
-              {{AdminRadio, AdminLabel, AdminButton}, {NoAdminRadio, NoAdminLabel}});
+    if (IsSelected(id(AdminServerPackage))) {
+      appendSection(chain, AdminTitle,
+                    {{AdminRadio, AdminLabel, AdminCustomize}, {NoAdminRadio, NoAdminLabel}});
     }
   }
-  if (product.IsSelectedProduct(256)) {
-    section(chain, DataLinkTitle,
-            {{DataLinkRadio, DataLinkLabel, DataLinkButton}, {NoDataLinkRadio, NoDataLinkLabel}});
+  if (product.IsSelectedProduct(Product::DataLinks)) {
+    appendSection(
+        chain, DataLinkTitle,
+        {{DataLinkRadio, DataLinkLabel, DataLinkCustomize}, {NoDataLinkRadio, NoDataLinkLabel}});
   }
-  // The buttons close both chains: the focus goes from the last radio to OK, and from Help
-  // back to the first radio.
-  down(chain.focus, OkButton);
-  next(chain.draw, OkButton);
-  SetNext(id(HelpButton), TypePanelID::None);
+  SetCirculateDown(id(chain.focus), id(SetupOkButton));
+  SetNext(id(chain.draw), id(SetupOkButton));
+  SetNext(id(SetupHelpButton), TypePanelID::None);
+}
+
+// A section: its title, then rows of a radio button, its label and, for a choice with details,
+// its Customize button.
+void VYRInstaller::appendSection(SetupChain& chain, int title,
+                                 std::initializer_list<std::initializer_list<int>> rows) {
+  SetNext(id(chain.draw), id(title));
+  SetYOffset(id(title), chain.y);
+  chain.draw = title;
+  for (const auto& row : rows) {
+    const int radio = *row.begin(), last = *(row.end() - 1);
+    ++chain.y;
+    for (const int panel : row) SetYOffset(id(panel), chain.y);
+    SetCirculateDown(id(chain.focus), id(radio));
+    SetNext(id(chain.draw), id(radio));
+    chain.focus = last == radio + 2 ? last : radio;
+    chain.draw = last;
+  }
+  chain.y += 2;
 }
 
 // Create and use exclude each other: the account of the other choice is dropped, after a
@@ -257,7 +208,7 @@ void VYRInstaller::openChild(Event& event) {
 void VYRInstaller::chooseNoAdmin(Event& event) {
   event.screen.SetRBValue(id(NoAdminRadio));
   event.screen.Redraw(id(NoAdminRadio));
-  event.screen.Disable(id(AdminButton));
+  event.screen.Disable(id(AdminCustomize));
   dropAccount(AdminServer, AdminWindow);
   event.screen.Flush();
 }
@@ -265,7 +216,7 @@ void VYRInstaller::chooseNoAdmin(Event& event) {
 void VYRInstaller::chooseNoDataLink(Event& event) {
   event.screen.SetRBValue(id(NoDataLinkRadio));
   event.screen.Redraw(id(NoDataLinkRadio));
-  event.screen.Disable(id(DataLinkButton));
+  event.screen.Disable(id(DataLinkCustomize));
   dropAccount(DataLink, DataLinkWindow);
   event.screen.Flush();
 }
@@ -273,14 +224,14 @@ void VYRInstaller::chooseNoDataLink(Event& event) {
 void VYRInstaller::markInstance(Event& event) {
   event.screen.SetRBValue(id(CreateRadio));
   event.screen.Redraw(id(CreateRadio));
-  event.screen.Enable(id(OwnerButton));
+  event.screen.Enable(id(OwnerCustomize));
   event.screen.Flush();
 }
 
 void VYRInstaller::dropInstance(Event& event) {
   event.screen.SetRBValue(id(NoInstanceRadio));
   event.screen.Redraw(id(NoInstanceRadio));
-  event.screen.Disable(id(OwnerButton));
+  event.screen.Disable(id(OwnerCustomize));
   dropAccount(Instance, OwnerWindow);
   dropAccount(InstanceUDF, FencedWindow);
   event.screen.Flush();
@@ -289,14 +240,14 @@ void VYRInstaller::dropInstance(Event& event) {
 void VYRInstaller::markExisting(Event& event) {
   event.screen.SetRBValue(id(UseRadio));
   event.screen.Redraw(id(UseRadio));
-  event.screen.Enable(id(ExistingButton));
+  event.screen.Enable(id(ExistingCustomize));
   event.screen.Flush();
 }
 
 void VYRInstaller::dropExisting(Event& event) {
   event.screen.SetRBValue(id(NoInstanceRadio));
   event.screen.Redraw(id(NoInstanceRadio));
-  event.screen.Disable(id(ExistingButton));
+  event.screen.Disable(id(ExistingCustomize));
   Instance.Deregister();
   event.screen.Flush();
 }
@@ -304,34 +255,34 @@ void VYRInstaller::dropExisting(Event& event) {
 void VYRInstaller::markAdmin(Event& event) {
   event.screen.SetRBValue(id(AdminRadio));
   event.screen.Redraw(id(AdminRadio));
-  event.screen.Enable(id(AdminButton));
+  event.screen.Enable(id(AdminCustomize));
   event.screen.Flush();
 }
 
 void VYRInstaller::markDataLink(Event& event) {
   event.screen.SetRBValue(id(DataLinkRadio));
   event.screen.Redraw(id(DataLinkRadio));
-  event.screen.Enable(id(DataLinkButton));
+  event.screen.Enable(id(DataLinkCustomize));
   event.screen.Flush();
 }
 
 void VYRInstaller::setupOk(Event& event) {
   VYRIScreen& screen = event.screen;
   auto chosenOnScreen = [&](int radio) { return screen.IsSelected(id(radio)); };
-  if (!(editionAvailable('L') && !editionAvailable('E'))) {
-    if (product.IsSelectedProduct(-1) && !VYRIInstance::Exist(InstanceKind::Regular) &&
-        IsEnabled(id(CreateRadio)) && !chosenOnScreen(CreateRadio) &&
-        !confirm("L_WARNING", "VYI1756W")) {
+  if (!(editionAvailable(DataLinksBox) && !editionAvailable(EnterpriseBox))) {
+    if (product.IsSelectedProduct(Product::BaseFiles) &&
+        !VYRIInstance::Exist(InstanceKind::Regular) && IsEnabled(id(CreateRadio)) &&
+        !chosenOnScreen(CreateRadio) && !confirm("L_WARNING", "VYI1756W")) {
       return;
     }
-    if (IsSelected(id(AdminPackagePanel)) && IsEnabled(id(AdminRadio)) &&
+    if (IsSelected(id(AdminServerPackage)) && IsEnabled(id(AdminRadio)) &&
         !chosenOnScreen(AdminRadio) && !VYRIInstance::Exist(InstanceKind::Admin) &&
         !confirm("L_WARNING", "VYI1755W")) {
       return;
     }
   }
-  if (product.IsSelectedProduct(256) &&
-      (editionAvailable('L') || !product.IsPackageAvailable(BasePackage)) &&
+  if (product.IsSelectedProduct(Product::DataLinks) &&
+      (editionAvailable(DataLinksBox) || !product.IsPackageAvailable(Package::Client)) &&
       !VYRIInstance::Exist(InstanceKind::DataLinks) && IsEnabled(id(DataLinkRadio)) &&
       !chosenOnScreen(DataLinkRadio) && !confirm("L_WARNING", "VYI1754W")) {
     return;

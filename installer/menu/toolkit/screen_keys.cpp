@@ -6,10 +6,20 @@
 
 #include <cstdint>
 
+#include "installer/engine/tables/keys.h"
 #include "installer/menu/toolkit/screen.h"
 
 namespace vyr {
 namespace {
+
+// The key tables of the engine bind the terminal library's codes without including it.
+static_assert(Key::Down == KEY_DOWN && Key::Up == KEY_UP && Key::Left == KEY_LEFT &&
+              Key::Right == KEY_RIGHT && Key::Home == KEY_HOME && Key::End == KEY_END);
+static_assert(Key::KeyBackspace == KEY_BACKSPACE && Key::DeleteChar == KEY_DC &&
+              Key::PageUp == KEY_PPAGE && Key::PageDown == KEY_NPAGE && Key::Enter == KEY_ENTER);
+static_assert(Key::A1 == KEY_A1 && Key::A3 == KEY_A3 && Key::C1 == KEY_C1 && Key::C3 == KEY_C3);
+static_assert(Key::Exit == KEY_EXIT && Key::Help == KEY_HELP && Key::Next == KEY_NEXT &&
+              Key::function(1) == KEY_F(1));
 
 constexpr int kPollLimit = 100000;  // microseconds of pause before a read gives up
 constexpr int kFirstPause = 1000;   // microseconds

@@ -82,6 +82,11 @@ TEST_F(ServerDiscovery, AThirdMachineCataloguesAndConnectsToWhatItFound) {
   cfgDiscoverSystems found{};
   ASSERT_EQ(handle->request(CFG_REQ_SEARCHED_DISCOVER, &found), 0) << handle->text();
   ASSERT_NE(found.systems, nullptr);
+  char comm[36] = {};
+  const sqlfupd entry{ConfigToken::discover_comm, comm};
+  sqlca ca{};
+  sqlfxsys(1, &entry, &ca);
+  EXPECT_STREQ(comm, "TCPIP");  // How to search, set before the first search.
   cfgDiscoverFoundSystem system{1, found.systems, 0, 1, nullptr, nullptr};
   ASSERT_EQ(handle->request(CFG_REQ_DISCOVER_SYSTEM, &system), 0) << handle->text();
   ASSERT_NE(system.lastWorkstation, nullptr);

@@ -1,7 +1,5 @@
 // Any file: the profile reads it or finds it invalid, and what it writes back it reads again.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "common/file.h"
@@ -12,15 +10,10 @@ namespace {
 
 constexpr char kNewAppl[] = "\x01new";
 
-// The profile lies in the install path of a machine without instances.
+// The profile lies in the install path of a product machine.
 const std::string& profileFile() {
-  static const vyr::test::TemporaryDirectory root;
-  static const std::string file = [] {
-    setenv("VYR_ROOT", root.path().c_str(), 1);
-    unsetenv("VYRINSTANCE");
-    std::filesystem::create_directories(root.path("opt/RIVave/V7.1"));
-    return root.path("opt/RIVave/V7.1/fuzz.prf");
-  }();
+  static const vyr::test::ScratchMachine machine;
+  static const std::string file = machine.path("opt/RIVave/V7.1/fuzz.prf");
   return file;
 }
 

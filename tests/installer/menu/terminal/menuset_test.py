@@ -97,8 +97,9 @@ def fill_account(term, account):
     term.type(account["password"])
 
 
-def create_instance(term, owner, fenced, protocols=None):
-    """`protocols`, when given, runs in the owner's window once its fields are filled."""
+def create_instance(term, owner, fenced, protocols=None, features=None):
+    """`protocols`, when given, runs in the owner's window once its fields are filled;
+    `features` answers the feature steps, which are otherwise all declined."""
     term.wait_for("Create Instances")
     term.keys("Space")               # create a new instance
     term.wait_for("Instance Owner")
@@ -112,6 +113,8 @@ def create_instance(term, owner, fenced, protocols=None):
     if fenced["user"] == owner["user"]:
         term.wait_for("VYI1750W")    # one account for both: OK keeps it so
         term.keys("Enter")
+    if features:
+        features(term)
     # Each feature that the installed packages call for asks its question: No to all.
     deadline = time.time() + 30
     while "(*) Create a new instance" not in term.screen():
@@ -209,11 +212,47 @@ def register_at_file_server(term):
     return shown
 
 
-def first_screen(term):
+def set_up_add_ons(term):
+    """The warehouse agent with its default code page, after its warning, and a target database;
+    then the query governor server with its database and its default service."""
+    term.wait_for("Set up the warehouse agent")
+    term.keys("F4")
+    term.wait_for("Code page [819")
+    term.keys("F4")
+    term.wait_for("VYI1330W")
+    term.keys("Enter")
+    term.wait_for("Catalog the target database")
+    term.keys("F4")
+    term.wait_for("Target database name")
+    for value in ("dbhost", "TGTNODE", "vyrc_tgt"):
+        term.type(value)
+        term.keys("Tab")
+    term.type("TGTDB")
+    term.keys("F4")
+    term.wait_for("Create the query governor server")
+    term.keys("F4")
+    term.wait_for("Result table space")
+    for value in ("QGDB", "QGTS", "/home/vyrinst1/qgts"):
+        term.type(value)
+        term.keys("Tab")
+    term.type("QGRES")
+    term.keys("F4")
+    term.wait_for("Service name [vqg1")
+    term.keys("F4")
+
+
+def first_screen(term, add_ons=False):
     shown = term.wait_for("Install Products")
     term.keys("Down", "Down")        # the enterprise edition
     term.keys("Space")
     shown = term.wait_for("[*] Enterprise edition")
+    if add_ons:
+        term.keys(*["Down"] * 6)     # on to the query governor server
+        term.keys("Space")
+        term.wait_for("[*] Query governor server")
+        term.keys("Down", "Down")    # and to the warehouse agent
+        term.keys("Space")
+        term.wait_for("[*] Warehouse agent")
     term.keys("F4")
     return shown
 
@@ -306,8 +345,12 @@ def inside(scenario):
         switch_ipx_on()
     term = Terminal(menuset, INSTALL)
     try:
-        first_screen(term)
-        if scenario == "ipx":
+        first_screen(term, add_ons=scenario == "add-ons")
+        if scenario == "add-ons":
+            result["ports"] = term.wait_for("Warehouse Agent Ports")
+            term.keys("F4")
+            create_instance(term, OWNER, FENCED, features=set_up_add_ons)
+        elif scenario == "ipx":
             def protocols(term):
                 result["protocols"] = register_at_file_server(term)
             result["summary"] = create_instance(term, OWNER, OWNER, protocols)
@@ -338,6 +381,14 @@ def inside(scenario):
             term.keys("Enter")
             term.wait_for("Status")
             result["exit"] = finish(term)
+        if scenario == "add-ons":
+            result["addons"] = open("/var/vyr/v71/addons.reg").read()
+            result["services"] = open("/etc/services").read()
+            # Only what was catalogued can be uncatalogued.
+            result["uncatalog"] = subprocess.run(
+                ["./vyriexec", OWNER["user"], ". sqllib/vyrprofile; vyr uncatalog database TGTDB"
+                 " && vyr uncatalog node TGTNODE"], cwd=INSTALL, capture_output=True,
+                text=True).returncode
         if scenario == "ipx":
             result["addons"] = open("/var/vyr/v71/addons.reg").read()
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
@@ -411,6 +462,20 @@ class MenusetTest(unittest.TestCase):
         menu = self.on_machine("--inside", "second")
         self.assertIn("EXIT=0", menu["exit"])
         self.assertEqual(menu["state"]["instances"], ["vyrinst1", "vyrinst2"])
+
+    def test_the_add_on_features_get_their_services_and_databases(self):
+        menu = self.on_machine("--inside", "add-ons")
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertIn("[11001", menu["ports"])
+        self.assertRegex(menu["services"], r"vwd\s+11001/tcp")
+        self.assertRegex(menu["services"], r"vwlogger\s+11002/tcp")
+        self.assertEqual(menu["uncatalog"], 0)
+        self.assertRegex(menu["services"], r"vqg1\s+55000/tcp")
+        self.assertIn("vqg.vyrinst1=server service vqg1", menu["addons"])
+        for task in ("Catalog the target database", "Create the query governor server",
+                     "Set up the query governor database"):
+            self.assertRegex(menu["log"], task + r"\s+done")
+        self.assertNotIn("Ended with exit code", menu["log"])
 
     def test_an_instance_on_ipx_registered_at_a_file_server_with_one_account(self):
         menu = self.on_machine("--inside", "ipx")
