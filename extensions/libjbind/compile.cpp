@@ -100,8 +100,10 @@ class PartSlots {
 
 class EntryCompile {
  public:
-  EntryCompile(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables)
+  EntryCompile(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables,
+               const TraceScope& trace)
       : call_(call),
+        trace_(trace),
         env_(call.env),
         c_(call.classes),
         p_(call.profile),
@@ -209,9 +211,10 @@ class EntryCompile {
       }
       if (i == 1) p_.sections[s_.index] = last.section;
     }
-    if (anyFailed) {
+    if (anyFailed) {  // An empty statement follows a failed part; its own failure is only traced.
       const sqlca kept = call_.ca;
       compileText(call_, "", number(), nullptr);
+      if (call_.ca.sqlcode < 0) trace_.error(1, call_.ca.sqlcode);
       call_.ca = kept;
     }
     p_.statementCounts[s_.index] = static_cast<jint>(std::max<size_t>(n, 2) - 2);
@@ -323,6 +326,7 @@ class EntryCompile {
   uint16_t number() const { return static_cast<uint16_t>(s_.index + kFirstEntryStatement); }
 
   NativeCall& call_;
+  const TraceScope& trace_;
   JNIEnv* env_;
   const jsqlClassInfo& c_;
   jsqlProfileInfo& p_;
@@ -334,7 +338,7 @@ class EntryCompile {
 
 int jsqlCompile(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables) {
   TraceScope trace(kJbindComponent, JbindFunction::Compile);
-  return trace.leave(EntryCompile(call, statement, variables).run());
+  return trace.leave(EntryCompile(call, statement, variables, trace).run());
 }
 
 int jsqlCreateSpecSect(NativeCall& call) {
