@@ -224,13 +224,12 @@ class GroupRun {
     }
   }
 
-  // Prepares the dynamic text, and makes the caller's host variables the input of its run.
-  // False when the prepare failed.
+  // Prepares the dynamic text, and makes the caller's host variables the input of its run; a
+  // compound group still runs with no section and no lists. False when the prepare failed.
   bool prepareDynamic(const sqla_program_id& id, const char* text) {
     sqlastls(0, text, nullptr);
     section_ = kDynamicSection;
     lists_ = {};
-    compound_ = false;
     if (control_.hostVariables == 0) {
       callType_ = CallType::ExecuteImmediate;
       return true;

@@ -107,8 +107,10 @@ class PartSlots {
 
 class EntryCompile {
  public:
-  EntryCompile(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables)
+  EntryCompile(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables,
+               const TraceScope& trace)
       : call_(call),
+        trace_(trace),
         env_(call.env),
         c_(call.classes),
         p_(call.profile),
@@ -204,9 +206,10 @@ class EntryCompile {
     CompileResult last = compileOpening(pieces);
     bool anyFailed = false;
     if (int rc = compileParts(pieces, last, anyFailed)) return rc;
-    if (anyFailed) {
+    if (anyFailed) {  // An empty statement follows a failed part; its own failure is only traced.
       const sqlca kept = call_.ca;
       compileText(call_, "", number(), nullptr);
+      if (call_.ca.sqlcode < 0) trace_.error(1, call_.ca.sqlcode);
       call_.ca = kept;
     }
     p_.statementCounts[s_.index] = static_cast<jint>(std::max<size_t>(pieces.count(), 2) - 2);
@@ -355,6 +358,7 @@ class EntryCompile {
   uint16_t number() const { return static_cast<uint16_t>(s_.index + kFirstEntryStatement); }
 
   NativeCall& call_;
+  const TraceScope& trace_;
   JNIEnv* env_;
   const jsqlClassInfo& c_;
   jsqlProfileInfo& p_;
@@ -366,7 +370,7 @@ class EntryCompile {
 
 int jsqlCompile(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInfo& variables) {
   TraceScope trace(kJbindComponent, JbindFunction::Compile);
-  return trace.leave(EntryCompile(call, statement, variables).run());
+  return trace.leave(EntryCompile(call, statement, variables, trace).run());
 }
 
 int jsqlCreateSpecSect(NativeCall& call) {

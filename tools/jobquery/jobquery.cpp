@@ -50,9 +50,9 @@ int listScriptPathnames() {
   AEProfile::Cursor scripts(profile);
   char value[kValueSize];
   for (scripts.setToFirst(); scripts.isValid(); scripts.setToNext()) {
-    const long number = std::strtol(scripts.name(), nullptr, 10);
+    const int number = static_cast<int>(std::strtol(scripts.name(), nullptr, 10));
     if (number == 0) continue;
-    const std::string script = std::to_string(static_cast<unsigned long>(number));
+    const std::string script = std::to_string(static_cast<unsigned>(number));
     if (!profile.containsKeyName(kPathKey, script.c_str())) continue;
     if (!readScriptPath(profile, script, value) || value[0] == '\0') continue;
     if (std::strncmp(value, installPath, prefix) == 0) std::printf("%s\n", value);
