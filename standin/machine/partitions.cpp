@@ -79,6 +79,14 @@ void dropDescriptors() {
   }
 }
 
+// Lets go of the starter's streams, then writes the ready line through a copy that is closed
+// at once.
+void announceReady(int ready) {
+  const UniqueFd line(fcntl(ready, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+  dropDescriptors();
+  if (line) std::ignore = writeAll(line.get(), kReady);
+}
+
 // The engine's first line, or what came before the end. The engine's own children never keep
 // the starter waiting.
 std::string readAnswer(int fd) {
@@ -124,8 +132,7 @@ Status serve(const Instance& instance, int partition, int ready) {
   table.enter(1, agent, getpid(), kAgentCommand);
 
   signal(SIGTERM, [](int) { stopRequested = 1; });
-  std::ignore = writeAll(ready, kReady);
-  dropDescriptors();
+  announceReady(ready);
   while (!stopRequested && inode && inodeOf(marker) == inode) nanosleep(&kPollInterval, nullptr);
 
   kill(agent, SIGTERM);

@@ -124,13 +124,26 @@ TEST_F(Proclist, TheEngineHoldsNoneOfItsStartersDescriptorsAndEndsWithItsInstanc
   close(held);
   const pid_t engine = engineOf(0);
   ASSERT_GT(engine, 0);
-  for (const auto& fd : std::filesystem::directory_iterator(formatText("/proc/%d/fd", engine))) {
-    const std::string target = std::filesystem::read_symlink(fd.path());
-    if (parseNumber<int>(fd.path().filename().string()) <= 2) {
-      EXPECT_EQ(target, "/dev/null");
+  // The engine closes its copy of the ready pipe just after the line; a loaded machine may show
+  // the reader that instant.
+  const auto heldByEngine = [engine] {
+    std::vector<std::string> found;
+    for (const auto& fd : std::filesystem::directory_iterator(formatText("/proc/%d/fd", engine))) {
+      const std::string target = std::filesystem::read_symlink(fd.path());
+      const bool standard = parseNumber<int>(fd.path().filename().string()) <= 2;
+      if ((standard && target != "/dev/null") || target == "/tmp/held" ||
+          target.starts_with("pipe:")) {
+        found.push_back(fd.path().filename().string() + " -> " + target);
+      }
     }
-    EXPECT_THAT(target, testing::Not(testing::AnyOf("/tmp/held", testing::StartsWith("pipe:"))));
+    return found;
+  };
+  std::vector<std::string> kept = heldByEngine();
+  for (int poll = 0; poll < 20 && !kept.empty(); ++poll) {
+    usleep(50'000);
+    kept = heldByEngine();
   }
+  EXPECT_THAT(kept, testing::IsEmpty());
 
   std::filesystem::remove_all(instance_.directory() + "/ctrl");
   for (int poll = 0; poll < 100 && kill(engine, 0) == 0; ++poll) usleep(50'000);
