@@ -241,19 +241,49 @@ def set_up_add_ons(term):
     term.keys("F4")
 
 
-def first_screen(term, add_ons=False):
+def first_screen(term, governor=False, warehouse=False):
     shown = term.wait_for("Install Products")
     term.keys("Down", "Down")        # the enterprise edition
     term.keys("Space")
     shown = term.wait_for("[*] Enterprise edition")
-    if add_ons:
+    if governor:
         term.keys(*["Down"] * 6)     # on to the query governor server
         term.keys("Space")
         term.wait_for("[*] Query governor server")
-        term.keys("Down", "Down")    # and to the warehouse agent
+    if warehouse:
+        term.keys(*["Down"] * (2 if governor else 8))   # on to the warehouse agent
         term.keys("Space")
         term.wait_for("[*] Warehouse agent")
     term.keys("F4")
+    if warehouse:
+        shown = term.wait_for("Warehouse Agent Ports")
+        term.keys("F4")              # the agent's default ports
+    return shown
+
+
+def use_existing_with_nothing_chosen(term, name):
+    """The existing instance, with every feature declined: nothing is left to do, and the
+    feature windows stay open until they are cancelled one by one."""
+    term.wait_for("Use an existing instance")
+    term.keys("Down", "Space")
+    term.wait_for("Existing Instance")
+    term.type(name)
+    term.keys("F4")
+    deadline = time.time() + 30
+    while "Nothing was chosen" not in term.screen():
+        time.sleep(0.5)
+        if "Do not" in term.screen() and "Nothing was chosen" not in term.screen():
+            term.keys("Down", "Space", "F4")
+        if time.time() > deadline:
+            raise AssertionError("no notice that nothing was chosen:\n" + term.screen())
+    shown = term.screen()
+    term.keys("Enter")
+    while any(title in term.screen() for title in ("Existing Instance", "Warehouse", "Governor")):
+        term.keys("F3")
+        time.sleep(0.5)
+        if time.time() > deadline:
+            raise AssertionError("the feature windows do not close:\n" + term.screen())
+    term.keys("Up")                  # back to the new instance's radio button
     return shown
 
 
@@ -345,10 +375,10 @@ def inside(scenario):
         switch_ipx_on()
     term = Terminal(menuset, INSTALL)
     try:
-        first_screen(term, add_ons=scenario == "add-ons")
+        shown = first_screen(term, governor=scenario == "add-ons",
+                             warehouse=scenario in ("add-ons", "second"))
         if scenario == "add-ons":
-            result["ports"] = term.wait_for("Warehouse Agent Ports")
-            term.keys("F4")
+            result["ports"] = shown
             create_instance(term, OWNER, FENCED, features=set_up_add_ons)
         elif scenario == "ipx":
             def protocols(term):
@@ -376,6 +406,7 @@ def inside(scenario):
             term.wait_for("Create instances")
             term.keys("Tab")     # from Install to Create
             term.keys("Enter")
+            result["empty"] = use_existing_with_nothing_chosen(term, OWNER["user"])
             create_instance(term, SECOND, SECOND_FENCED)
             term.wait_for("Notice", 60)
             term.keys("Enter")
@@ -459,8 +490,10 @@ class MenusetTest(unittest.TestCase):
         self.assertTrue(result["alive"] or "EXIT=0" in result["screen"], result["screen"])
 
     def test_a_second_run_adds_an_instance_through_create(self):
+        # Before it, the existing instance is taken up with no feature chosen, and let go.
         menu = self.on_machine("--inside", "second")
         self.assertIn("EXIT=0", menu["exit"])
+        self.assertIn("Nothing was chosen", menu["empty"])
         self.assertEqual(menu["state"]["instances"], ["vyrinst1", "vyrinst2"])
 
     def test_the_add_on_features_get_their_services_and_databases(self):
