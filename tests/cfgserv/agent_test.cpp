@@ -37,7 +37,8 @@ TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
       {{"82", "0", kReplyQueue, kDataQueue, "instance9"}, "58"},
       {{"84", "0", kReplyQueue, kDataQueue, "instance9"}, "58"},
       {{"20", "3", kReplyQueue, "inst1", "x"}, "49"},
-      {{"20", "1", kReplyQueue, "inst1", "WS"}, "44"},  // NetBIOS needs its adapter.
+      {{"20", "1", kReplyQueue, "inst1", "WS"}, "44"},           // NetBIOS needs its adapter.
+      {{"20", "1", kReplyQueue, "inst1", "WS", "65536"}, "58"},  // No 16-bit number.
       {{"20", "2", kReplyQueue, "inst1", tooLong}, "58"},
       {{"85", "0", kReplyQueue, "inst1", std::string(16, 'p')}, "58"},
       {{"20", "8", kReplyQueue, "inst1", "FS", "OBJ", "8A00", "user", longSecret}, "58"},
