@@ -192,6 +192,15 @@ TEST_F(Agent, TestsConnectionsFromTheQueueAndAnswersOnIt) {
       {message(1, words({5, 1, 1})), message(3, "x"), "37"},
       {message(2, words({5, 0, 1})), "", "37"},
   };
+  // So many databases that their answer would not fit one message: refused, never cut.
+  std::string many;
+  for (int i = 0; i < 600; ++i) many += "D u p ";
+  AgentQueues::put(kDataQueue, message(1, words({5, 1, 1})));
+  AgentQueues::put(kDataQueue, message(2, many + '\0'));
+  ASSERT_EQ(agent({"84", "0", kReplyQueue, kDataQueue, "inst1"}).status, kInternalStatus);
+  EXPECT_EQ(tokensOf(finalReply()), "58");
+  EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty());
+
   for (const auto& [header, data, reason] : bad) {
     AgentQueues::put(kDataQueue, header);
     if (!data.empty()) AgentQueues::put(kDataQueue, data);
