@@ -177,6 +177,41 @@ TEST_F(AgentFaults, IpxspxUpdateMovesTheBinderyEntryOrLeavesIt) {
   EXPECT_THAT(serverState(), testing::EndsWith("|object.OBJNEW=inst1;"));
 }
 
+// The entry follows the file server: a server named "*" has none, and an entry that is there
+// already is no failure, though the sqlca tells of it.
+TEST_F(AgentFaults, TheBinderyEntryFollowsTheFileServer) {
+  cfgsDBMParms values{};
+  copyField(values.fileServer, "*");
+  copyField(values.objectName, "OBJSTAR");
+  copyField(values.socket, "8A00");
+  copyField(values.binderyUser, "admin");
+  copyField(values.binderyPassword, "binderypw");
+  sqlca ca{};
+  ASSERT_EQ(cfgsConfig("inst1", 8, &values, &ca), 0);
+  EXPECT_THAT(serverState(), testing::HasSubstr("|*|OBJSTAR|8A00|"));
+  EXPECT_THAT(serverState(), testing::EndsWith("|"));
+
+  // Nothing was registered for "*", so nothing is deregistered.
+  copyField(values.fileServer, "FS1");
+  copyField(values.objectName, "OBJ1");
+  ASSERT_EQ(cfgsConfig("inst1", 8, &values, &ca), 0) << ca.sqlcode;
+  EXPECT_THAT(serverState(), testing::EndsWith("|object.OBJ1=inst1;"));
+
+  const standin::StackState ipxspx(standin::Machine::local(), standin::StackState::kIpxspx);
+  ASSERT_TRUE(ipxspx
+                  .edit([](standin::Settings& settings) {
+                    settings.set("object.OBJ2", "inst2");
+                    return standin::Status();
+                  })
+                  .ok());
+  copyField(values.objectName, "OBJ2");
+  EXPECT_EQ(cfgsConfig("inst1", 8, &values, &ca), 0);
+  EXPECT_EQ(ca.sqlcode, SqlCode::AlreadyRegistered);
+  EXPECT_THAT(serverState(), testing::HasSubstr("|FS1|OBJ2|8A00|"));
+  EXPECT_THAT(serverState(), testing::EndsWith("|object.OBJ2=inst2;"));
+  EXPECT_THAT(serverState(), testing::Not(testing::HasSubstr("object.OBJ1")));
+}
+
 // A database that was never tested must not come back as connected, whichever call failed.
 TEST_F(AgentFaults, AConnectionTestThatCouldNotRunFailsTheRequest) {
   const AgentQueues queues;
