@@ -132,6 +132,13 @@ void furnish(Handle& handle) {
   local->set("inst2");
   ASSERT_EQ(catalogNode(handle, "LOCN", Protocol::Local, {.local = local}), 0) << handle.text();
 
+  // A named pipe is catalogued, but the instance tree holds no record for it.
+  sqle_node_record pipe{kNodeRecordId, 0, "by pipe", "NPN", Protocol::NamedPipe};
+  sqle_npipe_address computer{"FARPC", "srv1"};
+  sqlca pipeCa{};
+  sqlex_catalog_node_dx(&pipe, &computer, NodeKind::Ordinary, nullptr, &pipeCa);
+  ASSERT_EQ(pipeCa.sqlcode, 0);
+
   cfgTcpipData address{};
   copyField(address.hostName, "far.example");
   copyField(address.port, "50002");
@@ -185,6 +192,7 @@ TEST(RoundTrip, AFullExportTravelsToAnotherMachine) {
                             "DB>IPXN:IPXSALES", "DB>APPCN:APPCSALE", "DB>!LOCAL:LOCALDB"}) {
     EXPECT_TRUE(sent.contains(group)) << group;
   }
+  EXPECT_FALSE(sent.contains("NODE>NPN"));
   EXPECT_EQ(sent["REGISTRY_GLOBAL"]["VYRGLOBALNOTE"], kLongValue);
   EXPECT_EQ(sent["DBM_CONFIG"]["Diagpath"], kLongPath);
   EXPECT_EQ(sent["DB>TCPN:HOSTDB"]["TargetDatabase"], "HOSTLOC");
