@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "common/field.h"
 
@@ -65,6 +66,16 @@ class Reader {
     return copy(field, at);
   }
   int number(int at) const { return at < argc_ ? std::atoi(argv_[at]) : 0; }
+  // A number that the field cannot hold is refused like a text that does not fit.
+  bool copy(uint16_t& field, int at) {
+    const int value = number(at);
+    if (value < 0 || value > std::numeric_limits<uint16_t>::max()) {
+      refused_ = argv_[at];
+      return false;
+    }
+    field = static_cast<uint16_t>(value);
+    return true;
+  }
   std::string_view refused() const { return refused_; }
 
  private:
@@ -75,9 +86,7 @@ class Reader {
 
 bool readProtocolValues(int protocol, Reader& in, cfgsDBMParms& values) {
   switch (protocol) {
-    case AgentProtocol::Netbios:
-      values.adapter = static_cast<uint16_t>(in.number(6));
-      return in.copy(values.nname, 5);
+    case AgentProtocol::Netbios: return in.copy(values.nname, 5) && in.copy(values.adapter, 6);
     case AgentProtocol::Tcpip: return in.copy(values.svcename, 5);
     case AgentProtocol::Appc: return in.copy(values.tpname, 5);
     case AgentProtocol::Ipxspx:

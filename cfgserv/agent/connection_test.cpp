@@ -78,7 +78,9 @@ int readRequest(Operation& op, const char* dataQueue, char (&text)[kTextSize]) {
   return queue.close();
 }
 
-// Code 0, the tests, code -1: every cell then holds its outcome.
+// Code 0, the tests, code -1: every cell then holds its outcome. When the handle cannot be opened
+// or the tests cannot run, the cells still hold "0 0", which would read as connected: the request
+// fails instead.
 int runTests(Operation& op, cfgDBConnectCell* first) {
   cfgIntCB* handle = nullptr;
   char* message = nullptr;
@@ -89,8 +91,13 @@ int runTests(Operation& op, cfgDBConnectCell* first) {
     op.trace().logFailure(85, "Open configuration failed: rc = ", static_cast<int>(rc));
     return op.fail(static_cast<int>(rc));
   }
-  cfgicfa(CFG_REQ_TEST_CONNECT_LIST, &handle, nullptr, first, &message, &explanation);
+  const long tested =
+      cfgicfa(CFG_REQ_TEST_CONNECT_LIST, &handle, nullptr, first, &message, &explanation);
   cfgicfa(CFG_REQ_CLOSE, &handle, nullptr, nullptr, &message, &explanation);
+  if (tested != 0) {
+    op.trace().logFailure(86, "Test connections failed: rc = ", static_cast<int>(tested));
+    return op.fail(static_cast<int>(tested));
+  }
   return 0;
 }
 

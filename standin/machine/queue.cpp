@@ -101,4 +101,15 @@ int takeMessage(int queue, std::span<char> buffer) {
   });
 }
 
+int takeAllMessages(int queue, std::vector<std::string>& messages) {
+  std::vector<char> buffer(kMaxQueueMessageSize);
+  for (;;) {
+    const int rc = takeMessage(queue, buffer);
+    if (rc != 0) return rc == OsError::TimedOut ? 0 : rc;
+    uint32_t length = 0;
+    std::memcpy(&length, buffer.data(), sizeof length);
+    messages.emplace_back(buffer.data(), sizeof length + length);
+  }
+}
+
 }  // namespace vyr::standin

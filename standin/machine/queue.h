@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file.h"
 #include "standin/machine/machine.h"
@@ -24,5 +25,9 @@ int sendMessage(int queue, std::string_view message);
 
 // Takes the oldest message. OsError::TimedOut when there is none.
 int takeMessage(int queue, std::span<char> buffer);
+
+// Takes every message that waits, oldest first, each whole. 0 once the queue is empty, or the
+// failure, with the messages taken before it already in `messages`.
+int takeAllMessages(int queue, std::vector<std::string>& messages);
 
 }  // namespace vyr::standin

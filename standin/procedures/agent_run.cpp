@@ -53,18 +53,8 @@ class PrivateQueue {
 
   std::vector<std::string> takeAll() const {
     std::vector<std::string> messages;
-    sqlo_que_desc queue{};
-    if (sqloOpenQue(name_.c_str(), QueueMode::Receive, &queue) != 0) return messages;
-    for (;;) {
-      char buffer[kMaxQueueMessageSize] = {};
-      const uint32_t room = sizeof buffer - sizeof room;
-      std::memcpy(buffer, &room, sizeof room);
-      if (sqlorque2(&queue, buffer, kQueueReadOption, 0) != 0) break;
-      uint32_t length = 0;
-      std::memcpy(&length, buffer, sizeof length);
-      messages.emplace_back(buffer, sizeof length + length);
-    }
-    sqlocque(&queue);
+    UniqueFd queue;
+    if (openQueue(Machine::local(), name_, queue) == 0) takeAllMessages(queue.get(), messages);
     return messages;
   }
 

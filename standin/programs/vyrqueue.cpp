@@ -3,13 +3,10 @@
 // message whole, its length word included, to standard output.
 #include <unistd.h>
 
-#include <array>
-#include <cstdint>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/file.h"
-#include "platform/libvyr/queues.h"
-#include "standin/machine/os_error.h"
 #include "standin/machine/queue.h"
 #include "standin/programs/program.h"
 
@@ -24,19 +21,12 @@ int failed(const char* action, std::string_view name, int rc) {
 int dump(std::string_view name) {
   UniqueFd queue;
   if (const int rc = openQueue(Machine::local(), name, queue)) return failed("Open", name, rc);
-  std::array<char, kMaxQueueMessageSize> message{};
-  for (;;) {
-    const uint32_t room = message.size() - sizeof(uint32_t);
-    std::memcpy(message.data(), &room, sizeof room);
-    const int rc = takeMessage(queue.get(), message);
-    if (rc == OsError::TimedOut) return Exit::Ok;
-    if (rc != 0) return failed("Read", name, rc);
-    uint32_t length = 0;
-    std::memcpy(&length, message.data(), sizeof length);
-    if (!writeAll(STDOUT_FILENO, {message.data(), sizeof length + length})) {
-      return fail("cannot write the messages");
-    }
+  std::vector<std::string> messages;
+  const int rc = takeAllMessages(queue.get(), messages);
+  for (const std::string& message : messages) {
+    if (!writeAll(STDOUT_FILENO, message)) return fail("cannot write the messages");
   }
+  return rc == 0 ? Exit::Ok : failed("Read", name, rc);
 }
 
 int vyrqueue(Arguments arguments) {

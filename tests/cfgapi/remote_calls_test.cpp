@@ -396,9 +396,8 @@ TEST_F(RemoteCalls, EachTestedDatabaseGetsItsResultAndItsTexts) {
   cfgsTestDBConnect test{};
   login(test.attach);
   test.firstCell = &cells[0];
-  // The answer is short: the third cell has no numbers in it.
   server_.answers["cfgdDARIIntp"] = [](sqlda* out, sqlca*) {
-    setText(out, 1, "0 1 -1013 0");
+    setText(out, 1, "0 1 -1013 0 0 0");
     return 0;
   };
   ASSERT_EQ(handle_.request(RemoteRequest::TestConnections, &test), 0) << handle_.message;
@@ -415,17 +414,22 @@ TEST_F(RemoteCalls, EachTestedDatabaseGetsItsResultAndItsTexts) {
     sqlofmblkEx(cell.test.result.remote[1]);
   }
 
-  // An answer that fills its whole variable is read no further than that.
-  server_.answers["cfgdDARIIntp"] = [](sqlda* out, sqlca*) {
-    std::memset(out->sqlvar[1].sqldata, '7', out->sqlvar[1].sqllen);
-    return 0;
-  };
-  cells[2].next = nullptr;
-  EXPECT_EQ(handle_.request(RemoteRequest::TestConnections, &test), 0);
-  for (cfgDBConnectCell& cell : cells) {
-    sqlofmblkEx(cell.test.result.remote[0]);
-    sqlofmblkEx(cell.test.result.remote[1]);
+  // A short answer leaves a database untested: its cell is not taken as connected, and the
+  // request fails. An answer that fills its whole variable is read no further than that.
+  for (const std::string& answer : {std::string("0 1 -1013 0"), std::string(4097, '7')}) {
+    server_.answers["cfgdDARIIntp"] = [answer](sqlda* out, sqlca*) {
+      std::memset(out->sqlvar[1].sqldata, 0, out->sqlvar[1].sqllen);
+      std::memcpy(out->sqlvar[1].sqldata, answer.data(), answer.size());
+      return 0;
+    };
+    for (cfgDBConnectCell& cell : cells) cell.test.result = {};
+    cells[2].test.result.sqlcode = -1;
+    EXPECT_EQ(handle_.request(RemoteRequest::TestConnections, &test), Result::Internal);
+    EXPECT_THAT(handle_.message, HasSubstr("reason 38"));
+    EXPECT_EQ(cells[2].test.result.sqlcode, -1);
+    for (cfgDBConnectCell& cell : cells) EXPECT_EQ(cell.test.result.remote[0], nullptr);
   }
+  cells[2].next = nullptr;
 
   server_.calls.clear();
   copyField(cells[1].test.password, "p w");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "standin/machine/queue.h"
+
 namespace vyr::test {
 
 AgentQueues::AgentQueues() {
@@ -16,19 +18,10 @@ AgentQueues::~AgentQueues() {
 }
 
 std::vector<std::string> AgentQueues::take(const char* queue) {
-  sqlo_que_desc handle{};
-  EXPECT_EQ(sqloOpenQue(queue, QueueMode::Receive, &handle), 0) << queue;
   std::vector<std::string> messages;
-  for (;;) {
-    char buffer[kMaxQueueMessageSize] = {};
-    const uint32_t room = sizeof buffer - sizeof(uint32_t);
-    std::memcpy(buffer, &room, sizeof room);
-    if (sqlorque2(&handle, buffer, kQueueReadOption, 0) != 0) break;
-    uint32_t length = 0;
-    std::memcpy(&length, buffer, sizeof length);
-    messages.emplace_back(buffer, sizeof length + length);
-  }
-  sqlocque(&handle);
+  UniqueFd handle;
+  EXPECT_EQ(standin::openQueue(standin::Machine::local(), queue, handle), 0) << queue;
+  EXPECT_EQ(standin::takeAllMessages(handle.get(), messages), 0) << queue;
   return messages;
 }
 

@@ -37,7 +37,8 @@ TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
       {{"82", "0", kReplyQueue, kDataQueue, "instance9"}, "58"},
       {{"84", "0", kReplyQueue, kDataQueue, "instance9"}, "58"},
       {{"20", "3", kReplyQueue, "inst1", "x"}, "49"},
-      {{"20", "1", kReplyQueue, "inst1", "WS"}, "44"},  // NetBIOS needs its adapter.
+      {{"20", "1", kReplyQueue, "inst1", "WS"}, "44"},           // NetBIOS needs its adapter.
+      {{"20", "1", kReplyQueue, "inst1", "WS", "65536"}, "58"},  // No 16-bit number.
       {{"20", "2", kReplyQueue, "inst1", tooLong}, "58"},
       {{"85", "0", kReplyQueue, "inst1", std::string(16, 'p')}, "58"},
       {{"20", "8", kReplyQueue, "inst1", "FS", "OBJ", "8A00", "user", longSecret}, "58"},
@@ -191,6 +192,15 @@ TEST_F(Agent, TestsConnectionsFromTheQueueAndAnswersOnIt) {
       {message(1, words({5, 1, 1})), message(3, "x"), "37"},
       {message(2, words({5, 0, 1})), "", "37"},
   };
+  // So many databases that their answer would not fit one message: refused, never cut.
+  std::string many;
+  for (int i = 0; i < 600; ++i) many += "D u p ";
+  AgentQueues::put(kDataQueue, message(1, words({5, 1, 1})));
+  AgentQueues::put(kDataQueue, message(2, many + '\0'));
+  ASSERT_EQ(agent({"84", "0", kReplyQueue, kDataQueue, "inst1"}).status, kInternalStatus);
+  EXPECT_EQ(tokensOf(finalReply()), "58");
+  EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty());
+
   for (const auto& [header, data, reason] : bad) {
     AgentQueues::put(kDataQueue, header);
     if (!data.empty()) AgentQueues::put(kDataQueue, data);

@@ -12,6 +12,7 @@
 #include "platform/libvyr.h"
 #include "standin/machine/logins.h"
 #include "standin/machine/stack_state.h"
+#include "tests/cfgserv/agent_queues.h"
 #include "tests/support/scratch_machine.h"
 
 using vyr::test::Faults;
@@ -37,6 +38,13 @@ int sqlfusys(uint16_t count, const sqlfupd* entries, sqlca* ca) {
   FAIL_WITH_SQLCA(sqlfusys, count, entries, ca)
 }
 int sqlesins(const char* name, sqlca* ca) { FAIL_WITH_SQLCA(sqlesins, name, ca) }
+int sqleCommonInitializationForAPIs(sqlca* ca) {
+  if (Faults::strikes(__func__)) {
+    failWith(ca);
+    return ca->sqlcode;
+  }
+  return REAL(sqleCommonInitializationForAPIs)(ca);
+}
 int sqleregs_api(RegisterLocation location, const sqle_reg_nwbindery* login, sqlca* ca) {
   FAIL_WITH_SQLCA(sqleregs_api, location, login, ca)
 }
@@ -167,6 +175,70 @@ TEST_F(AgentFaults, IpxspxUpdateMovesTheBinderyEntryOrLeavesIt) {
   });
   EXPECT_THAT(serverState(), testing::HasSubstr("|OBJNEW|8A00|"));
   EXPECT_THAT(serverState(), testing::EndsWith("|object.OBJNEW=inst1;"));
+}
+
+// The entry follows the file server: a server named "*" has none, and an entry that is there
+// already is no failure, though the sqlca tells of it.
+TEST_F(AgentFaults, TheBinderyEntryFollowsTheFileServer) {
+  cfgsDBMParms values{};
+  copyField(values.fileServer, "*");
+  copyField(values.objectName, "OBJSTAR");
+  copyField(values.socket, "8A00");
+  copyField(values.binderyUser, "admin");
+  copyField(values.binderyPassword, "binderypw");
+  sqlca ca{};
+  ASSERT_EQ(cfgsConfig("inst1", 8, &values, &ca), 0);
+  EXPECT_THAT(serverState(), testing::HasSubstr("|*|OBJSTAR|8A00|"));
+  EXPECT_THAT(serverState(), testing::EndsWith("|"));
+
+  // Nothing was registered for "*", so nothing is deregistered.
+  copyField(values.fileServer, "FS1");
+  copyField(values.objectName, "OBJ1");
+  ASSERT_EQ(cfgsConfig("inst1", 8, &values, &ca), 0) << ca.sqlcode;
+  EXPECT_THAT(serverState(), testing::EndsWith("|object.OBJ1=inst1;"));
+
+  const standin::StackState ipxspx(standin::Machine::local(), standin::StackState::kIpxspx);
+  ASSERT_TRUE(ipxspx
+                  .edit([](standin::Settings& settings) {
+                    settings.set("object.OBJ2", "inst2");
+                    return standin::Status();
+                  })
+                  .ok());
+  copyField(values.objectName, "OBJ2");
+  EXPECT_EQ(cfgsConfig("inst1", 8, &values, &ca), 0);
+  EXPECT_EQ(ca.sqlcode, SqlCode::AlreadyRegistered);
+  EXPECT_THAT(serverState(), testing::HasSubstr("|FS1|OBJ2|8A00|"));
+  EXPECT_THAT(serverState(), testing::EndsWith("|object.OBJ2=inst2;"));
+  EXPECT_THAT(serverState(), testing::Not(testing::HasSubstr("object.OBJ1")));
+}
+
+// A database that was never tested must not come back as connected, whichever call failed.
+TEST_F(AgentFaults, AConnectionTestThatCouldNotRunFailsTheRequest) {
+  const AgentQueues queues;
+  const std::vector<std::string> request = {
+      message(1, words({5, 1, 1})), message(2, std::string("NOSUCHDB user1 secret1 ") + '\0')};
+  for (int call = 1;; ++call) {
+    for (const std::string& part : request) AgentQueues::put(kDataQueue, part);
+    sqlca ca{};
+    int result = 0;
+    const char* victim = nullptr;
+    {
+      Faults faults(call);
+      result = cfgTestDBConnect(kDataQueue, "inst1", &ca);
+      victim = faults.victim();
+    }
+    const std::vector<std::string> answer = AgentQueues::take(kDataQueue);
+    if (result != 0) {
+      // Nothing is answered; a request that was not read yet is still waiting.
+      EXPECT_NE(ca.sqlcode, 0) << "call " << call << " " << victim;
+      EXPECT_THAT(answer, testing::AnyOf(testing::IsEmpty(), testing::ContainerEq(request)))
+          << "call " << call << " " << victim;
+      continue;
+    }
+    ASSERT_EQ(answer.size(), 2u) << "call " << call << " " << (victim ? victim : "none");
+    EXPECT_THAT(answer[1].substr(8), testing::StartsWith("-")) << "call " << call << " " << victim;
+    if (!victim) return;
+  }
 }
 
 TEST_F(AgentFaults, SyncPointUpdateChangesAllOrNothing) {
