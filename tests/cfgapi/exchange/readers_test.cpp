@@ -65,7 +65,8 @@ TEST_F(Readers, AServerProfileIsReadAsItsFileSays) {
                  "[DB>srv1:IND]\r\nDBName=IND\r\nDir_entry_type=indirect\r\nDrive=/db\r\n\r\n"
                  "[DB>srv1:REM]\r\nDBName=REM\r\nDir_entry_type=Remote\r\nNodeName=N9\r\n\r\n"
                  "[DB>srv1:HOST]\r\nDBName=HOST\r\nDir_entry_type=DCS\r\n"
-                 "TargetDatabase=LOC1\r\n\r\n"
+                 "TargetDatabase=LOC1\r\nServerType=VYR_HOSTB\r\nNodeComment=unnamed\r\n"
+                 "VYRSYSTEM=FARHOST\r\n\r\n"
                  "[DB>srv1:NUM]\r\nDBName=NUM\r\nDir_entry_type=DCS\r\nNodeName=H1\r\n"
                  "TargetDatabase=LOC2\r\nHostname=h\r\nServiceName=4461\r\n\r\n"
                  "[DB>srv1:SVC]\r\nDBName=SVC\r\nDir_entry_type=DCS\r\nNodeName=H2\r\n"
@@ -97,6 +98,9 @@ TEST_F(Readers, AServerProfileIsReadAsItsFileSays) {
   ASSERT_NE(database("HOST")->getNode(), nullptr);
   EXPECT_STREQ(database("HOST")->getNode()->getName(), "");
   EXPECT_EQ(database("HOST")->getNode()->getProtocol(), 0);
+  EXPECT_EQ(database("HOST")->getNode()->getPlatform(), 0);  // Its keys describe no node.
+  EXPECT_STREQ(database("HOST")->getNode()->getComment(), "");
+  EXPECT_STREQ(database("HOST")->getNode()->getWkstnName(), "");
   ASSERT_NE(database("HOST")->getDCS(), nullptr);
 
   // A service name of digits that the services file lacks is the port; one of letters stays.
