@@ -215,8 +215,10 @@ int nodeOfServer(cfgIntCB* cb, const char* path, const std::string& group,
   }
   cfgNode* node = nodes->add();
   if (!node) return op.fail(Result::NoMemory);
-  return cfgReadNodeFromProfile(cb, path, group.c_str(), nodeName.c_str(),
-                                admin ? CFG_ADMIN_NODE : CFG_NODE, node, op.ca());
+  // The node readers leave their report to the reader of the file.
+  const int rc = cfgReadNodeFromProfile(cb, path, group.c_str(), nodeName.c_str(),
+                                        admin ? CFG_ADMIN_NODE : CFG_NODE, node, op.ca());
+  return rc ? op.fail(rc) : 0;
 }
 
 // The node of a host database's group, made even when one of that name is there already.

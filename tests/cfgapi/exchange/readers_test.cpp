@@ -263,5 +263,30 @@ TEST_F(Readers, AServerHostDatabaseReachedOverAppc) {
   EXPECT_EQ(node->getAPPC()->getSecurity(), 1);
 }
 
+// A node section that cannot be read ends the build, and the reader of the file says why.
+TEST_F(Readers, ANodeThatCannotBeReadIsReportedByItsFilesReader) {
+  const std::string badAppc = "Protocol=APPC\r\nSecurity=sometimes\r\nSymDestName=SD\r\n\r\n";
+  const struct {
+    std::string text;
+    const char* reporter;
+  } files[] = {
+      {kServerHead + kInstance + "[NODE>srv1:N1]\r\n" + badAppc, "cfgbsfap"},
+      {"[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr CFA Exported Data Sources\r\n"
+       "FILE_TYPE=GeneralServer\r\nFILE_FORMAT_VERSION=2.0\r\nVYRSYSTEM=HOME\r\n"
+       "Instance=inst1\r\n\r\n[ADMINNODE>A1]\r\n" +
+           badAppc + "[INST>inst1]\r\nNodeType=2\r\n\r\n",
+       "cfgcexpp"},
+  };
+  for (const auto& [text, reporter] : files) {
+    this->files.write("p.prf", text);
+    list = this->files.path("") + "/ p.prf";
+    profile = cfgProfile{1, list.data(), 0, nullptr, nullptr};
+    sqlca ca{};
+    EXPECT_EQ(cfgBldProfileTree(handle.cb, CFG_PROFILE_TREE, &profile, &ca), Result::BadProfile);
+    EXPECT_EQ(ca.sqlcode, Result::BadProfile) << reporter;
+    EXPECT_EQ(std::string(ca.sqlerrp, 8), reporter);
+  }
+}
+
 }  // namespace
 }  // namespace vyr::test
