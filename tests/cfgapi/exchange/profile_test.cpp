@@ -471,5 +471,29 @@ TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
   machine.select();
 }
 
+TEST(Profile, AnExportOfADatabaseNotCataloguedLeavesNoFile) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  catalogTcpipNode("SALESN", "sales.example", "50001");
+  catalogDatabase("SALES", "SALESDB", "SALESN");
+  Handle handle;
+  cfgDBList tree{};
+  ASSERT_EQ(handle.request(CFG_REQ_BUILD_INST_DB_TREE, &tree), 0) << handle.text();
+  cfgDatabase* sales = nullptr;
+  for (cfgNode* node = tree.firstNode; node && !sales; node = node->next()) {
+    if (node->getDBList()) node->getDBList()->find("SALES", &sales);
+  }
+  ASSERT_NE(sales, nullptr);
+  cfgDatabase loose;
+  cfgDatabase* databases[] = {sales, &loose, nullptr};
+  cfgExportData request{};
+  copyField(request.path, files.path("half.prf"));
+  request.exportType = CFG_EXPORT_CATALOG;
+  request.databases = databases;
+  EXPECT_EQ(handle.request(CFG_REQ_EXPORT, &request), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("11"));
+  EXPECT_FALSE(readFile(request.path));
+}
+
 }  // namespace
 }  // namespace vyr::test
