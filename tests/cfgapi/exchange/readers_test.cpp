@@ -288,5 +288,17 @@ TEST_F(Readers, ANodeThatCannotBeReadIsReportedByItsFilesReader) {
   }
 }
 
+// The hand-written profiles that come with the sources, one of each kind, read into one tree.
+TEST_F(Readers, TheExampleProfilesAreRead) {
+  list = sourcePath("examples/profiles") + "/ exported.prf server.prf host.prf";
+  profile = cfgProfile{1, list.data(), 0, nullptr, nullptr};
+  ASSERT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), 0) << handle.text();
+  std::string systems;
+  for (cfgWorkstation* w = profile.firstWorkstation; w; w = w->next()) {
+    systems += std::string(w->getName()) + " ";
+  }
+  EXPECT_EQ(systems, "SALESWS SALESSRV SRV !HOSTA ");
+}
+
 }  // namespace
 }  // namespace vyr::test
