@@ -495,5 +495,23 @@ TEST(Profile, AnExportOfADatabaseNotCataloguedLeavesNoFile) {
   EXPECT_FALSE(readFile(request.path));
 }
 
+// Removing a group takes every key of it, however long its list, and touches no other group.
+TEST(Profile, ADeletedGroupLosesEveryKey) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  std::string many;
+  for (int i = 0; i < 400; ++i) many += "Key_of_a_long_list_" + std::to_string(i) + "=1\r\n";
+  const std::string path =
+      files.write("d.prf", "[Gone]\r\n" + many + "Last=1\r\n\r\n[Kept]\r\nStays=1\r\n\r\n");
+  Handle handle;
+  sqlca ca{};
+  ASSERT_EQ(cfgDelGroupFromFile(handle.cb, path.c_str(), "gone", &ca), 0);
+  EXPECT_THAT(names(path, "Gone"), ::testing::IsEmpty());
+  EXPECT_EQ(value(path, "Kept", "Stays"), "1");
+  EXPECT_EQ(cfgDelGroupFromFile(handle.cb, path.c_str(), "Absent", &ca), Result::FileFailed);
+  EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgdelgp");
+  EXPECT_EQ(value(path, "Kept", "Stays"), "1");
+}
+
 }  // namespace
 }  // namespace vyr::test
