@@ -216,6 +216,22 @@ TEST(Profile, BadRequestsAndFilesAreRefused) {
   list = files.path("") + "/ *.none";
   profile.fileList = list.data();
   EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::NoProfileMatched);
+
+  // A file that names no kind stops the build, the one without a kind at all as a file failure;
+  // what the files before it added stays.
+  files.write("server.prf",
+              "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr Server Definitions\r\n"
+              "FILE_TYPE=GeneralServer\r\nFILE_FORMAT_VERSION=1.5\r\nVYRSYSTEM=FAR\r\n\r\n");
+  files.write("nokind.prf", "[FILE_DESCRIPTION]\r\nFILE_TYPE=GeneralServer\r\n\r\n");
+  for (const auto& [name, result] : {std::pair{"nokind.prf", Result::FileFailed},
+                                     std::pair{"foreign.prf", Result::BadProfile}}) {
+    list = files.path("") + "/ server.prf " + name;
+    profile.fileList = list.data();
+    EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), result) << name;
+    ASSERT_NE(profile.firstWorkstation, nullptr) << name;
+    EXPECT_STREQ(profile.firstWorkstation->getName(), "FAR");
+    EXPECT_EQ(handle.cb->getReadProfileInProgress(), 0u);
+  }
 }
 
 // The system that a database group names is found by its node name in any letter case, and a
