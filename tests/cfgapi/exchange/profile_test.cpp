@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -468,8 +469,13 @@ TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
   Handle handle;
   ASSERT_EQ(handle.opened, 0) << handle.text();
   cfgImportAllData import{};
-  copyField(import.path, odd);
-  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
+  copyField(import.path, "my profile*.prf");  // A name alone is one of the current directory.
+  char before[4096] = {};
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(chdir(files.path("").c_str()), 0);
+  const long imported = handle.request(CFG_REQ_IMPORT_ALL, &import);
+  ASSERT_EQ(chdir(before), 0);
+  ASSERT_EQ(imported, 0) << handle.text();
   EXPECT_EQ(registryValue("VYRDBDFT"), "LAST");
   uint16_t numdb = 0;
   const sqlfupd entry{ConfigToken::numdb, &numdb};
@@ -477,6 +483,7 @@ TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
   sqlfxsys(1, &entry, &ca);
   EXPECT_EQ(numdb, 21);
 
+  copyField(import.path, odd);
   // An instance made after the handle was opened is not among the handle's instances: nothing
   // can be catalogued in it, and the import says so.
   const CommandResult created = run({"vyricrt", "inst3"});
