@@ -536,5 +536,46 @@ TEST(Profile, ADeletedGroupLosesEveryKey) {
   EXPECT_EQ(value(path, "Kept", "Stays"), "1");
 }
 
+// Which groups and variables each kind of export writes.
+TEST(Profile, EachKindOfExportWritesItsOwnGroups) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  catalogTcpipNode("SALESN", "sales.example", "50001");
+  setRegistry(kGlobalProfile, "VYRPATH", "/opt/vyr");
+  setRegistry(kGlobalProfile, "VYRNOTE", "travels");
+  setRegistry("inst1", "VYRINSTPROF", "/home/inst1");
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  Handle::Remote remote("alpha");
+  auto* local = new cfgLOCAL;
+  local->set("inst2");
+  remote.instance.setRemote("srv1", 0, 0, 0, 0, &remote.workstation, nullptr, nullptr, local,
+                            nullptr, nullptr, nullptr, nullptr, nullptr);
+  cfgCatalogNodeData node{};
+  node.instance = &remote.instance;
+  node.protocol = Protocol::Local;
+  copyField(node.nodeName, "LOCN");
+  ASSERT_EQ(handle.request(CFG_REQ_CATALOG_NODE, &node), 0) << handle.text();
+
+  const struct {
+    int type;
+    std::vector<std::string> has;
+    std::vector<std::string> lacks;
+  } cases[] = {
+      {CFG_EXPORT_FULL,
+       {"VYRPATH=/opt/vyr\r\n", "VYRINSTPROF=", "[DBM_CONFIG]", "[NODE>SALESN]", "[NODE>LOCN]"},
+       {}},
+      {CFG_EXPORT_TEMPLATE,
+       {"VYRNOTE=travels\r\n", "[DBM_CONFIG]", "[NODE>SALESN]"},
+       {"VYRPATH=", "VYRINSTPROF=", "[NODE>LOCN]"}},
+      {CFG_EXPORT_CATALOG, {"[NODE>SALESN]"}, {"[REGISTRY_", "[DBM_CONFIG]", "[NODE>LOCN]"}},
+  };
+  for (const auto& [type, has, lacks] : cases) {
+    const std::string text = exportAll(handle, files.path("e.prf"), type);
+    for (const std::string& line : has) EXPECT_THAT(text, HasSubstr(line)) << type;
+    for (const std::string& line : lacks) EXPECT_THAT(text, Not(HasSubstr(line))) << type;
+  }
+}
+
 }  // namespace
 }  // namespace vyr::test
