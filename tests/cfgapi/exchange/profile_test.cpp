@@ -577,5 +577,46 @@ TEST(Profile, EachKindOfExportWritesItsOwnGroups) {
   }
 }
 
+// Discovery requests that ask for what cannot be: their reason, and no call of the service.
+TEST(Discovery, RequestsOutOfRangeAreRefused) {
+  const ScratchMachine machine;
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  const struct {
+    int32_t mode, method, count;
+    uint8_t protocol;
+    const char* reason;
+  } directed[] = {
+      {3, CFG_DISCOVER_BY_ADDRESS, 1, Protocol::Tcpip, "32"},
+      {1, 3, 1, Protocol::Tcpip, "32"},
+      {1, CFG_DISCOVER_BY_ADDRESS, 0, Protocol::Tcpip, "32"},
+      {1, CFG_DISCOVER_BY_ADDRESS, 1, Protocol::Appn, "49"},
+      {1, CFG_DISCOVER_BY_ADDRESS, 1, Protocol::Cpic, "49"},
+  };
+  for (const auto& [mode, method, count, protocol, reason] : directed) {
+    cfgDiscover request{};
+    request.mode = mode;
+    request.method = method;
+    request.count = count;
+    request.protocol = protocol;
+    EXPECT_EQ(handle.request(CFG_REQ_DIRECTED_DISCOVER, &request), Result::Internal) << reason;
+    EXPECT_THAT(handle.text(), HasSubstr(reason));
+    EXPECT_EQ(request.lastWorkstation, nullptr);
+  }
+
+  // A system found over IPX/SPX cannot be asked again by its address.
+  sqle_disc_address area{};
+  area.protocol = Protocol::Ipxspx;
+  sqle_disc_entry cell{};
+  cell.address = &area;
+  for (const auto& [mode, reason] : {std::pair{0, "32"}, std::pair{1, "49"}}) {
+    cfgDiscoverFoundSystem system{};
+    system.mode = mode;
+    system.system = &cell;
+    EXPECT_EQ(handle.request(CFG_REQ_DISCOVER_SYSTEM, &system), Result::Internal) << reason;
+    EXPECT_THAT(handle.text(), HasSubstr(reason));
+  }
+}
+
 }  // namespace
 }  // namespace vyr::test
