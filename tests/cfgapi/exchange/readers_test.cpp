@@ -298,6 +298,11 @@ TEST_F(Readers, TheExampleProfilesAreRead) {
     systems += std::string(w->getName()) + " ";
   }
   EXPECT_EQ(systems, "SALESWS SALESSRV SRV !HOSTA ");
+
+  // The exporting system is in the tree already: the same profile cannot be added again.
+  list = sourcePath("examples/profiles") + "/ exported.prf";
+  profile = cfgProfile{2, list.data(), 0, nullptr, nullptr};
+  EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::BadProfile);
 }
 
 }  // namespace
