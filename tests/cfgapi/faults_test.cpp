@@ -353,6 +353,27 @@ TEST(Faults, EveryFailingReadIsReported) {
   }
 }
 
+// A refused block is logged with the size that was asked for, whichever of two blocks it is.
+TEST(Faults, ARefusedBlockIsLoggedWithItsSize) {
+  const ScratchMachine machine;
+  Handle handle;
+  // Two instances: two cells, then two names of nine bytes.
+  const std::pair<int, size_t> blocks[] = {{1, 2 * sizeof(caProIf_dbm_cfg_t)}, {2, 2 * 9}};
+  for (const auto& [call, size] : blocks) {
+    int bytes = 0;
+    caProIf_dbm_cfg_t* chain = nullptr;
+    sqlca ca{};
+    {
+      const Faults faults(call);
+      EXPECT_EQ(cfgGetNnames(handle.cb, &bytes, &chain, &ca), Result::NoMemory);
+      EXPECT_STREQ(faults.victim(), "sqlogmblk");
+    }
+    EXPECT_EQ(chain, nullptr);
+    EXPECT_THAT(machine.diagnosticLog(),
+                testing::HasSubstr("sqlogmblk: size = " + std::to_string(size) + "\n"));
+  }
+}
+
 // An export that fails on the way leaves no half-written profile, and a full disk says so; the
 // parameter import that cannot have its key-list block says so too.
 TEST(Faults, AProfileThatCannotBeWrittenOrReadIsReported) {

@@ -2,8 +2,8 @@
 // column of the version table.
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "common/field.h"
 #include "common/memory_block.h"
@@ -26,7 +26,8 @@ constexpr size_t kPieceRoom = 5000;
 constexpr uint16_t kWriteSubcode = 1;
 constexpr uint32_t kWriteLength = 280;
 constexpr int kDescriptorVariables = 3;
-constexpr int kSqldaProbe = 2271;  // Printed with the version table's allocation failure.
+constexpr int kSqldaProbe = 2271;  // Printed with the version table's allocation failures.
+constexpr int kDescriptorProbe = 2165;
 
 // A row of the tables catalog.
 struct CatalogRow {
@@ -78,7 +79,7 @@ ReadResult read_packed_descriptor(uint16_t section) {
 
 // Writes the row's repaired descriptor back. Returns 0, the failing code or sqlcode, or nothing
 // when there was no memory for the request.
-std::optional<int> write_back(std::vector<uint8_t>& descriptor) {
+std::optional<int> write_back(std::span<uint8_t> descriptor) {
   MemoryBlock<uint64_t> room;  // 64-bit words keep the pointers in it aligned.
   if (allocate(room, (sqldaSize(2 * kDescriptorVariables) + 7) / 8) != 0) return std::nullopt;
   auto* d = reinterpret_cast<sqlda*>(room.get());
@@ -113,12 +114,16 @@ int damaged(const ReadResult& read, int lengthProbe) {
 int walk_tables() {
   while (fetch_row(Section::Tables) == 0) {
     const ReadResult read = read_packed_descriptor(Section::Piece);
+    if (read.failure == ReadFailure::NoMemory) {
+      dump_message("CATFIXUP: Fail to allocate memory for packed descriptor", true, 101);
+      return kDamaged;
+    }
     if (read.failure == ReadFailure::Piece) {
       dump_message("CATFIXUP: Fail to fragmenting the pd.", true, 102);
       return ca.sqlcode;
     }
     if (read.failure) return damaged(read, read.failure == ReadFailure::WrongLength ? 106 : 104);
-    std::vector<uint8_t> descriptor = read.descriptor;
+    const std::span<uint8_t> descriptor = read.descriptor;
     const std::optional<int> repaired = fix_index_entries(descriptor);
     if (!repaired) {
       dump_message("CATFIXUP: Index area of the pd is damaged.", true, 105);
@@ -218,7 +223,12 @@ int execute_immediate(const char* text, const char* failure, int probe) {
 
 // Says why a descriptor could not be read whole. Returns whether it was.
 bool whole(const ReadResult& read) {
-  if (read.failure == ReadFailure::Piece) {
+  if (read.failure == ReadFailure::NoMemory) {
+    std::printf("%d: Unable to allocate memory for packed descriptor: pdlen = %ld.\n",
+                kDescriptorProbe, static_cast<long>(row.packdesc_len));
+    std::fflush(stdout);
+    std::perror("\nUnable to allocate memory for packed descriptor.\n");
+  } else if (read.failure == ReadFailure::Piece) {
     std::fputs("Unable to get table descriptor.\n", stdout);
   } else if (read.failure == ReadFailure::WrongLength) {
     std::printf("pd->length != packed_desc length (%d vs %d).\n", static_cast<int>(read.firstWord),
@@ -233,7 +243,7 @@ bool whole(const ReadResult& read) {
 int rename_version_column() {
   const ReadResult read = read_packed_descriptor(Section::VersionPiece);
   if (!whole(read)) return kDamaged;
-  std::vector<uint8_t> descriptor = read.descriptor;
+  const std::span<uint8_t> descriptor = read.descriptor;
   if (fix_version_name(descriptor) != VersionName::Repaired) {
     std::fputs("Packed descriptor is corrupted. \n", stdout);
     return kDamaged;

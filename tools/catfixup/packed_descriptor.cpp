@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace vyr::catfixup {
 namespace {
 
 template <typename T>
-T load(const std::vector<uint8_t>& bytes, uint64_t offset) {
+T load(std::span<const uint8_t> bytes, uint64_t offset) {
   T value;
   std::memcpy(&value, bytes.data() + offset, sizeof value);
   return value;
 }
 
 // The length of the entry at `entry`, or nothing when it does not lie within the descriptor.
-std::optional<uint64_t> entryLength(const std::vector<uint8_t>& d, uint64_t entry) {
+std::optional<uint64_t> entryLength(std::span<const uint8_t> d, uint64_t entry) {
   if (entry + kIndexEntryFields > d.size()) return std::nullopt;
   const uint32_t nameOffset = load<uint32_t>(d, entry + kLogicalNameOffset);
   uint64_t length = 0;
@@ -35,7 +36,7 @@ std::optional<uint64_t> entryLength(const std::vector<uint8_t>& d, uint64_t entr
 
 }  // namespace
 
-std::optional<int> fix_index_entries(std::vector<uint8_t>& descriptor) {
+std::optional<int> fix_index_entries(std::span<uint8_t> descriptor) {
   if (descriptor.size() < kIndexCountOffset + sizeof(uint16_t)) return std::nullopt;
   const uint32_t area = load<uint32_t>(descriptor, kIndexAreaOffset);
   if (area == 0) return 0;
@@ -60,7 +61,7 @@ std::optional<int> fix_index_entries(std::vector<uint8_t>& descriptor) {
   return repaired;
 }
 
-VersionName fix_version_name(std::vector<uint8_t>& descriptor) {
+VersionName fix_version_name(std::span<uint8_t> descriptor) {
   if (descriptor.size() <= kFirstNameLengthOffset) return VersionName::Corrupted;
   const uint8_t length = descriptor[kFirstNameLengthOffset];
   // The new name must take the place of the old one exactly.
@@ -79,7 +80,11 @@ ReadResult read_descriptor(uint32_t length, const PieceReader& piece) {
     result.failure = ReadFailure::Short;
     return result;
   }
-  result.descriptor.resize(length);
+  if (allocate(result.room, std::max<uint32_t>(length, 1)) != 0) {
+    result.failure = ReadFailure::NoMemory;
+    return result;
+  }
+  result.descriptor = {result.room.get(), length};
   uint64_t read = 0;
   for (int64_t position = 1; read < length; position += kPieceSize) {
     if (position > INT32_MAX) {

@@ -20,8 +20,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "common/memory_block.h"
 
 namespace vyr::catfixup {
 
@@ -45,26 +47,27 @@ constexpr uint32_t sqlo_align8(uint32_t length) { return (length + 7) & ~7U; }
 
 // Sets the field at offset 8 of every index entry where it is 0. Returns how many it set, or
 // nothing when the descriptor is damaged.
-std::optional<int> fix_index_entries(std::vector<uint8_t>& descriptor);
+std::optional<int> fix_index_entries(std::span<uint8_t> descriptor);
 
 enum class VersionName { Repaired, Corrupted };
 
 // Writes "VERSIONNUMBER" over the version table's misspelt first column name.
-VersionName fix_version_name(std::vector<uint8_t>& descriptor);
+VersionName fix_version_name(std::span<uint8_t> descriptor);
 
 // Reads a descriptor of `length` bytes in pieces: `piece` gets the position of the next piece,
 // from 1, and returns its bytes, or nothing on failure. An empty piece ends the reading. Returns
-// the descriptor, or nothing when a piece failed, the pieces ended early, or its first word is
-// not its length.
+// the descriptor, or nothing when there is no memory for it, a piece failed, the pieces ended
+// early, or its first word is not its length.
 // A length beyond kMaxDescriptor is damaged, not allocated: the catalog's own word for it cannot
 // be trusted that far.
 using PieceReader = std::function<std::optional<std::string_view>(int32_t position)>;
 inline constexpr int32_t kPieceSize = 5000;
 inline constexpr uint32_t kMaxDescriptor = 64 << 20;
 
-enum class ReadFailure { Piece, Short, WrongLength };
+enum class ReadFailure { NoMemory, Piece, Short, WrongLength };
 struct ReadResult {
-  std::vector<uint8_t> descriptor;
+  MemoryBlock<uint8_t> room;  // From the memory service, which may have none to give.
+  std::span<uint8_t> descriptor;
   std::optional<ReadFailure> failure;
   uint32_t firstWord = 0;
 };

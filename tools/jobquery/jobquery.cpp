@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/exit_status.h"
 #include "common/field.h"
 #include "platform/libvyr.h"
-#include "tools/common/exit_status.h"
 #include "tools/jobquery/ae_profile.h"
 
 using namespace vyr;
@@ -50,9 +50,9 @@ int listScriptPathnames() {
   AEProfile::Cursor scripts(profile);
   char value[kValueSize];
   for (scripts.setToFirst(); scripts.isValid(); scripts.setToNext()) {
-    const long number = std::strtol(scripts.name(), nullptr, 10);
+    const int number = static_cast<int>(std::strtol(scripts.name(), nullptr, 10));
     if (number == 0) continue;
-    const std::string script = std::to_string(static_cast<unsigned long>(number));
+    const std::string script = std::to_string(static_cast<unsigned>(number));
     if (!profile.containsKeyName(kPathKey, script.c_str())) continue;
     if (!readScriptPath(profile, script, value) || value[0] == '\0') continue;
     if (std::strncmp(value, installPath, prefix) == 0) std::printf("%s\n", value);
@@ -66,7 +66,7 @@ int main() {
   sqlca ca{};
   if (sqloinca(&ca) != 0) return kNoSqlca;
   if (sqleCommonInitializationForAPIs(&ca) != 0 || ca.sqlcode != 0) {
-    return tools::exitStatusOf(ca.sqlcode < 0 ? ca.sqlcode : kInitialisationFailed);
+    return exitStatusOf(ca.sqlcode < 0 ? ca.sqlcode : kInitialisationFailed);
   }
-  return tools::exitStatusOf(listScriptPathnames());
+  return exitStatusOf(listScriptPathnames());
 }

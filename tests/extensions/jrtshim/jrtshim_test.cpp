@@ -164,6 +164,24 @@ TEST_F(JrtshimTest, ADynamicStatementIsAssembledFromItsPieces) {
   EXPECT_EQ(ca.sqlcode, -204);
 }
 
+// A dynamic group of several statements still ends as a compound one: its final call has no
+// section and no lists.
+TEST_F(JrtshimTest, ADynamicCompoundGroupRunsAsACompoundStatement) {
+  GroupControl control;
+  control.kinds = "30";
+  control.section = 3;
+  control.statementCount = 2;
+  control.variableCounts = "0,1";
+  control.directions = "0";
+  control.before = "UPDATE T SET A = ?";
+  control.dynamicText = "x," + programIdText(sampleProgramId("DYNPKG"));
+  control.dynamicText.insert(1, " WHERE B = 1");
+  EXPECT_THAT(run({integer(4)}, control).calls,
+              ElementsAre("strt DYNPKG  ", "cmpd 24 3 0 0", "aloc 2 1 4", "stvr 2 0 496 4 - v0",
+                          "cmpd 24 4 2 0", "stls UPDATE T SET A = ? WHERE B = 1", "call 27 1 0 0",
+                          "stop", "strt DYNPKG  ", "usda 1 1", "call 24 0 0 0", "stop"));
+}
+
 TEST_F(JrtshimTest, BadControlEntriesRunNothing) {
   std::vector<uint8_t> shortId = sampleProgramId();
   shortId.pop_back();

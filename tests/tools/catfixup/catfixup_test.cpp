@@ -176,6 +176,7 @@ TEST_F(Catfixup, AFailingCallFailsTheRunAndTheNextRunFinishesTheRepair) {
 
 TEST_F(Catfixup, AShortageOfMemoryFailsTheRunAndSaysWhere) {
   bool versionTableSaid = false;
+  bool descriptorSaid = false;
   for (int block = 1; block < 100; ++block) {
     mustRun({"vyr", "drop", "db", "OLD"});
     mustRun({"vyr", "create", "db", "OLD", "oldlevel"});
@@ -189,9 +190,13 @@ TEST_F(Catfixup, AShortageOfMemoryFailsTheRunAndSaysWhere) {
     versionTableSaid |=
         failing.output.find("2271: Unable to allocate memory for sqlda: len = 280.\n") !=
         std::string::npos;
+    descriptorSaid |=
+        failing.output.find("2165: Unable to allocate memory for packed descriptor: pdlen = ") !=
+        std::string::npos;
     EXPECT_THAT(catfixup({"-d", "OLD", "-n"}).output, HasSubstr("complete successfully"));
   }
   EXPECT_TRUE(versionTableSaid);
+  EXPECT_TRUE(descriptorSaid);
 }
 
 TEST_F(Catfixup, LeavesARunningManagerRunningAndFailsOnAnUnknownDatabase) {

@@ -113,7 +113,7 @@ TEST(PackedDescriptor, IsReadInPiecesThatAnEmptyOneEnds) {
   };
   ReadResult result = read_descriptor(12000, pieces);
   EXPECT_EQ(result.failure, std::nullopt);
-  EXPECT_EQ(result.descriptor, d.bytes);
+  EXPECT_THAT(result.descriptor, testing::ElementsAreArray(d.bytes));
   EXPECT_THAT(asked, testing::ElementsAre(1, 5001, 10001));
 
   result = read_descriptor(20000, pieces);  // The pieces end early.

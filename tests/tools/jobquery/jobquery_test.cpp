@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "platform/libvyr.h"
 #include "tests/support/command.h"
 #include "tests/support/scratch_machine.h"
@@ -51,6 +52,18 @@ TEST_F(Jobquery, FindsAScriptByThePlainFormOfItsNumber) {
   record({{"7", underInstall("seven.sh")}});
   EXPECT_EQ(run({"jobquery"}).output, underInstall("seven.sh") + "\n" + underInstall("eight.sh") +
                                           "\n" + underInstall("seven.sh") + "\n");
+}
+
+// A script's number is an int, and its application is named by that number without a sign.
+TEST_F(Jobquery, ReadsAScriptNumberAsAnInt) {
+  record({{"-1", underInstall("minus-one.sh")},
+          {"4294967297", underInstall("wrapped.sh")},
+          {"4294967295", underInstall("unsigned.sh")},
+          {"1", underInstall("one.sh")}});
+  const CommandResult result = run({"jobquery"});
+  EXPECT_THAT(split(result.output, '\n'),
+              testing::UnorderedElementsAre(underInstall("unsigned.sh"), underInstall("one.sh"),
+                                            underInstall("unsigned.sh"), underInstall("one.sh")));
 }
 
 TEST_F(Jobquery, OneApplicationAloneIsNotListed) {
