@@ -388,10 +388,31 @@ TEST(Profile, ANodeGroupHoldsTheKeysOfItsProtocol) {
   EXPECT_THAT(write(Protocol::Tcpip, tcpip, &ca).second,
               HasSubstr("Hostname=far\r\nPortnumber=50001\r\nSecurity=0\r\n\r\n"));
 
-  const auto [rc, text] = write(Protocol::Appn, nullptr, &ca);
-  EXPECT_EQ(rc, Result::Internal);
-  EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgwnent");
-  EXPECT_EQ(std::string(ca.sqlerrmc, 2), "49");
+  // Without the APPC stack the partner values cannot be read: the destination alone is written.
+  auto* appc = new cfgAPPC;
+  appc->set("SD1", 2);
+  EXPECT_EQ(write(Protocol::Cpic, appc, &ca).second,
+            "[NODE>N1]\r\nServerType=VYR_UNIXC\r\nProtocol=APPC\r\nSymDestName=SD1\r\n"
+            "Security=program\r\n\r\n");
+
+  const struct {
+    unsigned char protocol;
+    void* record;
+    const char* reason;
+  } refused[] = {{Protocol::Appn, nullptr, "49"},
+                 {Protocol::Cpic,
+                  [] {
+                    auto* odd = new cfgAPPC;
+                    odd->set("SD2", 7);
+                    return static_cast<void*>(odd);
+                  }(),
+                  "58"}};
+  for (const auto& [protocol, record, reason] : refused) {
+    ca = sqlca{};
+    EXPECT_EQ(write(protocol, record, &ca).first, Result::Internal) << reason;
+    EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgwnent");
+    EXPECT_EQ(std::string(ca.sqlerrmc, 2), reason);
+  }
 }
 
 // What the instance group says of the protocols that the instance listens on.
