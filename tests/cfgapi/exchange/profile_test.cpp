@@ -65,6 +65,74 @@ TEST(NodeReaders, ATcpipNodeWithoutPortIsReachedByItsServiceName) {
   delete tcpip;
 }
 
+// How a node group reads, by the word of its protocol and the keys beside it.
+TEST(NodeReaders, ANodeGroupReadsAsItsProtocolWordSays) {
+  const TemporaryDirectory directory;
+  const std::string partner =
+      "TPName=TP1\r\nTPName_Hex=yes\r\nPartnerLU_NetID=NET\r\nPartnerLU_Name=LU\r\n";
+  const std::string path =
+      directory.write("n.prf",
+                      "[NODE>T]\r\nProtocol=tcpip\r\nHostname=h\r\nPortnumber=1\r\n\r\n"
+                      "[NODE>LU]\r\nProtocol=APPCLU\r\nServerType=VYR_HOSTB\r\n\r\n"
+                      "[NODE>SAME]\r\nProtocol=APPC\r\nSecurity=Same\r\nSymDestName=SD\r\n\r\n"
+                      "[NODE>BARE]\r\nProtocol=APPC\r\nSecurity=none\r\n\r\n"
+                      "[NODE>BOTH]\r\nProtocol=APPC\r\nSecurity=program\r\n" +
+                          partner + "LinkAddress=4000\r\nTCPIPServerName=s\r\n\r\n" +
+                          "[NODE>MPTN]\r\nProtocol=APPC\r\nSecurity=none\r\n" + partner +
+                          "TCPIPServerName=s\r\n\r\n"
+                          "[NODE>IPX]\r\nProtocol=IPXSPX\r\nFileserver=*\r\n"
+                          "Objectname=0A.0B.0C\r\n\r\n"
+                          "[NODE>NONE]\r\nServerType=Unknown\r\n\r\n");
+  const struct {
+    const char* group;
+    int protocol;
+    bool record;
+    int platform;
+  } nodes[] = {
+      {"NODE>T", Protocol::Tcpip, true, 0},    {"NODE>LU", Protocol::Appc, true, 9},
+      {"NODE>SAME", Protocol::Cpic, true, 0},  {"NODE>BARE", Protocol::Cpic, false, 0},
+      {"NODE>BOTH", Protocol::Cpic, true, 0},  {"NODE>MPTN", Protocol::Cpic, true, 0},
+      {"NODE>IPX", Protocol::Ipxspx, true, 0}, {"NODE>NONE", 255, false, 0},
+  };
+  for (const auto& [group, protocol, record, platform] : nodes) {
+    cfgNode node;
+    EXPECT_EQ(cfgReadNodeFromProfile(nullptr, path.c_str(), group, "N", CFG_NODE, &node, nullptr),
+              0)
+        << group;
+    EXPECT_EQ(node.getProtocol(), protocol) << group;
+    char name[9] = {}, comment[31] = {}, code = 0;
+    unsigned int admin = 0;
+    void* held = nullptr;
+    node.get(name, comment, &code, &admin, &held);
+    EXPECT_EQ(held != nullptr, record) << group;
+    EXPECT_EQ(node.getPlatform(), platform) << group;
+  }
+
+  cfgAPPC* appc = nullptr;
+  ASSERT_EQ(cfgReadAppcFromProfile(path.c_str(), "NODE>SAME", &appc), 0);
+  EXPECT_EQ(appc->getSecurity(), 1);
+  delete appc;
+  for (const auto& [group, linkType] : {std::pair{"NODE>BOTH", 1}, std::pair{"NODE>MPTN", 2}}) {
+    ASSERT_EQ(cfgReadAppcFromProfile(path.c_str(), group, &appc), 0);
+    char link = 0, text[9][256] = {}, tp[65] = {};
+    unsigned int hex = 0, quiet = 0;
+    appc->getServer(&link, text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7],
+                    text[8], text[0], text[1], tp, &hex, &quiet);
+    EXPECT_EQ(link, linkType) << group;
+    EXPECT_EQ(hex, 1u) << group;
+    EXPECT_STREQ(text[8], "QORRDB") << group;  // The mode when the group names none.
+    delete appc;
+  }
+  cfgIPXSPX* ipxspx = nullptr;
+  ASSERT_EQ(cfgReadIpxspxFromProfile(path.c_str(), "NODE>IPX", &ipxspx), 0);
+  char address[49] = {};
+  ipxspx->getInterNetworkAddress(address);
+  EXPECT_STREQ(address, "0A.0B.0C");
+  delete ipxspx;
+  EXPECT_EQ(cfgReadAppcFromProfile(path.c_str(), "NODE>T", &appc), Result::BadProfile);
+  EXPECT_EQ(appc, nullptr);
+}
+
 TEST(Keywords, EveryWrittenKeywordReadsBack) {
   char buffer[20];
   char* text = buffer;
