@@ -707,5 +707,33 @@ TEST(Discovery, RequestsOutOfRangeAreRefused) {
   }
 }
 
+// A server's nodes are catalogued here, but not those of host platforms while this machine has no
+// host gateway to reach them.
+TEST(Profile, AServerProfileImportLeavesOutHostNodesWithoutAGateway) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  const auto node = [](const char* name, const char* serverType, const char* port) {
+    return std::string("[NODE>srv1:") + name + "]\r\nServerType=" + serverType +
+           "\r\nProtocol=TCPIP\r\nHostname=far.example\r\nPortnumber=" + port + "\r\n\r\n";
+  };
+  const std::string path = files.write(
+      "server.prf",
+      "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr Server Definitions\r\nFILE_TYPE=GeneralServer\r\n"
+      "FILE_FORMAT_VERSION=1.0\r\nVYRSYSTEM=FARSRV\r\nAPPLICATION=VYR/UNIX 7.1.0\r\n\r\n"
+      "[INST>srv1]\r\nVYRCOMM=TCPIP\r\nNodeType=1\r\nhostname=far.example\r\n"
+      "portNumber=50000\r\n\r\n" +
+          node("HOSTN", "VYR_HOSTB", "50010") + node("UNIXN", "VYR_UNIX", "50011"));
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  cfgImportAllData import{};
+  copyField(import.path, path);
+  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
+  const std::string text = exportAll(handle, files.path("e.prf"), CFG_EXPORT_CATALOG);
+  EXPECT_THAT(text, HasSubstr("[NODE>UNIXN]\r\n"));
+  EXPECT_THAT(text, Not(HasSubstr("[NODE>HOSTN]")));
+  EXPECT_THAT(machine.diagnosticLog(), HasSubstr("Catalog Node excluded!"));
+  EXPECT_THAT(machine.diagnosticLog(), HasSubstr("Excluded Node Info   Name: HOSTN"));
+}
+
 }  // namespace
 }  // namespace vyr::test
