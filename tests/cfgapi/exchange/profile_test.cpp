@@ -239,6 +239,7 @@ TEST(Profile, WhatOneMachineExportsAnotherImportsAndExportsAlike) {
   ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
   const std::string third = exportAll(handle, files.path("beta2.prf"), CFG_EXPORT_FULL);
   EXPECT_EQ(third.find("[DB>SALESN:SALES]"), third.rfind("[DB>SALESN:SALES]"));
+  EXPECT_EQ(third.find("Hostname=sales.example"), third.rfind("Hostname=sales.example"));
   EXPECT_THAT(third, HasSubstr("[DB>SALESN:SALES]"));
   EXPECT_THAT(beta.diagnosticLog(), HasSubstr("Import will replace the old DB entry"));
 }
