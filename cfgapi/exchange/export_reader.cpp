@@ -232,7 +232,10 @@ int ExportReader::adminNodeGroup(const std::string& name) {
   }
   cfgNode* added = nodes->add();
   if (!added) return op_.fail(Result::NoMemory);
-  return cfgReadNodeFromProfile(cb_, path_, name.c_str(), node.c_str(), CFG_ADMIN_NODE, added, ca_);
+  // The node readers leave their report to the reader of the file.
+  const int rc =
+      cfgReadNodeFromProfile(cb_, path_, name.c_str(), node.c_str(), CFG_ADMIN_NODE, added, ca_);
+  return rc ? op_.fail(rc) : 0;
 }
 
 // The protocol records of an instance being read, released unless an instance takes them.

@@ -1,6 +1,9 @@
 #include "cfgapi/exchange/keywords.h"
 
 #include <cstring>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/profile_text.h"
@@ -15,29 +18,27 @@ struct PlatformWord {
   std::string_view keyword;
 };
 
-// What the writer uses, one keyword per platform code. Codes 20 to 23 are written as the 32-bit
-// platforms they extend.
-constexpr PlatformWord kWritten[] = {
+// The one table of ServerType keywords: one per platform code that has its own.
+constexpr PlatformWord kKeywords[] = {
     {1, "VYR_SVR4"},    {2, "VYR_DESKOS"},   {3, "VYR_DESKNET"},  {4, "VYR_UNIXA"},
     {5, "VYR_WINDOWS"}, {6, "VYR_UNIXB"},    {7, "VYR_UNIXC"},    {8, "VYR_HOSTA"},
     {9, "VYR_HOSTB"},   {10, "VYR_HOSTC"},   {11, "VYR_HOSTD"},   {12, "VYR_HOST"},
     {13, "VYR_UNIXD"},  {14, "VYR_CLUSTER"}, {15, "VYR_WINDESK"}, {16, "VYR_UNIXE"},
-    {17, "VYR_UNIXF"},  {18, "VYR_UNIX"},    {19, "VYR_UNIXG"},   {20, "VYR_UNIXA"},
-    {21, "VYR_UNIXC"},  {22, "VYR_UNIXB"},   {23, "VYR_WINDOWS"}, {24, "VYR_LINUXZ"},
+    {17, "VYR_UNIXF"},  {18, "VYR_UNIX"},    {19, "VYR_UNIXG"},   {24, "VYR_LINUXZ"},
     {27, "VYR_UNIXH"},
 };
-
-// What the reader knows: the written keywords and some of its own.
-constexpr PlatformWord kRead[] = {
-    {1, "VYR_SVR4"},     {2, "VYR_DESKOS"},   {3, "VYR_DESKNET"},    {4, "VYR_UNIXA"},
-    {5, "VYR_WINDOWS"},  {6, "VYR_UNIXB"},    {7, "VYR_UNIXC"},      {8, "VYR_HOSTA"},
-    {9, "VYR_HOSTB"},    {10, "VYR_HOSTC"},   {11, "VYR_HOSTD"},     {12, "VYR_HOST"},
-    {13, "VYR_UNIXD"},   {14, "VYR_CLUSTER"}, {15, "VYR_WINDESK"},   {16, "VYR_UNIXE"},
-    {17, "VYR_UNIXF"},   {18, "VYR_UNIX"},    {19, "VYR_UNIXG"},     {24, "VYR_LINUXZ"},
-    {27, "VYR_UNIXH"},   {1, "VYR_SYSV"},     {4, "VYR_UNIXAX"},     {20, "VYR_UNIXAX64"},
-    {21, "VYR_UNIXC64"}, {22, "VYR_UNIXB64"}, {23, "VYR_WINDOWS64"}, {0, kUnknownWord},
+// Codes 20 to 23 are written as the 32-bit platforms they extend.
+constexpr struct {
+  int platform;
+  int writtenAs;
+} kWrittenAs[] = {{20, 4}, {21, 7}, {22, 6}, {23, 5}};
+// What the reader knows besides the table: a second keyword for codes 1 and 4, one for each of
+// the codes that are written as others, and the word of no platform.
+constexpr PlatformWord kAlsoRead[] = {
+    {1, "VYR_SYSV"},     {4, "VYR_UNIXAX"},     {20, "VYR_UNIXAX64"}, {21, "VYR_UNIXC64"},
+    {22, "VYR_UNIXB64"}, {23, "VYR_WINDOWS64"}, {0, kUnknownWord},
 };
-static_assert(std::size(kWritten) == 25 && std::size(kRead) == 28);
+static_assert(std::size(kKeywords) == 21 && std::size(kKeywords) + std::size(kAlsoRead) == 28);
 
 constexpr std::string_view kAuthentication[] = {
     CFG_AUTHENTICATION_SERVER,      CFG_AUTHENTICATION_CLIENT,   CFG_AUTHENTICATION_DCS,
@@ -59,22 +60,48 @@ constexpr int kWindowsPlatform = 5;
 constexpr int kWindowsDeskPlatform = 15;
 constexpr size_t kComparedOfTwoWords = 12;
 
-constexpr HostPlatform kHostPlatforms[] = {
-    {8, "!HOSTA"}, {10, "!HOSTD"}, {9, "!HOSTB"}, {0, "!HOSTX"}};
-constexpr std::string_view kHostKeywords[] = {"VYR_HOSTA", "VYR_HOSTD", "VYR_HOSTB", "VYR_HOSTX"};
+// The host platforms, searched in this order, each by the keyword of a platform of the table or
+// by one of its own. Its data sources gather under "!" and the keyword's tag.
+constexpr struct {
+  int keywordOf;  // 0: the row's own keyword.
+  int platform;
+} kHostRows[] = {{8, 8}, {11, 10}, {9, 9}, {0, 0}};
+constexpr std::string_view kOwnHostKeyword = "VYR_HOSTX";
+constexpr std::string_view kProductPrefix = "VYR_";
+
+std::string_view hostKeyword(size_t row) {
+  return kHostRows[row].keywordOf ? platformKeyword(kHostRows[row].keywordOf) : kOwnHostKeyword;
+}
+
+std::string_view pseudoWorkstation(size_t row) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> made;
+    for (size_t i = 0; i < std::size(kHostRows); ++i) {
+      made.push_back("!" + std::string(hostKeyword(i).substr(kProductPrefix.size())));
+    }
+    return made;
+  }();
+  return names[row];
+}
 
 }  // namespace
 
 std::string_view platformKeyword(int platform) {
-  for (const PlatformWord& word : kWritten) {
+  for (const auto& code : kWrittenAs) {
+    if (code.platform == platform) platform = code.writtenAs;
+  }
+  for (const PlatformWord& word : kKeywords) {
     if (word.platform == platform) return word.keyword;
   }
   return kUnknownWord;
 }
 
 int platformOfKeyword(std::string_view keyword) {
-  for (const PlatformWord& word : kRead) {
-    if (equalsIgnoreCase(word.keyword, keyword)) return word.platform;
+  for (const auto& words :
+       {std::span<const PlatformWord>(kKeywords), std::span<const PlatformWord>(kAlsoRead)}) {
+    for (const PlatformWord& word : words) {
+      if (equalsIgnoreCase(word.keyword, keyword)) return word.platform;
+    }
   }
   return 0;
 }
@@ -141,9 +168,9 @@ bool databasePath(std::string_view application, std::string_view drive, std::str
 
 bool findHostPlatform(std::string_view value, HostPlatform* found) {
   if (value.empty()) return false;
-  for (size_t i = 0; i < std::size(kHostPlatforms); ++i) {
-    if (kHostKeywords[i].starts_with(value)) {
-      *found = kHostPlatforms[i];
+  for (size_t i = 0; i < std::size(kHostRows); ++i) {
+    if (hostKeyword(i).starts_with(value)) {
+      *found = HostPlatform{kHostRows[i].platform, pseudoWorkstation(i)};
       return true;
     }
   }

@@ -215,8 +215,10 @@ int nodeOfServer(cfgIntCB* cb, const char* path, const std::string& group,
   }
   cfgNode* node = nodes->add();
   if (!node) return op.fail(Result::NoMemory);
-  return cfgReadNodeFromProfile(cb, path, group.c_str(), nodeName.c_str(),
-                                admin ? CFG_ADMIN_NODE : CFG_NODE, node, op.ca());
+  // The node readers leave their report to the reader of the file.
+  const int rc = cfgReadNodeFromProfile(cb, path, group.c_str(), nodeName.c_str(),
+                                        admin ? CFG_ADMIN_NODE : CFG_NODE, node, op.ca());
+  return rc ? op.fail(rc) : 0;
 }
 
 // The node of a host database's group, made even when one of that name is there already.
@@ -260,20 +262,37 @@ int hostNodeRecord(cfgIntCB* cb, const Group& section, uint8_t protocol, const P
   return 0;
 }
 
+// The settings of a host database's node; a node without a name has none.
+struct HostNodeKeys {
+  HostNodeKeys(const Group& section, bool named) {
+    if (!named) return;
+    // The last key that says so decides the protocol.
+    const std::string word = toUpper(section.text(CFG_PROFIELD_PROTOCOL, kWordSize));
+    if (word == CFG_PROTOCOL_APPC) protocol = Protocol::Cpic;
+    if (word == CFG_PROTOCOL_TCPIP) protocol = Protocol::Tcpip;
+    system = section.text(CFG_SYSTEM_NAME, kSystemNameSize);
+    instance = section.text(CFG_INSTANCE_NAME, kInstanceNameSize);
+    const ProfileValue serverType = section.read(CFG_PROFIELD_SERVERTYPE, kWordSize);
+    if (serverType.count != 0) platform = cfgPlatformStr2Int(serverType.text.c_str());
+    comment = section.text(CFG_NODECOMMENT, kCommentSize);
+    host = section.read(CFG_PROFIELD_HOSTNAME, kHostSize);
+    if (host.count != 0) protocol = Protocol::Tcpip;
+    if (section.read(CFG_HOST_SYMDESTNAME, kShortSize).count != 0) protocol = Protocol::Cpic;
+    if (section.read(CFG_LU_NETID, kShortSize).count != 0) protocol = Protocol::Cpic;
+  }
+
+  uint8_t protocol = Protocol::Appc;
+  int platform = 0;
+  std::string system, instance, comment;
+  ProfileValue host;
+};
+
 int addHostNode(cfgIntCB* cb, const Group& section, cfgInstance& instance,
                 const std::string& nodeName, cfgNode** node, Operation& op) {
-  // The last key that says so decides the protocol.
-  uint8_t protocol = Protocol::Appc;
-  const std::string word = toUpper(section.text(CFG_PROFIELD_PROTOCOL, kWordSize));
-  if (word == CFG_PROTOCOL_APPC) protocol = Protocol::Cpic;
-  if (word == CFG_PROTOCOL_TCPIP) protocol = Protocol::Tcpip;
-  const ProfileValue serverType = section.read(CFG_PROFIELD_SERVERTYPE, kWordSize);
-  const int platform = serverType.count != 0 ? cfgPlatformStr2Int(serverType.text.c_str()) : 0;
-  const ProfileValue host = section.read(CFG_PROFIELD_HOSTNAME, kHostSize);
-  if (host.count != 0) protocol = Protocol::Tcpip;
-  if (section.read(CFG_HOST_SYMDESTNAME, kShortSize).count != 0) protocol = Protocol::Cpic;
-  if (section.read(CFG_LU_NETID, kShortSize).count != 0) protocol = Protocol::Cpic;
-  if (nodeName.empty()) protocol = Protocol::Appc;
+  const HostNodeKeys keys(section, !nodeName.empty());
+  const uint8_t protocol = keys.protocol;
+  const int platform = keys.platform;
+  const ProfileValue& host = keys.host;
 
   cfgNodeList* nodes = instance.getNodeList();
   if (!nodes) {
@@ -288,10 +307,8 @@ int addHostNode(cfgIntCB* cb, const Group& section, cfgInstance& instance,
     return op.fail(Result::NoMemory);
   }
   if (protocol == Protocol::Cpic) static_cast<cfgAPPC*>(record)->setServerType(platform);
-  (*node)->set(nodeName.c_str(), section.text(CFG_NODECOMMENT, kCommentSize).c_str(), protocol, 0,
-               0, 0, platform, record);
-  (*node)->setCFAInfo(section.text(CFG_SYSTEM_NAME, kSystemNameSize).c_str(),
-                      section.text(CFG_INSTANCE_NAME, kInstanceNameSize).c_str());
+  (*node)->set(nodeName.c_str(), keys.comment.c_str(), protocol, 0, 0, 0, platform, record);
+  (*node)->setCFAInfo(keys.system.c_str(), keys.instance.c_str());
   return 0;
 }
 

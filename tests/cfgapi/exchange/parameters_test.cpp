@@ -72,5 +72,29 @@ TEST_F(Parameters, AnEmptyRegistryValueStopsTheImportThere) {
   EXPECT_THAT(handle.text(), ::testing::HasSubstr("35"));
 }
 
+// The local definitions go in order, and the NetBIOS one waits for the APPC one.
+TEST_F(Parameters, ALocalAppcThatFailsKeepsTheNetbiosNameBack) {
+  cfgImportData request{};
+  copyField(request.path, files.write("l.prf",
+                                      "[Local_APPC]\r\nLU_Name=LUA\r\nLU_NetID=NETA\r\n"
+                                      "CP_Name=CPA\r\n\r\n[LOCAL_NETBIOS]\r\nNname=WSNEW\r\n\r\n"));
+  request.importLocalAPPC = request.importLocalNetBIOS = 1;
+  char before[9] = {};
+  const sqlfupd entry{ConfigToken::nname, before};
+  sqlca ca{};
+  sqlfxsys(1, &entry, &ca);
+  // This machine has no APPC stack to take the definition.
+  EXPECT_NE(handle.request(CFG_REQ_IMPORT_PARMS, &request), 0);
+  char after[9] = {};
+  const sqlfupd again{ConfigToken::nname, after};
+  sqlfxsys(1, &again, &ca);
+  EXPECT_STREQ(after, before);
+
+  request.importLocalAPPC = 0;
+  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_PARMS, &request), 0) << handle.text();
+  sqlfxsys(1, &again, &ca);
+  EXPECT_STREQ(after, "WSNEW");
+}
+
 }  // namespace
 }  // namespace vyr::test

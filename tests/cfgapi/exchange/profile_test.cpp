@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -62,6 +63,74 @@ TEST(NodeReaders, ATcpipNodeWithoutPortIsReachedByItsServiceName) {
   tcpip->get(host, port);
   EXPECT_STREQ(port, "vyrsvc");
   delete tcpip;
+}
+
+// How a node group reads, by the word of its protocol and the keys beside it.
+TEST(NodeReaders, ANodeGroupReadsAsItsProtocolWordSays) {
+  const TemporaryDirectory directory;
+  const std::string partner =
+      "TPName=TP1\r\nTPName_Hex=yes\r\nPartnerLU_NetID=NET\r\nPartnerLU_Name=LU\r\n";
+  const std::string path =
+      directory.write("n.prf",
+                      "[NODE>T]\r\nProtocol=tcpip\r\nHostname=h\r\nPortnumber=1\r\n\r\n"
+                      "[NODE>LU]\r\nProtocol=APPCLU\r\nServerType=VYR_HOSTB\r\n\r\n"
+                      "[NODE>SAME]\r\nProtocol=APPC\r\nSecurity=Same\r\nSymDestName=SD\r\n\r\n"
+                      "[NODE>BARE]\r\nProtocol=APPC\r\nSecurity=none\r\n\r\n"
+                      "[NODE>BOTH]\r\nProtocol=APPC\r\nSecurity=program\r\n" +
+                          partner + "LinkAddress=4000\r\nTCPIPServerName=s\r\n\r\n" +
+                          "[NODE>MPTN]\r\nProtocol=APPC\r\nSecurity=none\r\n" + partner +
+                          "TCPIPServerName=s\r\n\r\n"
+                          "[NODE>IPX]\r\nProtocol=IPXSPX\r\nFileserver=*\r\n"
+                          "Objectname=0A.0B.0C\r\n\r\n"
+                          "[NODE>NONE]\r\nServerType=Unknown\r\n\r\n");
+  const struct {
+    const char* group;
+    int protocol;
+    bool record;
+    int platform;
+  } nodes[] = {
+      {"NODE>T", Protocol::Tcpip, true, 0},    {"NODE>LU", Protocol::Appc, true, 9},
+      {"NODE>SAME", Protocol::Cpic, true, 0},  {"NODE>BARE", Protocol::Cpic, false, 0},
+      {"NODE>BOTH", Protocol::Cpic, true, 0},  {"NODE>MPTN", Protocol::Cpic, true, 0},
+      {"NODE>IPX", Protocol::Ipxspx, true, 0}, {"NODE>NONE", 255, false, 0},
+  };
+  for (const auto& [group, protocol, record, platform] : nodes) {
+    cfgNode node;
+    EXPECT_EQ(cfgReadNodeFromProfile(nullptr, path.c_str(), group, "N", CFG_NODE, &node, nullptr),
+              0)
+        << group;
+    EXPECT_EQ(node.getProtocol(), protocol) << group;
+    char name[9] = {}, comment[31] = {}, code = 0;
+    unsigned int admin = 0;
+    void* held = nullptr;
+    node.get(name, comment, &code, &admin, &held);
+    EXPECT_EQ(held != nullptr, record) << group;
+    EXPECT_EQ(node.getPlatform(), platform) << group;
+  }
+
+  cfgAPPC* appc = nullptr;
+  ASSERT_EQ(cfgReadAppcFromProfile(path.c_str(), "NODE>SAME", &appc), 0);
+  EXPECT_EQ(appc->getSecurity(), 1);
+  delete appc;
+  for (const auto& [group, linkType] : {std::pair{"NODE>BOTH", 1}, std::pair{"NODE>MPTN", 2}}) {
+    ASSERT_EQ(cfgReadAppcFromProfile(path.c_str(), group, &appc), 0);
+    char link = 0, text[9][256] = {}, tp[65] = {};
+    unsigned int hex = 0, quiet = 0;
+    appc->getServer(&link, text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7],
+                    text[8], text[0], text[1], tp, &hex, &quiet);
+    EXPECT_EQ(link, linkType) << group;
+    EXPECT_EQ(hex, 1u) << group;
+    EXPECT_STREQ(text[8], "QORRDB") << group;  // The mode when the group names none.
+    delete appc;
+  }
+  cfgIPXSPX* ipxspx = nullptr;
+  ASSERT_EQ(cfgReadIpxspxFromProfile(path.c_str(), "NODE>IPX", &ipxspx), 0);
+  char address[49] = {};
+  ipxspx->getInterNetworkAddress(address);
+  EXPECT_STREQ(address, "0A.0B.0C");
+  delete ipxspx;
+  EXPECT_EQ(cfgReadAppcFromProfile(path.c_str(), "NODE>T", &appc), Result::BadProfile);
+  EXPECT_EQ(appc, nullptr);
 }
 
 TEST(Keywords, EveryWrittenKeywordReadsBack) {
@@ -170,6 +239,7 @@ TEST(Profile, WhatOneMachineExportsAnotherImportsAndExportsAlike) {
   ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
   const std::string third = exportAll(handle, files.path("beta2.prf"), CFG_EXPORT_FULL);
   EXPECT_EQ(third.find("[DB>SALESN:SALES]"), third.rfind("[DB>SALESN:SALES]"));
+  EXPECT_EQ(third.find("Hostname=sales.example"), third.rfind("Hostname=sales.example"));
   EXPECT_THAT(third, HasSubstr("[DB>SALESN:SALES]"));
   EXPECT_THAT(beta.diagnosticLog(), HasSubstr("Import will replace the old DB entry"));
 }
@@ -216,6 +286,22 @@ TEST(Profile, BadRequestsAndFilesAreRefused) {
   list = files.path("") + "/ *.none";
   profile.fileList = list.data();
   EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::NoProfileMatched);
+
+  // A file that names no kind stops the build, the one without a kind at all as a file failure;
+  // what the files before it added stays.
+  files.write("server.prf",
+              "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr Server Definitions\r\n"
+              "FILE_TYPE=GeneralServer\r\nFILE_FORMAT_VERSION=1.5\r\nVYRSYSTEM=FAR\r\n\r\n");
+  files.write("nokind.prf", "[FILE_DESCRIPTION]\r\nFILE_TYPE=GeneralServer\r\n\r\n");
+  for (const auto& [name, result] : {std::pair{"nokind.prf", Result::FileFailed},
+                                     std::pair{"foreign.prf", Result::BadProfile}}) {
+    list = files.path("") + "/ server.prf " + name;
+    profile.fileList = list.data();
+    EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), result) << name;
+    ASSERT_NE(profile.firstWorkstation, nullptr) << name;
+    EXPECT_STREQ(profile.firstWorkstation->getName(), "FAR");
+    EXPECT_EQ(handle.cb->getReadProfileInProgress(), 0u);
+  }
 }
 
 // The system that a database group names is found by its node name in any letter case, and a
@@ -371,10 +457,31 @@ TEST(Profile, ANodeGroupHoldsTheKeysOfItsProtocol) {
   EXPECT_THAT(write(Protocol::Tcpip, tcpip, &ca).second,
               HasSubstr("Hostname=far\r\nPortnumber=50001\r\nSecurity=0\r\n\r\n"));
 
-  const auto [rc, text] = write(Protocol::Appn, nullptr, &ca);
-  EXPECT_EQ(rc, Result::Internal);
-  EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgwnent");
-  EXPECT_EQ(std::string(ca.sqlerrmc, 2), "49");
+  // Without the APPC stack the partner values cannot be read: the destination alone is written.
+  auto* appc = new cfgAPPC;
+  appc->set("SD1", 2);
+  EXPECT_EQ(write(Protocol::Cpic, appc, &ca).second,
+            "[NODE>N1]\r\nServerType=VYR_UNIXC\r\nProtocol=APPC\r\nSymDestName=SD1\r\n"
+            "Security=program\r\n\r\n");
+
+  const struct {
+    unsigned char protocol;
+    void* record;
+    const char* reason;
+  } refused[] = {{Protocol::Appn, nullptr, "49"},
+                 {Protocol::Cpic,
+                  [] {
+                    auto* odd = new cfgAPPC;
+                    odd->set("SD2", 7);
+                    return static_cast<void*>(odd);
+                  }(),
+                  "58"}};
+  for (const auto& [protocol, record, reason] : refused) {
+    ca = sqlca{};
+    EXPECT_EQ(write(protocol, record, &ca).first, Result::Internal) << reason;
+    EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgwnent");
+    EXPECT_EQ(std::string(ca.sqlerrmc, 2), reason);
+  }
 }
 
 // What the instance group says of the protocols that the instance listens on.
@@ -452,8 +559,13 @@ TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
   Handle handle;
   ASSERT_EQ(handle.opened, 0) << handle.text();
   cfgImportAllData import{};
-  copyField(import.path, odd);
-  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
+  copyField(import.path, "my profile*.prf");  // A name alone is one of the current directory.
+  char before[4096] = {};
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(chdir(files.path("").c_str()), 0);
+  const long imported = handle.request(CFG_REQ_IMPORT_ALL, &import);
+  ASSERT_EQ(chdir(before), 0);
+  ASSERT_EQ(imported, 0) << handle.text();
   EXPECT_EQ(registryValue("VYRDBDFT"), "LAST");
   uint16_t numdb = 0;
   const sqlfupd entry{ConfigToken::numdb, &numdb};
@@ -461,6 +573,7 @@ TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
   sqlfxsys(1, &entry, &ca);
   EXPECT_EQ(numdb, 21);
 
+  copyField(import.path, odd);
   // An instance made after the handle was opened is not among the handle's instances: nothing
   // can be catalogued in it, and the import says so.
   const CommandResult created = run({"vyricrt", "inst3"});
@@ -469,6 +582,158 @@ TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
   EXPECT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), Result::Internal);
   EXPECT_THAT(handle.text(), HasSubstr("15"));
   machine.select();
+}
+
+TEST(Profile, AnExportOfADatabaseNotCataloguedLeavesNoFile) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  catalogTcpipNode("SALESN", "sales.example", "50001");
+  catalogDatabase("SALES", "SALESDB", "SALESN");
+  Handle handle;
+  cfgDBList tree{};
+  ASSERT_EQ(handle.request(CFG_REQ_BUILD_INST_DB_TREE, &tree), 0) << handle.text();
+  cfgDatabase* sales = nullptr;
+  for (cfgNode* node = tree.firstNode; node && !sales; node = node->next()) {
+    if (node->getDBList()) node->getDBList()->find("SALES", &sales);
+  }
+  ASSERT_NE(sales, nullptr);
+  cfgDatabase loose;
+  cfgDatabase* databases[] = {sales, &loose, nullptr};
+  cfgExportData request{};
+  copyField(request.path, files.path("half.prf"));
+  request.exportType = CFG_EXPORT_CATALOG;
+  request.databases = databases;
+  EXPECT_EQ(handle.request(CFG_REQ_EXPORT, &request), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("11"));
+  EXPECT_FALSE(readFile(request.path));
+}
+
+// Removing a group takes every key of it, however long its list, and touches no other group.
+TEST(Profile, ADeletedGroupLosesEveryKey) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  std::string many;
+  for (int i = 0; i < 400; ++i) many += "Key_of_a_long_list_" + std::to_string(i) + "=1\r\n";
+  const std::string path =
+      files.write("d.prf", "[Gone]\r\n" + many + "Last=1\r\n\r\n[Kept]\r\nStays=1\r\n\r\n");
+  Handle handle;
+  sqlca ca{};
+  ASSERT_EQ(cfgDelGroupFromFile(handle.cb, path.c_str(), "gone", &ca), 0);
+  EXPECT_THAT(names(path, "Gone"), ::testing::IsEmpty());
+  EXPECT_EQ(value(path, "Kept", "Stays"), "1");
+  EXPECT_EQ(cfgDelGroupFromFile(handle.cb, path.c_str(), "Absent", &ca), Result::FileFailed);
+  EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgdelgp");
+  EXPECT_EQ(value(path, "Kept", "Stays"), "1");
+}
+
+// Which groups and variables each kind of export writes.
+TEST(Profile, EachKindOfExportWritesItsOwnGroups) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  catalogTcpipNode("SALESN", "sales.example", "50001");
+  setRegistry(kGlobalProfile, "VYRPATH", "/opt/vyr");
+  setRegistry(kGlobalProfile, "VYRNOTE", "travels");
+  setRegistry("inst1", "VYRINSTPROF", "/home/inst1");
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  Handle::Remote remote("alpha");
+  auto* local = new cfgLOCAL;
+  local->set("inst2");
+  remote.instance.setRemote("srv1", 0, 0, 0, 0, &remote.workstation, nullptr, nullptr, local,
+                            nullptr, nullptr, nullptr, nullptr, nullptr);
+  cfgCatalogNodeData node{};
+  node.instance = &remote.instance;
+  node.protocol = Protocol::Local;
+  copyField(node.nodeName, "LOCN");
+  ASSERT_EQ(handle.request(CFG_REQ_CATALOG_NODE, &node), 0) << handle.text();
+
+  const struct {
+    int type;
+    std::vector<std::string> has;
+    std::vector<std::string> lacks;
+  } cases[] = {
+      {CFG_EXPORT_FULL,
+       {"VYRPATH=/opt/vyr\r\n", "VYRINSTPROF=", "[DBM_CONFIG]", "[NODE>SALESN]", "[NODE>LOCN]"},
+       {}},
+      {CFG_EXPORT_TEMPLATE,
+       {"VYRNOTE=travels\r\n", "[DBM_CONFIG]", "[NODE>SALESN]"},
+       {"VYRPATH=", "VYRINSTPROF=", "[NODE>LOCN]"}},
+      {CFG_EXPORT_CATALOG, {"[NODE>SALESN]"}, {"[REGISTRY_", "[DBM_CONFIG]", "[NODE>LOCN]"}},
+  };
+  for (const auto& [type, has, lacks] : cases) {
+    const std::string text = exportAll(handle, files.path("e.prf"), type);
+    for (const std::string& line : has) EXPECT_THAT(text, HasSubstr(line)) << type;
+    for (const std::string& line : lacks) EXPECT_THAT(text, Not(HasSubstr(line))) << type;
+  }
+}
+
+// Discovery requests that ask for what cannot be: their reason, and no call of the service.
+TEST(Discovery, RequestsOutOfRangeAreRefused) {
+  const ScratchMachine machine;
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  const struct {
+    int32_t mode, method, count;
+    uint8_t protocol;
+    const char* reason;
+  } directed[] = {
+      {3, CFG_DISCOVER_BY_ADDRESS, 1, Protocol::Tcpip, "32"},
+      {1, 3, 1, Protocol::Tcpip, "32"},
+      {1, CFG_DISCOVER_BY_ADDRESS, 0, Protocol::Tcpip, "32"},
+      {1, CFG_DISCOVER_BY_ADDRESS, 1, Protocol::Appn, "49"},
+      {1, CFG_DISCOVER_BY_ADDRESS, 1, Protocol::Cpic, "49"},
+  };
+  for (const auto& [mode, method, count, protocol, reason] : directed) {
+    cfgDiscover request{};
+    request.mode = mode;
+    request.method = method;
+    request.count = count;
+    request.protocol = protocol;
+    EXPECT_EQ(handle.request(CFG_REQ_DIRECTED_DISCOVER, &request), Result::Internal) << reason;
+    EXPECT_THAT(handle.text(), HasSubstr(reason));
+    EXPECT_EQ(request.lastWorkstation, nullptr);
+  }
+
+  // A system found over IPX/SPX cannot be asked again by its address.
+  sqle_disc_address area{};
+  area.protocol = Protocol::Ipxspx;
+  sqle_disc_entry cell{};
+  cell.address = &area;
+  for (const auto& [mode, reason] : {std::pair{0, "32"}, std::pair{1, "49"}}) {
+    cfgDiscoverFoundSystem system{};
+    system.mode = mode;
+    system.system = &cell;
+    EXPECT_EQ(handle.request(CFG_REQ_DISCOVER_SYSTEM, &system), Result::Internal) << reason;
+    EXPECT_THAT(handle.text(), HasSubstr(reason));
+  }
+}
+
+// A server's nodes are catalogued here, but not those of host platforms while this machine has no
+// host gateway to reach them.
+TEST(Profile, AServerProfileImportLeavesOutHostNodesWithoutAGateway) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  const auto node = [](const char* name, const char* serverType, const char* port) {
+    return std::string("[NODE>srv1:") + name + "]\r\nServerType=" + serverType +
+           "\r\nProtocol=TCPIP\r\nHostname=far.example\r\nPortnumber=" + port + "\r\n\r\n";
+  };
+  const std::string path = files.write(
+      "server.prf",
+      "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr Server Definitions\r\nFILE_TYPE=GeneralServer\r\n"
+      "FILE_FORMAT_VERSION=1.0\r\nVYRSYSTEM=FARSRV\r\nAPPLICATION=VYR/UNIX 7.1.0\r\n\r\n"
+      "[INST>srv1]\r\nVYRCOMM=TCPIP\r\nNodeType=1\r\nhostname=far.example\r\n"
+      "portNumber=50000\r\n\r\n" +
+          node("HOSTN", "VYR_HOSTB", "50010") + node("UNIXN", "VYR_UNIX", "50011"));
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  cfgImportAllData import{};
+  copyField(import.path, path);
+  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
+  const std::string text = exportAll(handle, files.path("e.prf"), CFG_EXPORT_CATALOG);
+  EXPECT_THAT(text, HasSubstr("[NODE>UNIXN]\r\n"));
+  EXPECT_THAT(text, Not(HasSubstr("[NODE>HOSTN]")));
+  EXPECT_THAT(machine.diagnosticLog(), HasSubstr("Catalog Node excluded!"));
+  EXPECT_THAT(machine.diagnosticLog(), HasSubstr("Excluded Node Info   Name: HOSTN"));
 }
 
 }  // namespace

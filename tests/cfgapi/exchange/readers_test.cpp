@@ -65,7 +65,8 @@ TEST_F(Readers, AServerProfileIsReadAsItsFileSays) {
                  "[DB>srv1:IND]\r\nDBName=IND\r\nDir_entry_type=indirect\r\nDrive=/db\r\n\r\n"
                  "[DB>srv1:REM]\r\nDBName=REM\r\nDir_entry_type=Remote\r\nNodeName=N9\r\n\r\n"
                  "[DB>srv1:HOST]\r\nDBName=HOST\r\nDir_entry_type=DCS\r\n"
-                 "TargetDatabase=LOC1\r\n\r\n"
+                 "TargetDatabase=LOC1\r\nServerType=VYR_HOSTB\r\nNodeComment=unnamed\r\n"
+                 "VYRSYSTEM=FARHOST\r\n\r\n"
                  "[DB>srv1:NUM]\r\nDBName=NUM\r\nDir_entry_type=DCS\r\nNodeName=H1\r\n"
                  "TargetDatabase=LOC2\r\nHostname=h\r\nServiceName=4461\r\n\r\n"
                  "[DB>srv1:SVC]\r\nDBName=SVC\r\nDir_entry_type=DCS\r\nNodeName=H2\r\n"
@@ -97,6 +98,9 @@ TEST_F(Readers, AServerProfileIsReadAsItsFileSays) {
   ASSERT_NE(database("HOST")->getNode(), nullptr);
   EXPECT_STREQ(database("HOST")->getNode()->getName(), "");
   EXPECT_EQ(database("HOST")->getNode()->getProtocol(), 0);
+  EXPECT_EQ(database("HOST")->getNode()->getPlatform(), 0);  // Its keys describe no node.
+  EXPECT_STREQ(database("HOST")->getNode()->getComment(), "");
+  EXPECT_STREQ(database("HOST")->getNode()->getWkstnName(), "");
   ASSERT_NE(database("HOST")->getDCS(), nullptr);
 
   // A service name of digits that the services file lacks is the port; one of letters stays.
@@ -257,6 +261,48 @@ TEST_F(Readers, AServerHostDatabaseReachedOverAppc) {
   EXPECT_EQ(node->getPlatform(), 9);
   ASSERT_NE(node->getAPPC(), nullptr);
   EXPECT_EQ(node->getAPPC()->getSecurity(), 1);
+}
+
+// A node section that cannot be read ends the build, and the reader of the file says why.
+TEST_F(Readers, ANodeThatCannotBeReadIsReportedByItsFilesReader) {
+  const std::string badAppc = "Protocol=APPC\r\nSecurity=sometimes\r\nSymDestName=SD\r\n\r\n";
+  const struct {
+    std::string text;
+    const char* reporter;
+  } files[] = {
+      {kServerHead + kInstance + "[NODE>srv1:N1]\r\n" + badAppc, "cfgbsfap"},
+      {"[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr CFA Exported Data Sources\r\n"
+       "FILE_TYPE=GeneralServer\r\nFILE_FORMAT_VERSION=2.0\r\nVYRSYSTEM=HOME\r\n"
+       "Instance=inst1\r\n\r\n[ADMINNODE>A1]\r\n" +
+           badAppc + "[INST>inst1]\r\nNodeType=2\r\n\r\n",
+       "cfgcexpp"},
+  };
+  for (const auto& [text, reporter] : files) {
+    this->files.write("p.prf", text);
+    list = this->files.path("") + "/ p.prf";
+    profile = cfgProfile{1, list.data(), 0, nullptr, nullptr};
+    sqlca ca{};
+    EXPECT_EQ(cfgBldProfileTree(handle.cb, CFG_PROFILE_TREE, &profile, &ca), Result::BadProfile);
+    EXPECT_EQ(ca.sqlcode, Result::BadProfile) << reporter;
+    EXPECT_EQ(std::string(ca.sqlerrp, 8), reporter);
+  }
+}
+
+// The hand-written profiles that come with the sources, one of each kind, read into one tree.
+TEST_F(Readers, TheExampleProfilesAreRead) {
+  list = sourcePath("examples/profiles") + "/ exported.prf server.prf host.prf";
+  profile = cfgProfile{1, list.data(), 0, nullptr, nullptr};
+  ASSERT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), 0) << handle.text();
+  std::string systems;
+  for (cfgWorkstation* w = profile.firstWorkstation; w; w = w->next()) {
+    systems += std::string(w->getName()) + " ";
+  }
+  EXPECT_EQ(systems, "SALESWS SALESSRV SRV !HOSTA ");
+
+  // The exporting system is in the tree already: the same profile cannot be added again.
+  list = sourcePath("examples/profiles") + "/ exported.prf";
+  profile = cfgProfile{2, list.data(), 0, nullptr, nullptr};
+  EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::BadProfile);
 }
 
 }  // namespace
