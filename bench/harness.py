@@ -1,8 +1,8 @@
 """Runs the benchmarks and prints their table. scripts/bench starts it.
 
-A benchmark is a module beside this one whose measure() yields Ratio rows, and Pending rows for
-what it does not measure yet. With --runs N each benchmark runs N times: the table shows the
-median ratio and the range, since a loaded machine moves both sides of a ratio.
+A benchmark is a module beside this one whose measure() yields Ratio rows. With --runs N each
+benchmark runs N times: the table shows the median ratio and the range, since a loaded machine
+moves both sides of a ratio.
 """
 import argparse
 import contextlib
@@ -27,13 +27,6 @@ class Ratio:
     reference: float
     limit: float
     unit: str = "s"
-
-
-@dataclasses.dataclass
-class Pending:
-    """A ratio that is asked for but not measured yet. It shows in the table as a gap."""
-    what: str
-    limit: float
 
 
 @contextlib.contextmanager
@@ -80,8 +73,6 @@ def verdict(ratios, limit):
 
 def row_of(what, rows):
     """One line of the table for the runs of one ratio; rows holds a row of each run."""
-    if isinstance(rows[0], Pending):
-        return f"| {what} | | | | | {rows[0].limit:g} | not measured yet |", False
     ordered = sorted(rows, key=lambda row: row.ours / row.reference)
     median = ordered[(len(ordered) - 1) // 2]
     ratio = median.ours / median.reference

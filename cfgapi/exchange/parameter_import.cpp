@@ -35,6 +35,12 @@ struct RegistryGroup {
 constexpr RegistryGroup kGlobal{CFG_PROGROUP_REGGLOBAL, 32, 34, 38};
 constexpr RegistryGroup kLocal{CFG_PROGROUP_REGLOCAL, 40, 42, 48};
 constexpr int kConfigListProbe = 50;
+constexpr int kBlockProbe = 30;
+
+int noBlock(const ProfileNames& keys, Operation& op) {
+  op.trace().logFailure(kBlockProbe, "sqlogblk: rc = ", keys.memoryAnswer);
+  return op.fail(Result::NoMemory);
+}
 
 bool knownInstance(const cfgIntCB& cb, const char* name) {
   cfgInstance* found = nullptr;
@@ -46,7 +52,7 @@ bool knownInstance(const cfgIntCB& cb, const char* name) {
 int importRegistry(const cfgIntCB& cb, const char* path, const RegistryGroup& group,
                    const char* profile, Operation& op) {
   const ProfileNames keys = readProfileNames(path, group.group);
-  if (keys.noMemory) return op.fail(Result::NoMemory);
+  if (keys.noMemory) return noBlock(keys, op);
   if (keys.count < 0) {
     op.trace().logFailure(group.listProbe, "profile ReadStr: rc = ", Result::BadProfile);
     return op.fail(Result::BadProfile);
@@ -96,7 +102,7 @@ void storeValue(const ParameterInfo& parameter, cfgDBMCFG& work, const std::stri
 
 int importConfiguration(cfgIntCB* cb, const char* path, Operation& op) {
   const ProfileNames keys = readProfileNames(path, CFG_PROGROUP_DBMCFG);
-  if (keys.noMemory) return op.fail(Result::NoMemory);
+  if (keys.noMemory) return noBlock(keys, op);
   if (keys.count < 0) {
     op.trace().logFailure(kConfigListProbe, "profile ReadStr: rc = ", Result::BadProfile);
     return op.fail(Result::BadProfile);

@@ -11,6 +11,9 @@ namespace {
 
 constexpr size_t kInstanceNameLength = 8;
 constexpr std::string_view kNullWord = "NULL";  // An empty value of a sync point update.
+// How a refused bindery password is named: its value goes nowhere.
+constexpr std::string_view kSecretWord = "(bindery password)";
+constexpr int kBinderyPasswordAt = 9;
 
 struct ArgumentRange {
   int code;
@@ -51,6 +54,12 @@ class Reader {
     return false;
   }
   template <size_t N>
+  bool copySecret(char (&field)[N], int at) {
+    if (at >= argc_ || copyField(field, argv_[at])) return true;
+    refused_ = kSecretWord;
+    return false;
+  }
+  template <size_t N>
   bool copyValue(char (&field)[N], int at) {  // "NULL" stands for the empty value.
     if (at < argc_ && argv_[at] == kNullWord) return copyField(field, "");
     return copy(field, at);
@@ -74,7 +83,7 @@ bool readProtocolValues(int protocol, Reader& in, cfgsDBMParms& values) {
     case AgentProtocol::Ipxspx:
       return in.copy(values.fileServer, 5) && in.copy(values.objectName, 6) &&
              in.copy(values.socket, 7) && in.copy(values.binderyUser, 8) &&
-             in.copy(values.binderyPassword, 9);
+             in.copySecret(values.binderyPassword, kBinderyPasswordAt);
     default: return true;
   }
 }
@@ -86,8 +95,6 @@ bool readSyncPointValues(Reader& in, cfgsSPMParms& values) {
          in.copyValue(values.spmName, 7) && in.copyValue(values.spmLogPath, 8);
 }
 
-void wipe(char* argument) { std::memset(argument, 0, std::strlen(argument)); }
-
 const ArgumentRange* rangeOf(int code) {
   for (const ArgumentRange& row : kRanges) {
     if (row.code == code) return &row;
@@ -96,7 +103,7 @@ const ArgumentRange* rangeOf(int code) {
 }
 
 // The values of the request after its code, number and instance. False when one does not fit.
-bool readValues(Reader& in, int argc, char** argv, bool namesInstance, CommandLine& request) {
+bool readValues(Reader& in, bool namesInstance, CommandLine& request) {
   switch (request.code) {
     case CFGS_REQ_GET_DBM_PARMS:
       request.scope = namesInstance ? Scope::AllBut : Scope::Every;
@@ -104,20 +111,14 @@ bool readValues(Reader& in, int argc, char** argv, bool namesInstance, CommandLi
     case CFGS_REQ_GET_INST_DBM_PARMS:
       request.scope = namesInstance ? Scope::Only : Scope::Every;
       return in.copy(request.dataQueue, 4);
-    case CFGS_REQ_CONFIG: {
-      const bool fitted = readProtocolValues(request.number, in, request.protocolValues);
-      if (request.number == AgentProtocol::Ipxspx && argc > 9) wipe(argv[9]);
-      return fitted;
-    }
+    case CFGS_REQ_CONFIG: return readProtocolValues(request.number, in, request.protocolValues);
     case CFGS_REQ_UPD_SPM: return readSyncPointValues(in, request.syncPointValues);
     case CFGS_REQ_REM_IMP: return in.copy(request.profile, 5);
     default: return in.copy(request.dataQueue, 4);
   }
 }
 
-}  // namespace
-
-CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
+CommandLineCheck checkCommandLine(int argc, char** argv, CommandLine& request) {
   request.code = std::atoi(argv[1]);
   request.number = std::atoi(argv[2]);
   const ArgumentRange* range = rangeOf(request.code);
@@ -140,10 +141,23 @@ CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
     return {Reason::UnframedRecordType, {}, ""};
   }
   Reader in(argc, argv);
-  if (!readValues(in, argc, argv, namesInstance, request)) {
+  if (!readValues(in, namesInstance, request)) {
     return {Reason::BadValue, in.refused(), "Bad argument: "};
   }
   return {};
+}
+
+}  // namespace
+
+CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request) {
+  const CommandLineCheck check = checkCommandLine(argc, argv, request);
+  // Whether the request was served or refused, the password leaves the arguments.
+  if (request.code == CFGS_REQ_CONFIG && request.number == AgentProtocol::Ipxspx &&
+      argc > kBinderyPasswordAt) {
+    char* password = argv[kBinderyPasswordAt];
+    std::memset(password, 0, std::strlen(password));
+  }
+  return check;
 }
 
 }  // namespace vyr

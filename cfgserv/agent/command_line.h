@@ -29,7 +29,8 @@ struct CommandLineCheck {
 };
 
 // Reads the request. A value that does not fit its field is refused with Reason::BadValue, never
-// cut. The bindery password is wiped from `argv` once it is copied.
+// cut. The bindery password is wiped from `argv`, whether the request is served or refused, and a
+// refused one is named without its value.
 CommandLineCheck readCommandLine(int argc, char** argv, CommandLine& request);
 
 }  // namespace vyr

@@ -36,9 +36,11 @@ VerifyOutcome verifyOutcome(ProtocolSelector protocol, int rc) {
       if (rc == 2) return {Result::ServerNetbiosProblem, false};
       return {Result::Internal, true, "PIF verify NetBIOS failed: rc = "};
     case ProtocolSelector::Tcpip:
-      if (rc == 1) return {Result::ServerIpxspxAddressProblem, false};
-      if (rc == 2 || rc == 6) return {Result::ServerTcpipPortProblem, false};
-      if (rc == 4) return {Result::ServerTcpipProblem, false};
+      if (rc == TcpipResult::EntryExists) return {Result::ServerTcpipEntryExists, false};
+      if (rc == TcpipResult::NameInUse || rc == (TcpipResult::NameInUse | TcpipResult::PortInUse)) {
+        return {Result::ServerTcpipNameInUse, false};
+      }
+      if (rc == TcpipResult::PortInUse) return {Result::ServerTcpipPortInUse, false};
       return {Result::Internal, true, "PIF verify TCPIP failed: rc = "};
     case ProtocolSelector::Appc:
       if (rc == 1) return {Result::ServerAppcFirstOutcome, false};

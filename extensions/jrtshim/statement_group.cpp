@@ -10,6 +10,7 @@
 #include "common/trace.h"
 #include "extensions/common/blank_sqlca.h"
 #include "extensions/jrtshim/control_entries.h"
+#include "extensions/jrtshim/trace_points.h"
 #include "platform/libvyr/embedded_sql.h"
 #include "platform/sqlcode.h"
 
@@ -22,8 +23,6 @@ constexpr uint16_t kNoList = 0;
 constexpr uint16_t kCallerList = 1;
 constexpr uint16_t kFirstList = 2;
 constexpr uint16_t kDynamicSection = 1;
-constexpr uint8_t kJrtshimComponent = 98;
-constexpr uint16_t kRunGroup = 1;
 
 constexpr bool isLob(int type) {
   const int base = SqlType::withoutIndicator(type);
@@ -306,7 +305,8 @@ void runStatementGroup(sqlda* given, sqlca& ca) {
   }
 
   if (extensions::putProgramIdInMachineOrder(id.bytes).letter == '\0') {
-    TraceScope(kJrtshimComponent, kRunGroup).data(1, "identifier of no known layout");
+    TraceScope(kJrtshimComponent, JrtshimFunction::RunGroup)
+        .data(1, "identifier of no known layout");
   }
   sqla_program_id program;
   static_assert(sizeof program == sizeof id.bytes);

@@ -30,11 +30,18 @@ bool notAllowedInBlock(int16_t kind) {
          kind == ScanKind::SetPackageSet;
 }
 
+// What an entry's result set declares of its cursor.
+namespace CursorOptions {
+enum : jint { Hold = 4, Return = 8, HoldAndReturn = 16 };
+}  // namespace CursorOptions
+
 std::string cursorPrefix(jint withOptions, int entry) {
   switch (withOptions) {
-    case 4: return formatText("DECLARE SQLCURJ%d CURSOR WITH HOLD FOR ", entry);
-    case 8: return formatText("DECLARE SQLCURJ%d CURSOR WITH RETURN FOR ", entry);
-    case 16: return formatText("DECLARE SQLCURJ%d CURSOR WITH HOLD WITH RETURN FOR ", entry);
+    case CursorOptions::Hold: return formatText("DECLARE SQLCURJ%d CURSOR WITH HOLD FOR ", entry);
+    case CursorOptions::Return:
+      return formatText("DECLARE SQLCURJ%d CURSOR WITH RETURN FOR ", entry);
+    case CursorOptions::HoldAndReturn:
+      return formatText("DECLARE SQLCURJ%d CURSOR WITH HOLD WITH RETURN FOR ", entry);
     default: return formatText("DECLARE SQLCURJ%d CURSOR FOR ", entry);
   }
 }
@@ -170,35 +177,66 @@ class EntryCompile {
     return storeCallType(query, result);
   }
 
-  int compileBlock(const std::string& native) {
-    BlockScan scan;
-    if (!scanBlock(native, scan)) return raise(Failure::CompoundScan);
-    const size_t n = scan.pieces.size();
-    const bool hasVariables = variables_.count > 0;
-    const auto pieceText = [&](size_t i) {
+  // The pieces of a scanned block, each with the slots of its host variables, taken in turn.
+  struct BlockPieces {
+    const std::string& native;
+    const BlockScan& scan;
+    PartSlots& parts;
+    bool hasVariables;
+
+    size_t count() const { return scan.pieces.size(); }
+    std::string_view text(size_t i) const {
       const CLI_scn_piece& piece = scan.pieces[i];
       return std::string_view(native).substr(std::min<size_t>(piece.offset, native.size()),
                                              piece.length);
-    };
-    PartSlots parts(*variables_.slots(), variables_.count);
-    if (hasVariables && !parts.ready()) return raise(Failure::NoMemory);
-    const auto takeSlots = [&](size_t i) {
-      return hasVariables ? parts.take(scan.pieces[i].hostVariables) : nullptr;
-    };
-
-    CompileResult last;
-    if (n > 0 && scan.pieces[0].length > 0) {
-      const std::string_view opening = pieceText(0);
-      sqla_hvar_list* slots = takeSlots(0);
-      last = compileText(call_, opening, number(), slots);
-      reportStatementError(call_, s_);
-      // A block of one part is compiled twice, as the precompiler expects it.
-      if (n == 1 && call_.ca.sqlcode == 0) last = compileText(call_, opening, number(), slots);
     }
+    sqla_hvar_list* takeSlots(size_t i) const {
+      return hasVariables ? parts.take(scan.pieces[i].hostVariables) : nullptr;
+    }
+  };
+
+  int compileBlock(const std::string& native) {
+    BlockScan scan;
+    if (!scanBlock(native, scan)) return raise(Failure::CompoundScan);
+    PartSlots parts(*variables_.slots(), variables_.count);
+    const bool hasVariables = variables_.count > 0;
+    if (hasVariables && !parts.ready()) return raise(Failure::NoMemory);
+    const BlockPieces pieces{native, scan, parts, hasVariables};
+
+    CompileResult last = compileOpening(pieces);
     bool anyFailed = false;
+    if (int rc = compileParts(pieces, last, anyFailed)) return rc;
+    if (anyFailed) {  // An empty statement follows a failed part; its own failure is only traced.
+      const sqlca kept = call_.ca;
+      compileText(call_, "", number(), nullptr);
+      if (call_.ca.sqlcode < 0) trace_.error(1, call_.ca.sqlcode);
+      call_.ca = kept;
+    }
+    p_.statementCounts[s_.index] = static_cast<jint>(std::max<size_t>(pieces.count(), 2) - 2);
+    return storeCallType(false, last);
+  }
+
+  // The block's opening. A block of one part is compiled twice, as the precompiler expects it.
+  CompileResult compileOpening(const BlockPieces& pieces) {
+    CompileResult last;
+    if (pieces.count() == 0 || pieces.scan.pieces[0].length == 0) return last;
+    const std::string_view opening = pieces.text(0);
+    sqla_hvar_list* slots = pieces.takeSlots(0);
+    last = compileText(call_, opening, number(), slots);
+    reportStatementError(call_, s_);
+    if (pieces.count() == 1 && call_.ca.sqlcode == 0) {
+      last = compileText(call_, opening, number(), slots);
+    }
+    return last;
+  }
+
+  // The parts after the opening: a refused part is reported and the others go on. Returns a
+  // failure that ends the block.
+  int compileParts(const BlockPieces& pieces, CompileResult& last, bool& anyFailed) {
+    const size_t n = pieces.count();
     for (size_t i = 1; i < n; ++i) {
-      sqla_hvar_list* slots = takeSlots(i);
-      if (int rc = compilePart(pieceText(i), scan.kinds[i], slots, last)) return rc;
+      sqla_hvar_list* slots = pieces.takeSlots(i);
+      if (int rc = compilePart(pieces.text(i), pieces.scan.kinds[i], slots, last)) return rc;
       if (call_.ca.sqlcode < 0) {
         anyFailed = true;
         reportStatementError(call_, s_);
@@ -206,19 +244,13 @@ class EntryCompile {
       }
       const int counted = addUsage(slots);
       if (i < n - 1) {
-        fillStatementSlot(counted, scan.kinds[i] == ScanKind::Commit ? StatementKindCode::Commit
-                                                                     : StatementKindCode::Plain);
+        fillStatementSlot(counted, pieces.scan.kinds[i] == ScanKind::Commit
+                                       ? StatementKindCode::Commit
+                                       : StatementKindCode::Plain);
       }
       if (i == 1) p_.sections[s_.index] = last.section;
     }
-    if (anyFailed) {  // An empty statement follows a failed part; its own failure is only traced.
-      const sqlca kept = call_.ca;
-      compileText(call_, "", number(), nullptr);
-      if (call_.ca.sqlcode < 0) trace_.error(1, call_.ca.sqlcode);
-      call_.ca = kept;
-    }
-    p_.statementCounts[s_.index] = static_cast<jint>(std::max<size_t>(n, 2) - 2);
-    return storeCallType(false, last);
+    return 0;
   }
 
   // One statement of a block, or the error that keeps it out.

@@ -176,8 +176,6 @@ class Prep {
     }
   }
 
-  bool started() const { return started_; }
-
  private:
   // Fails with the options' own message thrown, when they are not valid.
   int parseOptions(const std::string& optionText, sqla_options*& list, sqla_option_names& names) {

@@ -9,7 +9,7 @@
 #include "extensions/qgov/kill_signals.h"
 #include "extensions/qgov/link/gui_link.h"
 #include "extensions/qgov/thread_context.h"
-#include "extensions/qgov/trace_ids.h"
+#include "extensions/qgov/trace_points.h"
 
 namespace vyr::qgov {
 namespace {
@@ -90,7 +90,7 @@ using namespace vyr;
 using namespace vyr::qgov;
 
 int32_t runQueryLatch(QLParms* parms) {
-  TraceScope trace(kTraceComponent, TraceFunction::RunQueryLatch, TraceScope::Level::Api);
+  TraceScope trace(kQgovComponent, QgovFunction::RunQueryLatch, TraceScope::Level::Api);
   if (!parms) return trace.leave(-1);
   ThreadContext context;
   initContext(context);

@@ -91,8 +91,6 @@ class VYRIDefinition : public VYRIMessage {
   char GetLLCorner(TypeStyle style);
   char GetBBorder(TypeStyle style);
   char GetLRCorner(TypeStyle style);
-  int GetFGColor(TypeStyle style);
-  int GetBGColor(TypeStyle style);
   int GetAlignment(TypeStyle style);
   int GetOTGutter(TypeStyle style);
   int GetITGutter(TypeStyle style);

@@ -174,6 +174,8 @@ class VYRIInstanceREG : public VYRIInstance {
  private:
   void prepareDataLinkTasks();
   void prepareInstanceTasks();
+  void planNewInstance();
+  void planFeatures();
   void prepareInstanceCommands();
   void prepareDataLinkCommands();
   void prepareFeatureCommands();

@@ -247,25 +247,32 @@ void VYRIInstanceREG::prepareDataLinkTasks() {
 }
 
 void VYRIInstanceREG::prepareInstanceTasks() {
-  if (IsCreationNew()) {
-    planAccount(TypeTaskID::OwnerGroup, TypeTaskID::OwnerUser, TypeTaskID::OwnerHome,
-                TypeTaskID::OwnerPassword);
-    if (protocol.IsSelectedTCP()) {
-      if (protocol.IsNewTCP()) SetTaskStatus(TypeTaskID::InstanceService, Status::ToAdd);
-      SetTaskStatus(TypeTaskID::InstanceTcpConfig, Status::ToAdd);
-    }
-    if (protocol.IsSelectedIPX()) {
-      if (protocol.IsRegisteredIPX()) SetTaskStatus(TypeTaskID::InstanceIpxRegister, Status::ToAdd);
-      SetTaskStatus(TypeTaskID::InstanceIpxConfig, Status::ToAdd);
-    }
-    if (services[0].IsSelectedTCP() && services[0].IsNewTCP()) {
-      SetTaskStatus(TypeTaskID::FcmService, Status::ToAdd);
-    }
-    SetTaskStatus(TypeTaskID::SampleDatabase, GetTaskStatus(TypePanelID::SampleDatabase));
-    SetTaskStatus(TypeTaskID::AutoStart, GetTaskStatus(TypePanelID::AutoStart));
-    SetTaskStatus(TypeTaskID::InstanceRestart, GetTaskStatus(TypePanelID::AutoStart));
-    SetTaskStatus(TypeTaskID::CreateInstance, Status::ToAdd);
+  if (IsCreationNew()) planNewInstance();
+  planFeatures();
+}
+
+// The owner's account, the services and protocols, and the instance with its start-up choices.
+void VYRIInstanceREG::planNewInstance() {
+  planAccount(TypeTaskID::OwnerGroup, TypeTaskID::OwnerUser, TypeTaskID::OwnerHome,
+              TypeTaskID::OwnerPassword);
+  if (protocol.IsSelectedTCP()) {
+    if (protocol.IsNewTCP()) SetTaskStatus(TypeTaskID::InstanceService, Status::ToAdd);
+    SetTaskStatus(TypeTaskID::InstanceTcpConfig, Status::ToAdd);
   }
+  if (protocol.IsSelectedIPX()) {
+    if (protocol.IsRegisteredIPX()) SetTaskStatus(TypeTaskID::InstanceIpxRegister, Status::ToAdd);
+    SetTaskStatus(TypeTaskID::InstanceIpxConfig, Status::ToAdd);
+  }
+  if (services[0].IsSelectedTCP() && services[0].IsNewTCP()) {
+    SetTaskStatus(TypeTaskID::FcmService, Status::ToAdd);
+  }
+  SetTaskStatus(TypeTaskID::SampleDatabase, GetTaskStatus(TypePanelID::SampleDatabase));
+  SetTaskStatus(TypeTaskID::AutoStart, GetTaskStatus(TypePanelID::AutoStart));
+  SetTaskStatus(TypeTaskID::InstanceRestart, GetTaskStatus(TypePanelID::AutoStart));
+  SetTaskStatus(TypeTaskID::CreateInstance, Status::ToAdd);
+}
+
+void VYRIInstanceREG::planFeatures() {
   auto plan = [&](bool when, std::initializer_list<TypeTaskID> tasks) {
     if (!when) return;
     for (const TypeTaskID task : tasks) SetTaskStatus(task, Status::ToAdd);

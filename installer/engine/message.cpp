@@ -137,7 +137,7 @@ void VYRIMessage::SetMessage(TypeMessageCode code, FormatArgs arguments) {
   }
   if (code == 0) return;
   const std::string text = fillText(textOfCode(code), arguments);
-  if (code < -999) endProcess(code, text);
+  if (code <= ErrorCode::NoCurses) endProcess(code, text);
   queue().push_back(Message::Shutdown);
   queue().push_back(Message::CloseAll);
   lastError() = text;

@@ -42,6 +42,7 @@ enum : TypeMessageCode {
 };
 }  // namespace Message
 
+// From NoCurses down an error ends the process.
 namespace ErrorCode {
 enum : TypeMessageCode {
   Ended = -1,

@@ -9,8 +9,6 @@
 namespace vyr {
 namespace {
 
-constexpr char kYes[] = "YES";
-
 std::string& available() {
   static std::string text;
   return text;

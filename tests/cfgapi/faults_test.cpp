@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "common/file.h"
 #include "tests/cfgapi/core/handle.h"
 
 namespace vyr::test {
@@ -80,6 +81,11 @@ int sqledgne_api(uint16_t scan, const sqle_database_entry** entry, sqlca* ca) {
   FAIL_WITH_SQLCA(sqledgne_api, scan, entry, ca)
 }
 int sqledcls_api(uint16_t scan, sqlca* ca) { FAIL_WITH_SQLCA(sqledcls_api, scan, ca) }
+
+int sqlowrite(sqlo_file file, const void* bytes, size_t size, size_t* count) {
+  if (Faults::strikes(__func__)) return OsError::DiskFull;
+  return REAL(sqlowrite)(file, bytes, size, count);
+}
 
 int sqlogmblk(int pool, size_t size, int options, void** block) {
   if (Faults::strikes(__func__)) return OsError::NoMemory;
@@ -345,6 +351,67 @@ TEST(Faults, EveryFailingReadIsReported) {
       EXPECT_NE(result, 0) << read.name << ", call " << call << " (" << victim << ")";
     }
   }
+}
+
+// A refused block is logged with the size that was asked for, whichever of two blocks it is.
+TEST(Faults, ARefusedBlockIsLoggedWithItsSize) {
+  const ScratchMachine machine;
+  Handle handle;
+  // Two instances: two cells, then two names of nine bytes.
+  const std::pair<int, size_t> blocks[] = {{1, 2 * sizeof(caProIf_dbm_cfg_t)}, {2, 2 * 9}};
+  for (const auto& [call, size] : blocks) {
+    int bytes = 0;
+    caProIf_dbm_cfg_t* chain = nullptr;
+    sqlca ca{};
+    {
+      const Faults faults(call);
+      EXPECT_EQ(cfgGetNnames(handle.cb, &bytes, &chain, &ca), Result::NoMemory);
+      EXPECT_STREQ(faults.victim(), "sqlogmblk");
+    }
+    EXPECT_EQ(chain, nullptr);
+    EXPECT_THAT(machine.diagnosticLog(),
+                testing::HasSubstr("sqlogmblk: size = " + std::to_string(size) + "\n"));
+  }
+}
+
+// An export that fails on the way leaves no half-written profile, and a full disk says so; the
+// parameter import that cannot have its key-list block says so too.
+TEST(Faults, AProfileThatCannotBeWrittenOrReadIsReported) {
+  for (int call = 1;; ++call) {
+    const ScratchMachine machine;
+    const TemporaryDirectory files;
+    Handle handle;
+    ASSERT_EQ(handle.opened, 0) << handle.text();
+    cfgExportData request{};
+    copyField(request.path, files.path("full.prf"));
+    request.exportType = CFG_EXPORT_FULL;
+    std::optional<Faults> faults(std::in_place, call);
+    const long result = handle.request(CFG_REQ_EXPORT_ALL, &request);
+    const char* victim = faults->victim();
+    faults.reset();
+    if (!victim) break;
+    const std::string where = std::string("call ") + std::to_string(call) + " (" + victim + ")";
+    if (result == 0) continue;  // A failure that the export may pass over, such as a refresh.
+    EXPECT_FALSE(readFile(request.path)) << where;
+    if (std::string(victim) == "sqlowrite") {
+      EXPECT_EQ(result, Result::ProfileWriteFailed) << where;
+    }
+  }
+
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  Handle handle;
+  cfgImportData import{};
+  copyField(import.path, files.write("p.prf", "[DBM_CONFIG]\r\nNumdb=20\r\n\r\n"));
+  import.importParms = 1;
+  long result = 0;
+  {
+    Faults faults(1);
+    result = handle.request(CFG_REQ_IMPORT_PARMS, &import);
+    EXPECT_STREQ(faults.victim(), "sqlogmblk");
+  }
+  EXPECT_EQ(result, Result::NoMemory);
+  EXPECT_THAT(machine.diagnosticLog(), ::testing::HasSubstr("sqlogblk: rc = "));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class Agent : public testing::Test {
 
 TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
   const std::string tooLong(15, 's');
+  const std::string longSecret(129, 'w');
   const struct {
     std::vector<std::string> arguments;
     std::string reason;
@@ -39,6 +40,7 @@ TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
       {{"20", "1", kReplyQueue, "inst1", "WS"}, "44"},  // NetBIOS needs its adapter.
       {{"20", "2", kReplyQueue, "inst1", tooLong}, "58"},
       {{"85", "0", kReplyQueue, "inst1", std::string(16, 'p')}, "58"},
+      {{"20", "8", kReplyQueue, "inst1", "FS", "OBJ", "8A00", "user", longSecret}, "58"},
       {{"2", "0", kReplyQueue, kDataQueue}, "12"},
   };
   for (const auto& [arguments, reason] : cases) {
@@ -51,6 +53,11 @@ TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
   }
   EXPECT_EQ(parameter("SVCENAME"), "");
   EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty());
+  // A refused value is named in the log, a password without its value.
+  const std::string log = machine_.diagnosticLog("admin1") + machine_.diagnosticLog();
+  EXPECT_THAT(log, testing::HasSubstr("Bad argument: " + tooLong));
+  EXPECT_THAT(log, testing::HasSubstr("Bad argument: (bindery password)"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(longSecret.substr(0, 8))));
 }
 
 TEST_F(Agent, EndsWithoutAReplyWhenItCannotStart) {

@@ -82,8 +82,9 @@ TEST(Wrappers, TurnTheStackAnswersIntoResults) {
       {"verify", P::Ipxspx, {{"verify", 0x4000}}, Result::Internal, "6"},
       {"verify", P::Netbios, {{"verify", 1}}, Result::NetbiosNameRefused, ""},
       {"verify", P::Netbios, {{"verify", 2}}, Result::ServerNetbiosProblem, ""},
-      {"verify", P::Tcpip, {{"verify", 6}}, Result::ServerTcpipPortProblem, ""},
-      {"verify", P::Tcpip, {{"verify", 4}}, Result::ServerTcpipProblem, ""},
+      {"verify", P::Tcpip, {{"verify", 1}}, Result::ServerTcpipEntryExists, ""},
+      {"verify", P::Tcpip, {{"verify", 6}}, Result::ServerTcpipNameInUse, ""},
+      {"verify", P::Tcpip, {{"verify", 4}}, Result::ServerTcpipPortInUse, ""},
       {"verify", P::Appc, {{"verify", 2}}, Result::ServerAppcSecondOutcome, ""},
       {"verify", P::Appc, {{"init", 1}}, Result::Ok, ""},  // APPC may be missing.
       {"verify", P::Tcpip, {{"init", 1}}, Result::Internal, "2"},

@@ -3,8 +3,7 @@
 from a copy of the media, the build and the sources are hidden, and from then on everything runs
 from the installed tree, as the instance owner where nothing needs more: the eight tools (jobquery
 as root, since it opens its profile for writing), the configuration library through a front end,
-the configuration agent as its starter runs it, the three extension libraries in their hosts, and
-menuset.
+the configuration agent, the three extension libraries in their hosts, and menuset.
 
 usage: system_test.py BUILD-DIR            runs it on a throwaway machine (as root)
        system_test.py BUILD-DIR --inside   runs it on the machine it is in
@@ -245,10 +244,10 @@ def jobquery():
 
 # --- The configuration library and its agent ----------------------------------------------------
 
-def frontend(*arguments):
+def frontend(*arguments, stdin=""):
     line = " ".join(shlex.quote(a) for a in
                     [CALLERS + "/system_frontend", PRODUCT + "/lib/libcfgapi.so"] + list(arguments))
-    return owner_must(line)
+    return owner_must(line, stdin)
 
 
 def configuration_library():
@@ -278,26 +277,22 @@ def dbm_parameter(name):
     return None
 
 
-def as_starter(line):
-    """A line run as the agent's starter runs it: as root, in the instance's environment. The
-    agent visits the administration server's instance as well as the owner's, and each
-    instance's registry is private to its owner."""
-    return run(["bash", "-c", ". %s/sqllib/vyrprofile; %s" % (HOME, line)], cwd=HOME)
+SQLCODE_AT, TOKENS_AT = 12, 18  # in an sqlca
 
 
 def agent(*arguments):
-    """The agent started as its starter starts it, which must succeed and say so in its one
-    final reply."""
-    check(as_starter("vyrqueue create reply1 && vyrqueue create data1").returncode == 0,
-          "no queues")
-    done = as_starter("cfgserv " + " ".join(shlex.quote(a) for a in arguments))
-    replies = subprocess.run(["bash", "-c", ". %s/sqllib/vyrprofile; vyrqueue dump reply1" % HOME],
+    """The agent started as its starter starts it, on queues that the starter makes and reads.
+    It must succeed, and say so in its one final reply."""
+    owner_must("vyrqueue create reply1 && vyrqueue create data1")
+    done = as_owner("cfgserv " + " ".join(shlex.quote(a) for a in arguments))
+    replies = subprocess.run(["su", "-", OWNER, "-c", ". sqllib/vyrprofile; vyrqueue dump reply1"],
                              capture_output=True).stdout
-    as_starter("vyrqueue remove reply1; vyrqueue remove data1")
+    owner_must("vyrqueue remove reply1 && vyrqueue remove data1")
     check(len(replies) == 144 and replies[:8] == struct.pack("=II", 140, 3),
           "not one final reply", done.shown + repr(replies))
-    sqlcode, length = struct.unpack_from("=ih", replies, 8 + 12)
-    tokens = replies[8 + 18:8 + 18 + max(0, min(length, 70))]
+    sqlca = replies[8:]
+    sqlcode, length = struct.unpack_from("=ih", sqlca, SQLCODE_AT)
+    tokens = sqlca[TOKENS_AT:TOKENS_AT + max(0, min(length, 70))]
     check(done.returncode == 0 and sqlcode == 0, "cfgserv failed: status %d, sqlcode %d, %r"
           % (done.returncode, sqlcode, tokens), done.shown)
 
@@ -309,19 +304,19 @@ def configuration_agent():
     step("cfgserv sets the sync point manager's values")
     agent("83", "0", "reply1", OWNER, "TMX", "NULL", "SPMX", "NULL", "256", "20")
     check(dbm_parameter("SPM_NAME") == "SPMX", "SPM_NAME is %r" % dbm_parameter("SPM_NAME"))
-    step("cfgserv imports the exported profile through the import program")
-    owner_must("vyr update dbm cfg using diaglevel 1")
+    step("cfgserv imports the exported profile, which catalogues a database again")
+    owner_must("vyr uncatalog database REMOTE1")
+    check("alias REMOTE1" not in frontend("list").stdout, "REMOTE1 is still catalogued")
     agent("85", "0", "reply1", OWNER, "everything.prf")  # a name of at most 15 characters
-    check(dbm_parameter("DIAGLEVEL") == "3", "DIAGLEVEL is %r" % dbm_parameter("DIAGLEVEL"))
+    listing = frontend("list").stdout
+    check("  database REMOTE1 alias REMOTE1" in listing, "REMOTE1 did not come back", listing)
 
 
 def remote_server():
     step("a front end reaches this machine's server through cfgisfa, over a node to it")
     service = dbm_parameter("SVCENAME")
     owner_must("vyr catalog tcpip node SELFNODE remote localhost server " + service)
-    done = owner_must(" ".join(shlex.quote(a) for a in [
-        CALLERS + "/system_frontend", PRODUCT + "/lib/libcfgapi.so", "remote", "SELFNODE", OWNER,
-        OWNER, "SPMREM"]), OWNER_PASSWORD + "\n")
+    done = frontend("remote", "SELFNODE", OWNER, OWNER, "SPMREM", stdin=OWNER_PASSWORD + "\n")
     check("values: 0" in done.stdout and "service %s " % service in done.stdout,
           "the server's values did not come", done.shown)
     step("the server's instance listens on the protocols that cfgisfa gave it")

@@ -22,6 +22,13 @@ struct Collection {
 
 using InstanceName = std::array<char, kInstanceNameSize>;
 
+// A block of `size` bytes that the memory service refused.
+int noMemory(Operation& op, int rc, int probe, size_t size) {
+  op.trace().logResult(probe, rc);
+  op.trace().logFailure(probe + 1, "sqlogmblk: size = ", static_cast<int32_t>(size));
+  return op.fail(Result::NoMemory);
+}
+
 // Makes `name` the instance in force. On failure: the records, and the operation's result.
 int switchTo(const char* name, sqlca* ca, Operation& op, bool report) {
   const int rc = sqlesins(name, ca);
@@ -73,11 +80,11 @@ int collect(const Collection& collection, cfgIntCB* cb, int* size, caProIf_dbm_c
   if (size) *size = count * static_cast<int>(sizeof(caProIf_dbm_cfg_t));
   MemoryBlock<caProIf_dbm_cfg_t> cells;
   MemoryBlock<InstanceName> names;
-  for (const int rc : {allocate(cells, count), allocate(names, count)}) {
-    if (rc == 0) continue;
-    op.trace().logResult(24, rc);
-    op.trace().logFailure(25, "sqlogmblk: size = ", count * sizeof(caProIf_dbm_cfg_t));
-    return op.fail(Result::NoMemory);
+  if (const int rc = allocate(cells, count)) {
+    return noMemory(op, rc, 24, count * sizeof(caProIf_dbm_cfg_t));
+  }
+  if (const int rc = allocate(names, count)) {
+    return noMemory(op, rc, 27, count * sizeof(InstanceName));
   }
 
   for (int i = 0; i < count; ++i) {

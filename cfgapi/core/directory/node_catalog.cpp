@@ -332,5 +332,7 @@ int cfgCatalogNode(cfgIntCB* cb, cfgCatalogNodeData* request, sqlca* ca) {
   copyField(request->nodeName, textOf(node->getName()));
   request->node = node;
   request->firstNode = nodes->getFirstNode();
+  // The catalogue has cleared the sqlca since the services file refused the entry: the warning
+  // is reported again, so that the caller receives its text.
   return warned ? op.fail(Result::ServiceNotAdded) : op.succeed();
 }

@@ -14,13 +14,15 @@ using namespace vyr;
 
 namespace {
 
-// Makes `name` the instance in force; the records and the result of a failed switch.
-int switchInstance(const char* name, sqlca* ca, Operation& op) {
+// Makes `name` the instance in force; the records and the result of a failed switch. A refusal
+// without an sqlcode is this operation's own to report.
+int switchInstance(const char* name, sqlca* ca, Operation& op, bool report) {
   const int rc = sqlesins(name, ca);
   if (rc == 0 && ca->sqlcode == 0) return 0;
   op.trace().logFailure(1, "Switch instance failed: sqlcode = ", ca->sqlcode);
   op.trace().logDetail(2, "Instance: ", textOf(name));
-  return ca->sqlcode != 0 ? Result::ClientError : Result::Internal;
+  if (ca->sqlcode != 0) return Result::ClientError;
+  return report ? op.fail(Result::Internal) : Result::Internal;
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ int cfgGetLocalDBList(cfgIntCB* cb, char* path, char* instanceName, cfgDatabaseL
       if (const int rc = instances->find(instanceName, &named)) return op.passOn(rc);
     }
     if (std::strcmp(instanceName, current) != 0) {
-      if (const int rc = switchInstance(instanceName, ca, op)) return op.passOn(rc);
+      if (const int rc = switchInstance(instanceName, ca, op, true)) return op.passOn(rc);
       switched = true;
     }
   }
@@ -94,7 +96,7 @@ int cfgGetLocalDBList(cfgIntCB* cb, char* path, char* instanceName, cfgDatabaseL
   }
   if (switched) {
     sqlca own{};
-    const int back = switchInstance(current, &own, op);
+    const int back = switchInstance(current, &own, op, result == Result::Ok);
     if (result == Result::Ok && back != 0) {
       if (back == Result::ClientError) *ca = own;
       result = back;

@@ -12,6 +12,12 @@
 
 namespace vyr {
 
+// The widths in which every procedure exchanges an instance name, a service name and a
+// workstation name, whatever the width of the field that holds them.
+inline constexpr int16_t kInstanceLength = 9;
+inline constexpr int16_t kServiceLength = 15;
+inline constexpr int16_t kWorkstationLength = 9;
+
 class ProcedureCall {
  public:
   // `procedure` is "LIBRARY!NAME". The descriptors come from the memory service when the call
@@ -19,8 +25,7 @@ class ProcedureCall {
   explicit ProcedureCall(std::string procedure) : name_(std::move(procedure)) { out(returnCode_); }
 
   // The variables, in order. A text is a CHAR of `length` bytes at `data`; output variable 0 is
-  // the return code, which the
-  // call has from the start. A call runs once.
+  // the return code, which the call has from the start. A call runs once.
   void in(int32_t& value) { inputs_.push_back({SqlType::Integer, sizeof value, &value}); }
   void in(uint16_t& value) { inputs_.push_back({SqlType::Smallint, sizeof value, &value}); }
   void in(char* text, int16_t length) { inputs_.push_back({SqlType::Char, length, text}); }

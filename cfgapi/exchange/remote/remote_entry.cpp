@@ -18,9 +18,8 @@ constexpr int kFirstVersionOfText = 7;
 
 // The outcomes of a verification, which the caller shows texts of its own for.
 constexpr int kVerificationOutcomes[] = {
-    Result::ServerNetbiosProblem,       Result::ServerIpxspxProblem,
-    Result::ServerIpxspxAddressProblem, Result::ServerTcpipProblem,
-    Result::ServerTcpipPortProblem,     Result::ServerAppcSecondOutcome,
+    Result::ServerNetbiosProblem,  Result::ServerIpxspxProblem,  Result::ServerTcpipEntryExists,
+    Result::ServerTcpipPortInUse,  Result::ServerTcpipNameInUse, Result::ServerAppcSecondOutcome,
     Result::ServerAppcFirstOutcome};
 
 // The attach that every request but codes 24, 0 and -1 begins with.

@@ -14,7 +14,6 @@ using namespace vyr;
 
 namespace {
 
-constexpr int16_t kInstanceLength = 9;
 constexpr size_t kPieceSize = 32767;
 // A descriptor counts its variables in 16 bits, the instance's among them.
 constexpr size_t kMostPieces = 32766;

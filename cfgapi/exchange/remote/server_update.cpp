@@ -10,9 +10,6 @@ using namespace vyr;
 
 namespace {
 
-constexpr int16_t kInstanceLength = 9;
-constexpr int16_t kServiceLength = 15;
-constexpr int16_t kWorkstationLength = 9;
 // The platforms whose servers verify APPC values.
 constexpr int kAppcVerifyingPlatforms[] = {1, 5};
 
@@ -58,13 +55,15 @@ int addValues(ProcedureCall& call, cfgsUpdServerValues& r, Purpose purpose, Oper
   }
 }
 
-// The verification outcome of the values, or a failed call.
-int verify(cfgsUpdServerValues& r, int32_t& protocol, sqlca* ca, Operation& op) {
+// Has the server verify the values. 0 with the verification's `outcome`, or a failed call.
+int verify(cfgsUpdServerValues& r, int32_t& protocol, int& outcome, sqlca* ca, Operation& op) {
   ProcedureCall call("vyrsfadr!cfgsVerifyProtocolValues");
   call.in(protocol);
   call.in(r.instanceName, kInstanceLength);
   if (const int rc = addValues(call, r, Purpose::Verify, op)) return rc;
-  return procedureResult(call, op, ca);
+  if (const int rc = call.run(op, ca)) return rc;
+  outcome = call.returnCode();
+  return Result::Ok;
 }
 
 // A server takes no variable at all for an update of protocol None.
@@ -111,7 +110,9 @@ int cfgsUpdServerVerify(cfgsIntCB* cb, cfgsUpdServerValues* request, sqlca* ca) 
       }
       if (fieldText(r.appc.tpName).empty()) return op.fail(Result::TpNameEmpty);
     }
-    if (const int outcome = verify(r, protocol, ca, op)) return op.passOn(outcome);
+    int outcome = Result::Ok;
+    if (const int rc = verify(r, protocol, outcome, ca, op)) return op.passOn(rc);
+    if (outcome != Result::Ok) return op.passOn(outcome);
   }
   return op.passOn(cfgsUpdServerApply(cb, request, ca));
 }
@@ -124,12 +125,7 @@ int cfgsUpdServerApply(cfgsIntCB* cb, cfgsUpdServerValues* request, sqlca* ca) {
   auto protocol = static_cast<int32_t>(r.protocol);
   int outcome = Result::Ok;
   if (r.protocol == ServerProtocol::Appc) {
-    ProcedureCall call("vyrsfadr!cfgsVerifyProtocolValues");
-    call.in(protocol);
-    call.in(r.instanceName, kInstanceLength);
-    call.in(r.appc.tpName, sizeof r.appc.tpName);
-    if (const int rc = call.run(op, ca)) return op.passOn(rc);
-    outcome = call.returnCode();
+    if (const int rc = verify(r, protocol, outcome, ca, op)) return op.passOn(rc);
   }
   if (const int rc = updateInstance(r, protocol, ca, op)) return op.passOn(rc);
   const bool appcStack =

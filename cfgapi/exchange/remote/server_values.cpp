@@ -14,9 +14,6 @@ using namespace vyr;
 
 namespace {
 
-constexpr int16_t kInstanceLength = 9;
-constexpr int16_t kServiceLength = 15;
-constexpr int16_t kWorkstationLength = 9;
 constexpr int16_t kPortTextLength = 7;
 constexpr int16_t kAdapterTextLength = 5;
 

@@ -13,7 +13,6 @@ using namespace vyr;
 
 namespace {
 
-constexpr int16_t kInstanceLength = 9;
 constexpr int16_t kLogPathLength = 227;
 
 template <typename Add>

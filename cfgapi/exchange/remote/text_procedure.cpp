@@ -10,7 +10,6 @@
 namespace vyr {
 namespace {
 
-constexpr int16_t kInstanceLength = 9;
 constexpr unsigned long kTestConnectionsCode = 84;
 
 bool hasAnswer(unsigned long code) {

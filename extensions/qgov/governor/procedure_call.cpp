@@ -1,7 +1,7 @@
 #include "extensions/qgov/governor/procedure_call.h"
 
 #include "common/trace.h"
-#include "extensions/qgov/trace_ids.h"
+#include "extensions/qgov/trace_points.h"
 
 namespace vyr::qgov {
 namespace {
@@ -111,7 +111,7 @@ SQLRETURN ProcedureCall::fetch() { return traced(SQLFetch(statement_)); }
 
 SQLRETURN ProcedureCall::traced(SQLRETURN result) {
   if (!tracedResult(result)) return result;
-  const TraceScope trace(kTraceComponent, TraceFunction::ProcedureCall);
+  const TraceScope trace(kQgovComponent, QgovFunction::ProcedureCall);
   for (SQLSMALLINT record = 1;; ++record) {
     SQLCHAR state[6] = {};
     SQLINTEGER native = 0;

@@ -6,14 +6,14 @@
 #include "common/text.h"
 #include "common/trace.h"
 #include "extensions/qgov/governor/records.h"
-#include "extensions/qgov/trace_ids.h"
+#include "extensions/qgov/trace_points.h"
 #include "platform/libvyr.h"
 #include "platform/sqlcode.h"
 
 namespace vyr::qgov {
 
 void setCommunicationErrorCode(sqlca& ca, const char* step, int errorNumber) {
-  const TraceScope trace(kTraceComponent, TraceFunction::CommunicationError);
+  const TraceScope trace(kQgovComponent, QgovFunction::CommunicationError);
   trace.logFailure(1, step, errorNumber);
   const char s = kTokenSeparator;
   const std::string tokens =

@@ -18,7 +18,7 @@
 #include "extensions/qgov/link/command_loop.h"
 #include "extensions/qgov/link/communication_error.h"
 #include "extensions/qgov/link/peer.h"
-#include "extensions/qgov/trace_ids.h"
+#include "extensions/qgov/trace_points.h"
 #include "platform/libvyr.h"
 #include "platform/sqlcode.h"
 
@@ -54,7 +54,7 @@ bool listenOnLoopback(QLParms& parms, ThreadContext& context, int& port) {
 }
 
 bool startChild(QLParms& parms, int port) {
-  const TraceScope trace(kTraceComponent, TraceFunction::GuiLink);
+  const TraceScope trace(kQgovComponent, QgovFunction::GuiLink);
   char installPath[kInstallPathSize] = {};
   if (const int rc = sqloipth(installPath); rc != 0) {
     trace.logFailure(1, "sqloipth failed. RC:", rc);

@@ -49,6 +49,7 @@ class VYRInstaller : public VYRIControl {
   void verifyNewInstance();
   void verifyFencedUser();
   void verifyFeatures();
+  void takeFeature(int verified, int feature);
   void verifyGovernor();
   void verifySingleGovernor(const GovernorValues& values);
   void verifyPartitionedGovernor(const GovernorValues& values);

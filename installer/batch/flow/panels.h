@@ -10,7 +10,7 @@ inline constexpr TypePanelID AgentDaemonService = panelId(896), AgentDaemonPort 
                              AgentLoggerService = panelId(900), AgentLoggerPort = panelId(902),
                              AdminServerChosen = panelId(925), DataLinkChosen = panelId(931),
                              // The instance owner's account.
-    OwnerUser = panelId(937), OwnerUid = panelId(939), OwnerUidBySystem = panelId(941),
+    OwnerUser = TypePanelID::OwnerName, OwnerUid = panelId(939), OwnerUidBySystem = panelId(941),
                              OwnerGroup = panelId(943), OwnerGid = panelId(945),
                              OwnerGidBySystem = panelId(947), OwnerHome = panelId(949),
                              OwnerPassword = panelId(951), ExistingInstance = panelId(965),
@@ -28,9 +28,7 @@ inline constexpr TypePanelID AgentDaemonService = panelId(896), AgentDaemonPort 
     DataLinkUser = panelId(1027), DataLinkUid = panelId(1029), DataLinkUidBySystem = panelId(1031),
                              DataLinkGroup = panelId(1033), DataLinkGid = panelId(1035),
                              DataLinkGidBySystem = panelId(1037), DataLinkHome = panelId(1039),
-                             DataLinkPassword = panelId(1041),
-                             // Authentication radios, in the order of their values.
-    AuthenticationServer = panelId(1055), InstanceUsesTcp = panelId(1071),
+                             DataLinkPassword = panelId(1041), InstanceUsesTcp = panelId(1071),
                              InstanceUsesIpx = panelId(1075), AdminUsesIpx = panelId(1093),
                              DataLinkUsesTcp = panelId(1103),
                              DataLinkBackupDirectory = panelId(1107),

@@ -138,46 +138,47 @@ void VYRInstaller::verifyFencedUser() {
   }
 }
 
+// A feature whose values passed becomes one of the instance's types.
+void VYRInstaller::takeFeature(int verified, int feature) {
+  if (verified) {
+    Instance.SetType(feature);
+  } else {
+    fail("", Instance.GetVerifyMessage());
+  }
+}
+
 void VYRInstaller::verifyFeatures() {
-  auto missing = [&](TypePackageCode package) { missingPackage(package); };
-  auto feature = [&](int result, int bit) {
-    if (result) {
-      Instance.SetType(bit);
-    } else {
-      fail("", Instance.GetVerifyMessage());
-    }
-  };
   if (const std::string name = GetValue(ControlDatabase); !name.empty()) {
     if (product.IsSelectedPackage(Package::ControlDatabase)) {
-      feature(Instance.VerifyCDBSetup(name), Feature::ControlDatabase);
+      takeFeature(Instance.VerifyCDBSetup(name), Feature::ControlDatabase);
     } else {
-      missing(Package::ControlDatabase);
+      missingPackage(Package::ControlDatabase);
     }
   }
   if (const std::string codePage = GetValue(AgentCodePage); !codePage.empty()) {
     if (product.IsSelectedPackage(Package::WarehouseAgent) ||
         product.IsSelectedPackage(Package::Transforms)) {
-      feature(Instance.VerifyDWASetup(codePage), Feature::WarehouseAgent);
+      takeFeature(Instance.VerifyDWASetup(codePage), Feature::WarehouseAgent);
     } else {
-      missing(Package::WarehouseAgent);
+      missingPackage(Package::WarehouseAgent);
     }
   }
   const std::string host = GetValue(TargetHost), node = GetValue(TargetNode),
                     service = GetValue(TargetService), database = GetValue(TargetDatabase);
   if (!host.empty() || !node.empty() || !service.empty() || !database.empty())
-    feature(Instance.VerifyTDBSetup(host, node, service, database), Feature::TargetDatabase);
+    takeFeature(Instance.VerifyTDBSetup(host, node, service, database), Feature::TargetDatabase);
   if (IsSelected(OracleSetup)) {
     if (product.IsSelectedProduct(Product::OracleLink)) {
-      feature(Instance.VerifyFEDOSetup(GetValue(OracleHome)), Feature::Oracle);
+      takeFeature(Instance.VerifyFEDOSetup(GetValue(OracleHome)), Feature::Oracle);
     } else {
-      missing(Package::Oracle);
+      missingPackage(Package::Oracle);
     }
   }
   if (IsSelected(OlapSetup)) {
     if (product.IsSelectedProduct(Product::Olap)) {
       Instance.SetType(Feature::Olap);
     } else {
-      missing(Package::Olap);
+      missingPackage(Package::Olap);
     }
   }
 }

@@ -114,9 +114,7 @@ std::vector<PackageSpec> buildPackages() {
     texts.push_back({std::string(html ? "P_DOC_HT_" : "P_DOC_WH_") + upper,
                      std::string(html ? "ht" : "wh") + language});
     packages.push_back(
-        {93 + k, texts.back().label.c_str(), texts.back().stem.c_str(),
-         html ? kFirstHtmlPanel + 2 * k : kFirstWarehousePanel + 2 * (k - kHtmlLanguageCount),
-         192 + k});
+        {93 + k, texts.back().label.c_str(), texts.back().stem.c_str(), documentPanel(k), 192 + k});
   }
   return packages;
 }

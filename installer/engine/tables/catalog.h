@@ -97,6 +97,12 @@ constexpr int kHtmlLanguageCount = 22;
 constexpr int kWarehouseLanguageCount = static_cast<int>(DocumentLanguage::Sv) + 1;
 constexpr int kDocumentCount = kHtmlLanguageCount + kWarehouseLanguageCount;
 
+// The control of the k-th document: the HTML documents, then the warehouse's.
+constexpr int documentPanel(int k) {
+  return k < kHtmlLanguageCount ? kFirstHtmlPanel + 2 * k
+                                : kFirstWarehousePanel + 2 * (k - kHtmlLanguageCount);
+}
+
 constexpr int messagePanel(MessageLanguage language) {
   return kFirstMessagePanel + 2 * static_cast<int>(language);
 }

@@ -236,9 +236,7 @@ const char* packageTaskLabel(int task) {
   return nullptr;
 }
 
-PlanBuilder buildPlan() {
-  PlanBuilder plan;
-  plan.task(0, Severity::Ignore, nullptr, 0, G::None);
+void addPackageTasks(PlanBuilder& plan) {
   for (const auto& [first, last] : kPackageTaskRanges) {
     for (int id = first; id <= last; ++id) {
       plan.task(id, Severity::Critical, packageTaskLabel(id), packageTaskReference(id),
@@ -250,31 +248,45 @@ PlanBuilder buildPlan() {
       plan.map(id, Status::ToCleanUp, Execution::Wait, command(C::PackageRemove));
     }
   }
+}
+
+void addDocumentTasks(PlanBuilder& plan) {
   for (int k = 0; k < kDocumentCount; ++k) {
     const int id = toInt(TypeTaskID::FirstHtmlDoc) + k;
-    const int panel = k < kHtmlLanguageCount ? kFirstHtmlPanel + 2 * k
-                                             : kFirstWarehousePanel + 2 * (k - kHtmlLanguageCount);
-    plan.task(id, Severity::Ignore, kDocumentLabels[k], panel, G::Documentation);
+    plan.task(id, Severity::Ignore, kDocumentLabels[k], documentPanel(k), G::Documentation);
     plan.map(id, Status::ToAdd, Execution::NoWait, command(C::HtmlInstall));
     plan.map(id, Status::ToRemove, Execution::NoWait, command(C::HtmlRemove));
     plan.map(id, Status::ToCleanUp, Execution::Wait, command(C::HtmlRemove));
   }
-  plan.task(1060, Severity::Critical, "L_SUMMARY_LN", kSystemLinksPanel, G::Packages);
-  plan.map(1060, Status::ToAdd, Execution::NoWait, command(C::Links));
-  plan.map(1060, Status::ToRemove, Execution::NoWait, command(C::LinksRemove));
-  plan.map(1060, Status::ToCleanUp, Execution::Wait, command(C::LinksRemove));
-  plan.map(1060, Status::Query, Execution::Wait, command(C::LibraryLink));
-  plan.task(1061, Severity::Ignore, nullptr, 0, G::Packages, 1);
-  plan.map(1061, Status::ToAdd, Execution::Wait, command(C::PrintNotice));
+}
 
+// The system links, which follow the client package, and the notice to print.
+void addLinkTasks(PlanBuilder& plan) {
+  const int links = toInt(TypeTaskID::SystemLinks);
+  plan.task(links, Severity::Critical, "L_SUMMARY_LN", kSystemLinksPanel, G::Packages);
+  plan.map(links, Status::ToAdd, Execution::NoWait, command(C::Links));
+  plan.map(links, Status::ToRemove, Execution::NoWait, command(C::LinksRemove));
+  plan.map(links, Status::ToCleanUp, Execution::Wait, command(C::LinksRemove));
+  plan.map(links, Status::Query, Execution::Wait, command(C::LibraryLink));
+  const int notice = toInt(TypeTaskID::PrintNotice);
+  plan.task(notice, Severity::Ignore, nullptr, 0, G::Packages, 1);
+  plan.map(notice, Status::ToAdd, Execution::Wait, command(C::PrintNotice));
+}
+
+PlanBuilder buildPlan() {
+  PlanBuilder plan;
+  plan.task(0, Severity::Ignore, nullptr, 0, G::None);
+  addPackageTasks(plan);
+  addDocumentTasks(plan);
+  addLinkTasks(plan);
   plan.configurations(kFirstConfigurationTasks);
-  plan.parameters(instanceParameters(), 2000, G::Instance);
+  plan.parameters(instanceParameters(), toInt(TypeTaskID::FirstInstanceParameter), G::Instance);
   plan.configurations(kInstanceFeatureTasks);
-  plan.parameters(adminParameters(), 2118, G::AdminServer);
+  plan.parameters(adminParameters(), toInt(TypeTaskID::FirstAdminParameter), G::AdminServer);
   plan.configurations(kAdminStartTask);
-  plan.parameters(dataLinkParameters(), 2135, G::DataLink);
+  plan.parameters(dataLinkParameters(), toInt(TypeTaskID::FirstDataLinkParameter), G::DataLink);
   plan.configurations(kDataLinkTasks);
-  plan.parameters(globalParameters(), 2233, G::GlobalRegistry);
+  plan.parameters(globalParameters(), toInt(TypeTaskID::FirstGlobalParameter), G::GlobalRegistry);
   plan.mappings.push_back({0, Status::Initial, 0, C::True, kNoMeta});
   plan.tasks.push_back({0, 0, nullptr, 0, nullptr, 0, 0, G::None});
   return plan;

@@ -1,7 +1,10 @@
 // The panels that menuset's flow reaches by name: its windows, and the controls whose values,
-// states and places its handlers read or change. The other controls are known only to the
-// declarations of their windows.
+// states and places its handlers read or change, as numbers to count from. Those that the engine
+// names too take the engine's value; the other controls are known only to the declarations of
+// their windows.
 #pragma once
+
+#include "installer/engine/ids.h"
 
 namespace vyr::Panel {
 
@@ -13,11 +16,11 @@ enum : int {
   CreateButton = 7,
   // The media directory.
   MediaWindow = 9,
-  MediaDirectory = 10,
+  MediaDirectory = toInt(TypePanelID::MediaDirectory),
   // The product window: its text, the client's row and the rows after the products.
-  ProductWindow = 15,
+  ProductWindow = toInt(TypePanelID::ProductWindow),
   ProductsText = 86,
-  ClientBox = 16,
+  ClientBox = toInt(TypePanelID::ClientBox),
   ClientLabel = 17,
   ClientCustomize = 18,
   PersonalBox = 19,
@@ -38,7 +41,7 @@ enum : int {
   GovernorClientBox = 55,
   GovernorClientLabel = 56,
   GovernorAgentBox = 57,
-  GovernorServerBox = 59,
+  GovernorServerBox = toInt(TypePanelID::GovernorServerBox),
   GovernorServerLabel = 60,
   SpatialClientBox = 61,
   SpatialServerBox = 64,
@@ -46,10 +49,10 @@ enum : int {
   DevelopmentKitBox = 70,
   WarehouseAgentBox = 73,
   OthersText = 76,
-  MessagesBox = 77,
+  MessagesBox = toInt(TypePanelID::MessagesBox),
   MessagesText = 78,
   MessagesCustomize = 79,
-  DocumentationBox = 80,
+  DocumentationBox = toInt(TypePanelID::DocumentationBox),
   DocumentationText = 81,
   DocumentationCustomize = 82,
   ProductsOkButton = 83,
@@ -62,13 +65,13 @@ enum : int {
   // Packages that the product window's rules and the set-up window ask about.
   ControlServerComponent = 281,
   GatewayComponent = 210,
-  ServerRuntime = 256,
+  ServerRuntime = toInt(TypePanelID::ServerRuntime),
   CopyServices = 261,
   SampleFiles = 269,
   AdminServerPackage = 271,
   MessagesWindow = 732,
   DocumentationWindow = 810,
-  EnglishDocumentation = 811,
+  EnglishDocumentation = toInt(TypePanelID::EnglishHtml),
   // The warehouse agent's ports.
   AgentPortsWindow = 895,
   AgentDaemonName = 896,
@@ -76,15 +79,15 @@ enum : int {
   LoggerName = 900,
   LoggerPort = 902,
   // The set-up window: a heading, then three rings of radio buttons, each with its title.
-  SetupWindow = 910,
+  SetupWindow = toInt(TypePanelID::SetupWindow),
   SetupOkButton = 911,
   SetupHelpButton = 913,
   SetupHeading = 914,
   InstanceTitle = 915,
-  CreateRadio = 916,
+  CreateRadio = toInt(TypePanelID::CreateInstanceRadio),
   CreateLabel = 917,
   OwnerCustomize = 918,
-  UseRadio = 919,
+  UseRadio = toInt(TypePanelID::UseInstanceRadio),
   UseLabel = 920,
   ExistingCustomize = 921,
   NoInstanceRadio = 922,
@@ -103,7 +106,7 @@ enum : int {
   NoDataLinkLabel = 935,
   // The account windows, and the first of the nine fields of each.
   OwnerWindow = 936,
-  OwnerFields = 937,
+  OwnerFields = toInt(TypePanelID::OwnerName),
   OwnerProperties = 956,
   ExistingWindow = 964,
   ExistingName = 965,
@@ -117,21 +120,21 @@ enum : int {
   DataLinkProperties = 1046,
   // The instance's protocol window.
   InstanceProtocolWindow = 1054,
-  ServerAuthentication = 1055,
-  ClientAuthentication = 1057,
-  DcsAuthentication = 1059,
-  DceAuthentication = 1061,
-  ServerEncryptAuthentication = 1063,
-  DcsEncryptAuthentication = 1065,
-  DceServerEncryptAuthentication = 1067,
+  ServerAuthentication = toInt(TypePanelID::ServerAuthentication),
+  ClientAuthentication = toInt(TypePanelID::ClientAuthentication),
+  DcsAuthentication = toInt(TypePanelID::DcsAuthentication),
+  DceAuthentication = toInt(TypePanelID::DceAuthentication),
+  ServerEncryptAuthentication = toInt(TypePanelID::ServerEncryptAuthentication),
+  DcsEncryptAuthentication = toInt(TypePanelID::DcsEncryptAuthentication),
+  DceServerEncryptAuthentication = toInt(TypePanelID::DceServerEncryptAuthentication),
   InstanceTcpBox = 1071,
   InstanceTcpProperties = 1073,
   InstanceTcpFound = 1074,
   InstanceIpxBox = 1075,
   InstanceIpxProperties = 1077,
   InstanceIpxFound = 1078,
-  AutoStartBox = 1079,
-  SampleBox = 1081,
+  AutoStartBox = toInt(TypePanelID::AutoStart),
+  SampleBox = toInt(TypePanelID::SampleDatabase),
   // The administration server's and the data-links instance's protocol windows.
   AdminProtocolWindow = 1088,
   AdminTcpBox = 1089,
@@ -213,7 +216,7 @@ enum : int {
   GovernorContainer = 1365,
   ReuseWindow = 1371,
   // The message windows.
-  HelpWindow = 1666,
+  HelpWindow = toInt(TypePanelID::HelpWindow),
   HelpText = 1667,
   HelpOk = 1668,
   HelpOnHelpButton = 1669,
@@ -236,11 +239,11 @@ enum : int {
   WaitWindow = 1687,
   WaitText = 1688,
   // The summary, the status report and the log.
-  SummaryWindow = 1689,
+  SummaryWindow = toInt(TypePanelID::SummaryWindow),
   SummaryText = 1691,
   StatusWindow = 1692,
   StatusText = 1694,
-  LogWindow = 1696,
+  LogWindow = toInt(TypePanelID::LogWindow),
   LogText = 1698,
 };
 

@@ -90,6 +90,8 @@ class Form {
             narrow ? kNarrowInput : std::min(kInputWidth, width - labelColumn_ - kLeftColumn));
       } else {
         set(control.id, kLeftColumn, row);
+        // A window's opening text stands apart from the fields it introduces.
+        if (row == kFirstRow && i + 1 < controls.size() && isInput(controls[i + 1].style)) ++row;
       }
       ++row;
     }

@@ -17,25 +17,26 @@ namespace vyr {
 
 class VYRIScreen : public VYRIDefinition {
  public:
-  // Screen codes that the key mapping yields and HandleEvent acts on itself.
+  // Screen codes that the key mapping yields and HandleEvent acts on itself; the engine names
+  // those that its bindings give.
   enum : TypeMessageCode {
     NoKey = 0,
     Ignored1 = 21,
     Ignored2 = 22,
-    LineUp = 23,
-    LineDown = 24,
-    Top = 25,
-    Bottom = 26,
-    PageUp = 27,
-    PageDown = 28,
-    ToggleCheck = 31,
-    ChooseRadio = 32,
-    FocusPrevious = 41,
-    FocusNext = 42,
+    LineUp = Screen::LineUp,
+    LineDown = Screen::LineDown,
+    Top = Screen::Top,
+    Bottom = Screen::Bottom,
+    PageUp = Screen::PageUp,
+    PageDown = Screen::PageDown,
+    ToggleCheck = Screen::ToggleCheck,
+    ChooseRadio = Screen::ChooseRadio,
+    FocusPrevious = Screen::FocusPrevious,
+    FocusNext = Screen::FocusNext,
     Ignored3 = 51,
-    DeleteForward = 52,
-    DeleteBack = 53,
-    TypeCharacter = 54,
+    DeleteForward = Screen::DeleteForward,
+    DeleteBack = Screen::DeleteBack,
+    TypeCharacter = Screen::TypeCharacter,
   };
   static constexpr int kMinLines = 24;
   static constexpr int kMinColumns = 80;

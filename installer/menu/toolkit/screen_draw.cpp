@@ -312,6 +312,13 @@ void VYRIScreen::print(std::string_view text) {
         put(word);
         break;
       }
+      // A word that fills the row leaves its blank behind, rather than start the next row with it.
+      if (fits + 1 == word.size() && word.back() == ' ') {
+        put(word.substr(0, fits));
+        ++row;
+        column = left;
+        break;
+      }
       if (fits == 0 && column == left) fits = characterBytes(word);  // never loop on a glyph
       put(word.substr(0, fits));
       word.remove_prefix(fits);

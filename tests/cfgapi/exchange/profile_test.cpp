@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/file.h"
 #include "tests/cfgapi/core/handle.h"
@@ -332,6 +334,141 @@ TEST(Discovery, AThirdMachineFindsTheFirstBySearchAndByName) {
 
   byName.names = nullptr;
   EXPECT_EQ(handle.request(CFG_REQ_DIRECTED_DISCOVER, &byName), Result::NoSystemAnswered);
+}
+
+// One node group written on its own: the keys of its protocol, or its refusal.
+TEST(Profile, ANodeGroupHoldsTheKeysOfItsProtocol) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  const auto write = [&](unsigned char protocol, void* record, sqlca* ca) {
+    cfgNode node;
+    node.set("N1", "", protocol, 0, 1, 0, 21, record);
+    const std::string path = files.path("n.prf");
+    sqlo_file file = -1;
+    EXPECT_GE(
+        sqloopenp(path.c_str(),
+                  OpenOption::Create | OpenOption::Read | OpenOption::Write | OpenOption::Truncate,
+                  0640, &file),
+        0);
+    std::vector<char> buffer(4096);
+    const int rc = cfgWriteNodeEntry(handle.cb, file, &node, CFG_NODE, buffer.data(), ca);
+    sqloclose(file);
+    return std::make_pair(rc, readFile(path).value_or(""));
+  };
+  sqlca ca{};
+  EXPECT_EQ(write(255, nullptr, &ca).second, "[NODE>N1]\r\nProtocol=Unknown\r\n\r\n");
+
+  auto* netbios = new cfgNETBIOS;
+  netbios->set(0, "FARNB");
+  EXPECT_EQ(write(Protocol::Netbios, netbios, &ca).second,
+            "[NODE>N1]\r\nServerType=VYR_UNIXC\r\nProtocol=NETBIOS\r\nNname=FARNB\r\n"
+            "Adapter=0\r\n\r\n");
+
+  auto* tcpip = new cfgTCPIP;
+  tcpip->set("far", "50001");
+  EXPECT_THAT(write(Protocol::Tcpip, tcpip, &ca).second,
+              HasSubstr("Hostname=far\r\nPortnumber=50001\r\nSecurity=0\r\n\r\n"));
+
+  const auto [rc, text] = write(Protocol::Appn, nullptr, &ca);
+  EXPECT_EQ(rc, Result::Internal);
+  EXPECT_EQ(std::string(ca.sqlerrp, 8), "cfgwnent");
+  EXPECT_EQ(std::string(ca.sqlerrmc, 2), "49");
+}
+
+// What the instance group says of the protocols that the instance listens on.
+TEST(Profile, TheInstanceGroupSaysHowTheInstanceIsReached) {
+  const struct {
+    const char* comm;
+    const char* service;
+    std::vector<std::string> has;
+    std::vector<std::string> lacks;
+  } cases[] = {
+      {"", "", {"VYRCOMM=\r\n\r\n"}, {"Hostname="}},
+      {"appc,TCPIP",
+       "446",
+       {"Hostname=", "IpAddress=", "Portnumber=446\r\nVYRCOMM=tcpip,appc\r\n\r\n"},
+       {"ServiceName="}},
+      {"tcpip",
+       "nosuchsvc",
+       {"IpAddress=", "VYRCOMM=tcpip\r\n\r\n"},
+       {"ServiceName=", "Portnumber="}},
+  };
+  for (const auto& [comm, service, has, lacks] : cases) {
+    const ScratchMachine machine;
+    const TemporaryDirectory files;
+    if (comm[0]) setRegistry("inst1", "VYRCOMM", comm);
+    std::string value = service;
+    const sqlfupd entry{ConfigToken::svcename, value.data()};
+    sqlca ca{};
+    sqlfusys(1, &entry, &ca);
+    ASSERT_EQ(ca.sqlcode, 0);
+    Handle handle;
+    ASSERT_EQ(handle.opened, 0) << handle.text();
+    cfgExportData request{};
+    copyField(request.path, files.path("i.prf"));
+    request.exportType = CFG_EXPORT_CUSTOM;
+    request.exportInstance = 1;
+    ASSERT_EQ(handle.request(CFG_REQ_EXPORT, &request), 0) << handle.text();
+    const std::string text = readFile(files.path("i.prf")).value_or("");
+    const std::string group = text.substr(text.find("[INST>inst1]"));
+    for (const std::string& line : has) EXPECT_THAT(group, HasSubstr(line)) << comm;
+    for (const std::string& line : lacks) EXPECT_THAT(group, Not(HasSubstr(line))) << comm;
+  }
+}
+
+std::string registryValue(const char* name) {
+  char value[64] = {};
+  const int rc =
+      sqloLookupVariableEx(name, value, sizeof value, nullptr, kAnyPartition, kAllRegistryLevels);
+  return rc == 0 ? value : "";
+}
+
+// What the import takes from a file: that very file, whatever its name holds; its registry groups
+// only beside a configuration group; and every key of a group, however long its list.
+TEST(Profile, TheImportTakesTheWholeOfTheFileItNames) {
+  const ScratchMachine machine;
+  const TemporaryDirectory files;
+  const std::string head =
+      "[FILE_DESCRIPTION]\r\nFILE_CONTENT=Vyr CFA Exported Data Sources\r\n"
+      "FILE_TYPE=GeneralServer\r\nFILE_FORMAT_VERSION=2.0\r\nVYRSYSTEM=other\r\n"
+      "Instance=inst9\r\n\r\n";
+  const std::string inst =
+      "[INST>inst9]\r\ninstance_name=inst9\r\nNodeType=1\r\nServerType=VYR_UNIX\r\n\r\n";
+  std::string manyKeys;
+  for (int i = 0; i < 400; ++i) manyKeys += "Unknown_key_number_" + std::to_string(i) + "=1\r\n";
+
+  const CommandResult alone =
+      run({"vyrcfimp",
+           files.write("alone.prf", head + "[REGISTRY_GLOBAL]\r\nVYRDBDFT=ALONE\r\n\r\n" + inst)});
+  EXPECT_EQ(alone.status, 0) << alone;
+  EXPECT_EQ(registryValue("VYRDBDFT"), "");
+
+  files.write("my", head);  // What the name's first word alone would name.
+  const std::string odd = files.write(
+      "my profile*.prf", head + "[REGISTRY_GLOBAL]\r\n" + manyKeys + "VYRDBDFT=LAST\r\n\r\n" +
+                             "[DBM_CONFIG]\r\n" + manyKeys + "Numdb=21\r\n\r\n" + inst);
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0) << handle.text();
+  cfgImportAllData import{};
+  copyField(import.path, odd);
+  ASSERT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), 0) << handle.text();
+  EXPECT_EQ(registryValue("VYRDBDFT"), "LAST");
+  uint16_t numdb = 0;
+  const sqlfupd entry{ConfigToken::numdb, &numdb};
+  sqlca ca{};
+  sqlfxsys(1, &entry, &ca);
+  EXPECT_EQ(numdb, 21);
+
+  // An instance made after the handle was opened is not among the handle's instances: nothing
+  // can be catalogued in it, and the import says so.
+  const CommandResult created = run({"vyricrt", "inst3"});
+  ASSERT_EQ(created.status, 0) << created;
+  machine.select("inst3");
+  EXPECT_EQ(handle.request(CFG_REQ_IMPORT_ALL, &import), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("15"));
+  machine.select();
 }
 
 }  // namespace

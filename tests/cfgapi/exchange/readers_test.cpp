@@ -174,5 +174,90 @@ TEST_F(Readers, HostDataSourcesGatherUnderTheirPlatform) {
             Result::BadProfile);
 }
 
+// The SNA connections of host data sources: by a gateway's symbolic destination, or directly
+// through the product's own stack with the partner named in both partner places.
+TEST_F(Readers, HostDataSourcesReachedOverSna) {
+  const auto source = [](const char* name, const char* connection, const char* product,
+                         const char* extra) {
+    return std::string("[") + name + "]\r\nServerType=VYR_HOSTB\r\nAlias=" + name +
+           "\r\nConnectionType=" + connection + "\r\nCommProduct=" + product +
+           "\r\nTargetDatabaseOrLocationName=LOC\r\nLocalCP_NetID=HOMENET\r\nLocalCP_Name="
+           "HOMECP\r\n"
+           "LocalLU_Name=HOMELU\r\nLocalLU_Name_UseAsDefault=Yes\r\n" +
+           extra + "\r\n";
+  };
+  const std::string partner =
+      "PartnerLU_NetID=FARNET\r\nPartnerLU_Name=FARLU\r\nSessionMode=M1\r\nTPName=TP1\r\n"
+      "TPName_Hex=No\r\n";
+  ASSERT_EQ(
+      read(kHostHead +
+           source("GW1", "SNAGateway", "microsoft_sna_server", "SymDestName=GWDEST\r\n") +
+           source("RUM1", "direct", "Rumba",
+                  ("Protocol=SNA_Over_MPTN\r\nTCPIPServerName=mptn.far\r\n" + partner).c_str())),
+      0)
+      << handle.text();
+  cfgInstance* gateway = profile.firstWorkstation->getInstanceList()->getFirstInstance();
+  ASSERT_NE(gateway, nullptr);
+  cfgInstance* direct = gateway->next();
+  ASSERT_NE(direct, nullptr);
+  for (cfgInstance* source : {gateway, direct}) {
+    EXPECT_EQ(source->getProtocols(), 0x4u);
+    ASSERT_NE(source->getAPPC(), nullptr);
+    EXPECT_EQ(source->getAPPC()->getSecurity(), 2);
+    char cpNet[9] = {}, cp[9] = {}, luNet[9] = {}, lu[9] = {}, xb[9] = {}, xn[9] = {};
+    unsigned int defaultLu = 0, localFlag = 0;
+    source->getAPPC()->getLocal(cpNet, cp, luNet, lu, xb, xn, &defaultLu, &localFlag);
+    EXPECT_STREQ(luNet, "HOMENET");  // The control point's network names the LU's too.
+    EXPECT_STREQ(lu, "HOMELU");
+    EXPECT_EQ(defaultLu, 1u);
+  }
+  char symDest[9] = {};
+  gateway->getAPPC()->getSymDestName(symDest);
+  EXPECT_STREQ(symDest, "GWDEST");
+
+  char link = 0, address[13] = {}, e1[9] = {}, e2[9] = {}, cpNet[9] = {}, cp[9] = {}, luNet[9] = {},
+       lu[9] = {}, server[256] = {}, mode[9] = {}, limit[6] = {}, ru[6] = {}, tp[65] = {};
+  unsigned int hex = 1, quiet = 1;
+  direct->getAPPC()->getServer(&link, address, e1, e2, cpNet, cp, luNet, lu, server, mode, limit,
+                               ru, tp, &hex, &quiet);
+  EXPECT_EQ(link, 2);
+  EXPECT_STREQ(server, "mptn.far");
+  EXPECT_STREQ(cpNet, "FARNET");
+  EXPECT_STREQ(cp, "FARLU");
+  EXPECT_STREQ(luNet, "FARNET");
+  EXPECT_STREQ(lu, "FARLU");
+  EXPECT_STREQ(tp, "TP1");
+  EXPECT_EQ(hex, 0u);
+
+  // Words that name no connection the product knows.
+  for (const std::string& bad :
+       {source("B1", "DIRECT", "Microsoft_SNA_Server", "SymDestName=D\r\n"),
+        source("B2", "SNAGateway", "Rumba", "SymDestName=D\r\n"),
+        source("B3", "DIRECT", "Rumba", ("Protocol=Token_Ring\r\n" + partner).c_str()),
+        source("B4", "DIRECT", "Rumba", "Protocol=NativeSNA\r\nLinkAddress=4000\r\n"),
+        source("B5", "Modem", "Other_SNA_Gateway", "SymDestName=D\r\n")}) {
+    EXPECT_EQ(read(kHostHead + bad), Result::BadProfile) << bad;
+  }
+}
+
+// The node of a host database in a server profile reached over APPC: its protocol, platform and
+// security come from the database group.
+TEST_F(Readers, AServerHostDatabaseReachedOverAppc) {
+  ASSERT_EQ(read(kServerHead + kInstance +
+                 "[DB>srv1:APD]\r\nDBName=APD\r\nDir_entry_type=DCS\r\nNodeName=AP1\r\n"
+                 "TargetDatabase=LOC\r\nServerType=VYR_HOSTB\r\nSymDestName=SD1\r\n"
+                 "Security=1\r\nLU_Name=FARLU\r\n\r\n"),
+            0)
+      << handle.text();
+  ASSERT_NE(database("APD"), nullptr);
+  cfgNode* node = database("APD")->getNode();
+  ASSERT_NE(node, nullptr);
+  EXPECT_STREQ(node->getName(), "AP1");
+  EXPECT_EQ(node->getProtocol(), Protocol::Cpic);
+  EXPECT_EQ(node->getPlatform(), 9);
+  ASSERT_NE(node->getAPPC(), nullptr);
+  EXPECT_EQ(node->getAPPC()->getSecurity(), 1);
+}
+
 }  // namespace
 }  // namespace vyr::test

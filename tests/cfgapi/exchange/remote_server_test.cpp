@@ -146,8 +146,7 @@ TEST_F(RemoteServer, UpdatesTcpipValuesAfterVerifyingThem) {
   copyField(update.tcpip.hostName, "beta");
   copyField(update.tcpip.serviceName, "vyrbeta");
   update.tcpip.port = 50010;  // The name is taken by another port.
-  EXPECT_EQ(handle_.request(RemoteRequest::VerifyAndUpdate, &update),
-            Result::ServerTcpipPortProblem);
+  EXPECT_EQ(handle_.request(RemoteRequest::VerifyAndUpdate, &update), Result::ServerTcpipNameInUse);
   EXPECT_STREQ(handle_.message, "");
   EXPECT_EQ(betaParameter("svcename"), "vyrbeta");
 

@@ -245,7 +245,19 @@ TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
   const TypePanelID window = panelId(1673), text = panelId(1675);
   static const std::string shortText = "One line.\nAnd a second, longer line.";
   static const std::string longText(300, 'w');
-  for (const std::string* message : {&shortText, &longText}) {
+  // Runs of words that start at each offset of a row: one of them ends a word at the margin.
+  static const std::vector<std::string> wordTexts = [] {
+    std::vector<std::string> texts;
+    for (int offset = 0; offset < 6; ++offset) {
+      std::string text(offset + 1, 'x');
+      for (int k = 0; k < 50; ++k) text += " word";
+      texts.push_back(text);
+    }
+    return texts;
+  }();
+  std::vector<const std::string*> messages = {&shortText, &longText};
+  for (const std::string& text : wordTexts) messages.push_back(&text);
+  for (const std::string* message : messages) {
     tables.SetLabel(window, "L_NOTICE");
     tables.SetLabel(text, message->c_str());
     tables.SetXOffset(text, 0);
@@ -258,6 +270,12 @@ TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
     EXPECT_LT(box.right, COLS);
     EXPECT_LT(box.bottom, LINES);
     EXPECT_GE(tables.GetOWidth(text), message == &shortText ? 26 : 60);
+    // A wrapped row starts with a word, never with the blank before it.
+    for (int y = tables.GetIYTMargin(text); y <= tables.GetIYBMargin(text); ++y) {
+      const std::string shownRow = row(y).substr(tables.GetIXLMargin(text), tables.GetIWidth(text));
+      if (shownRow.find_first_not_of(' ') == std::string::npos) continue;
+      EXPECT_NE(shownRow[0], ' ') << "row " << y << "\n" << shown();
+    }
     drain();
   }
 }

@@ -1,13 +1,13 @@
-// Where the hook's trace points and diagnostic records come from.
+// The trace points of the query governor's hook, and where its diagnostic records come from.
 #pragma once
 
 #include <cstdint>
 
 namespace vyr::qgov {
 
-inline constexpr uint8_t kTraceComponent = 192;
+inline constexpr uint8_t kQgovComponent = 192;
 
-namespace TraceFunction {
+namespace QgovFunction {
 enum Value : uint16_t {
   RunQueryLatch = 1,
   ProcedureCall = 2,
@@ -15,6 +15,6 @@ enum Value : uint16_t {
   GuiLink = 4,
   CommunicationError = 5,
 };
-}  // namespace TraceFunction
+}  // namespace QgovFunction
 
 }  // namespace vyr::qgov
