@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "common/exit_status.h"
 #include "common/field.h"
 #include "common/file.h"
 #include "common/process.h"
@@ -26,6 +27,17 @@ TEST(Field, CutsAndLeavesNoOldBytes) {
   EXPECT_EQ(paddedText(field), "ab");
   padField(field, "abcdef");
   EXPECT_EQ(fieldText(field), "abcd");
+}
+
+// What a parent sees is the status's low eight bits: a failure must never look like 0 there.
+TEST(ExitStatus, AFailureNeverReadsAsSuccess) {
+  const std::pair<int, int> cases[] = {{0, 0}, {33, 33}, {-3000, -3000}, {-1024, 1}, {512, 1}};
+  for (const auto& [result, status] : cases) {
+    EXPECT_EQ(vyr::exitStatusOf(result), status) << result;
+    if (result != 0) {
+      EXPECT_NE(vyr::exitStatusOf(result) & 0xFF, 0) << result;
+    }
+  }
 }
 
 TEST(Text, SplitsAndParsesStrictly) {

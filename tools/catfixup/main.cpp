@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/exit_status.h"
 #include "common/field.h"
 #include "common/text.h"
 #include "platform/libvyr.h"
 #include "tools/catfixup/catfixup.h"
-#include "tools/common/exit_status.h"
 
 namespace {
 
@@ -68,5 +68,5 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  return vyr::tools::exitStatusOf(vyr::catfixup::run(prompt, vyr::catfixup::userid[0] != '\0'));
+  return vyr::exitStatusOf(vyr::catfixup::run(prompt, vyr::catfixup::userid[0] != '\0'));
 }

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "colregen_package.h"
+#include "common/exit_status.h"
 #include "platform/libvyr.h"
 #include "tools/colregen/colregen.h"
 #include "tools/common/embedded_sql.h"
-#include "tools/common/exit_status.h"
 
 namespace vyr::colregen {
 
@@ -67,5 +67,5 @@ int main(int argc, char** argv) {
   int result = process_input(argc, argv);
   if (result == 0) result = run();
   vyr::tools::runSql(package, CallType::Connect, ConnectForm::Reset, kConnectStatement);
-  return vyr::tools::exitStatusOf(result);
+  return vyr::exitStatusOf(result);
 }

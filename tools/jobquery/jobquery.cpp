@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/exit_status.h"
 #include "common/field.h"
 #include "platform/libvyr.h"
-#include "tools/common/exit_status.h"
 #include "tools/jobquery/ae_profile.h"
 
 using namespace vyr;
@@ -66,7 +66,7 @@ int main() {
   sqlca ca{};
   if (sqloinca(&ca) != 0) return kNoSqlca;
   if (sqleCommonInitializationForAPIs(&ca) != 0 || ca.sqlcode != 0) {
-    return tools::exitStatusOf(ca.sqlcode < 0 ? ca.sqlcode : kInitialisationFailed);
+    return exitStatusOf(ca.sqlcode < 0 ? ca.sqlcode : kInitialisationFailed);
   }
-  return tools::exitStatusOf(listScriptPathnames());
+  return exitStatusOf(listScriptPathnames());
 }

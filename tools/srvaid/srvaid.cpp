@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/exit_status.h"
 #include "platform/libvyr.h"
-#include "tools/common/exit_status.h"
 
 using namespace vyr::srvaid;
 
@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     result = Exit::InvalidCommand;
   }
   std::fflush(stdout);
-  return vyr::tools::exitStatusOf(result);
+  return vyr::exitStatusOf(result);
 }

@@ -1,7 +1,7 @@
-// What the tools share: how a result becomes an exit status.
+// How a program's result becomes its exit status.
 #pragma once
 
-namespace vyr::tools {
+namespace vyr {
 
 // The system keeps only the low eight bits of an exit status, so a failure such as -1024 or 512
 // would read as success. Such a failure ends with 1.
@@ -10,4 +10,4 @@ constexpr int exitStatusOf(int result) {
   return 1;
 }
 
-}  // namespace vyr::tools
+}  // namespace vyr
