@@ -174,6 +174,24 @@ TEST_F(Catfixup, AFailingCallFailsTheRunAndTheNextRunFinishesTheRepair) {
   }
 }
 
+// Each step ends its unit of work with a COMMIT, also when it finds nothing to repair: so a
+// failing call can strike the COMMIT of every step.
+TEST_F(Catfixup, EveryStepOfAnUpToDateCatalogCommits) {
+  ASSERT_EQ(catfixup({"-d", "OLD", "-n"}).status, 0);
+  for (int call = 1; call < 200; ++call) {
+    const CommandResult failing =
+        run({"catfixup", "-d", "OLD", "-n"}, "",
+            {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"),
+                             "VYR_FAILING_CALL=" + std::to_string(call),
+                             "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    if (failing.status == 0) break;
+  }
+  const std::string log = machine_.diagnosticLog();
+  for (const char* probe : {"probe 111\n", "probe 496\n", "probe 391\n"}) {
+    EXPECT_THAT(log, HasSubstr(probe + std::string("CATFIXUP: Fail to commit.")));
+  }
+}
+
 TEST_F(Catfixup, AShortageOfMemoryFailsTheRunAndSaysWhere) {
   bool versionTableSaid = false;
   bool descriptorSaid = false;
