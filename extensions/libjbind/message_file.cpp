@@ -38,8 +38,10 @@ enum Value : int32_t {
 constexpr char kSqljCatalog[] = "vyrsqj.mo";
 constexpr int kTextSize = 512;
 constexpr int kLineWidth = 60;
+// The file service's mark of a precompile listing; what it changes is the service's own affair.
+constexpr uint32_t kListingMark = 0x020;
 constexpr uint32_t kListingOptions =
-    OpenOption::Create | OpenOption::Read | OpenOption::Write | OpenOption::Truncate;
+    OpenOption::Create | OpenOption::Read | OpenOption::Write | OpenOption::Truncate | kListingMark;
 constexpr uint32_t kListingMode = 0600;
 constexpr char kRule[] =
     "------  ------  ------------------------------------------------------------";

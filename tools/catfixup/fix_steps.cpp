@@ -277,7 +277,7 @@ int rename_version_column() {
 int fix_versionnumber() {
   std::string name;
   if (int rc = version_column(name)) return end_step(rc, 496, 494);
-  if (kVersionName.starts_with(name)) return 0;  // Also when there is no such row.
+  if (kVersionName.starts_with(name)) return end_step(0, 496, 494);  // Also when no row came.
   if (int rc = version_table_row()) return end_step(rc, 496, 494);
   return end_step(rename_version_column(), 496, 494);
 }

@@ -43,6 +43,13 @@ class Catfixup : public testing::Test {
     return run(arguments, input);
   }
 
+  // A run in which one run-time call or one request for memory fails, as `fault` selects.
+  static CommandResult failingRun(const std::string& fault) {
+    return run({"catfixup", "-d", "OLD", "-n"}, "",
+               {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"), fault,
+                                "ASAN_OPTIONS=verify_asan_link_order=0"}});
+  }
+
   ScratchMachine machine_;
 };
 
@@ -152,11 +159,7 @@ TEST_F(Catfixup, AFailingCallFailsTheRunAndTheNextRunFinishesTheRepair) {
   for (int call = 1;; ++call) {
     mustRun({"vyr", "drop", "db", "OLD"});
     mustRun({"vyr", "create", "db", "OLD", "oldlevel"});
-    const CommandResult failing =
-        run({"catfixup", "-d", "OLD", "-n"}, "",
-            {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"),
-                             "VYR_FAILING_CALL=" + std::to_string(call),
-                             "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    const CommandResult failing = failingRun("VYR_FAILING_CALL=" + std::to_string(call));
     if (failing.status == 0) {
       EXPECT_THAT(failing.output, HasSubstr("complete successfully"));
       EXPECT_GT(call, 20) << "too few calls were made to fail";
@@ -174,17 +177,27 @@ TEST_F(Catfixup, AFailingCallFailsTheRunAndTheNextRunFinishesTheRepair) {
   }
 }
 
+// Each step ends its unit of work with a COMMIT, also when it finds nothing to repair: so a
+// failing call can strike the COMMIT of every step.
+TEST_F(Catfixup, EveryStepOfAnUpToDateCatalogCommits) {
+  ASSERT_EQ(catfixup({"-d", "OLD", "-n"}).status, 0);
+  for (int call = 1; call < 200; ++call) {
+    const CommandResult failing = failingRun("VYR_FAILING_CALL=" + std::to_string(call));
+    if (failing.status == 0) break;
+  }
+  const std::string log = machine_.diagnosticLog();
+  for (const char* probe : {"probe 111\n", "probe 496\n", "probe 391\n"}) {
+    EXPECT_THAT(log, HasSubstr(probe + std::string("CATFIXUP: Fail to commit.")));
+  }
+}
+
 TEST_F(Catfixup, AShortageOfMemoryFailsTheRunAndSaysWhere) {
   bool versionTableSaid = false;
   bool descriptorSaid = false;
   for (int block = 1; block < 100; ++block) {
     mustRun({"vyr", "drop", "db", "OLD"});
     mustRun({"vyr", "create", "db", "OLD", "oldlevel"});
-    const CommandResult failing =
-        run({"catfixup", "-d", "OLD", "-n"}, "",
-            {.environment = {"LD_PRELOAD=" + buildPath("tests/libfailing_sql.so"),
-                             "VYR_FAILING_BLOCK=" + std::to_string(block),
-                             "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    const CommandResult failing = failingRun("VYR_FAILING_BLOCK=" + std::to_string(block));
     if (failing.status == 0) break;
     EXPECT_THAT(failing.output, HasSubstr("CATFIXUP processing failed")) << "block " << block;
     versionTableSaid |=
