@@ -41,6 +41,8 @@ TEST_F(Agent, RefusesABadRequestWithOneReplyThatGivesTheReason) {
       {{"20", "1", kReplyQueue, "inst1", "WS", "65536"}, "58"},  // No 16-bit number.
       {{"20", "2", kReplyQueue, "inst1", tooLong}, "58"},
       {{"85", "0", kReplyQueue, "inst1", std::string(16, 'p')}, "58"},
+      {{"83", "0", kReplyQueue, "inst1", "TM", "NULL", "NULL", std::string(230, 'l'), "0", "0"},
+       "58"},
       {{"20", "8", kReplyQueue, "inst1", "FS", "OBJ", "8A00", "user", longSecret}, "58"},
       {{"2", "0", kReplyQueue, kDataQueue}, "12"},
   };
@@ -146,8 +148,10 @@ TEST_F(Agent, UpdatesOneProtocolOfOneInstance) {
 }
 
 TEST_F(Agent, SetsAndReadsTheSyncPointValues) {
+  // The longest path that the server keeps; the agent takes three more characters.
+  const std::string logPath = "/" + std::string(225, 'l');
   ASSERT_EQ(
-      agent({"83", "0", kReplyQueue, "inst1", "TM1", "NULL", "SPM1", "NULL", "256", "20"}).status,
+      agent({"83", "0", kReplyQueue, "inst1", "TM1", "NULL", "SPM1", logPath, "256", "20"}).status,
       0);
   EXPECT_EQ(finalReply().sqlcode, 0);
   EXPECT_EQ(parameter("TP_MON_NAME"), "TM1");
@@ -164,8 +168,17 @@ TEST_F(Agent, SetsAndReadsTheSyncPointValues) {
   EXPECT_STREQ(values.tpMonName, "TM1");
   EXPECT_STREQ(values.tmDatabase, "");
   EXPECT_STREQ(values.spmName, "SPM1");
+  EXPECT_EQ(values.spmLogPath, logPath);
   EXPECT_EQ(values.spmLogFileSize, 256);
   EXPECT_EQ(values.spmMaxResync, 20);
+
+  // A path that the agent takes but the server refuses: the server's sqlca, the old values.
+  const std::string longest = "/" + std::string(228, 'm');
+  const int status =
+      agent({"83", "0", kReplyQueue, "inst1", "TM2", "NULL", "SPM2", longest, "256", "20"}).status;
+  EXPECT_EQ(status, Result::ClientError & 0xFF);
+  EXPECT_NE(finalReply().sqlcode, Result::Internal);
+  EXPECT_EQ(parameter("TP_MON_NAME"), "TM1");
 }
 
 TEST_F(Agent, TestsConnectionsFromTheQueueAndAnswersOnIt) {

@@ -92,6 +92,21 @@ std::string serverState() {
          "|" + spm + "|" + (set == 0 ? adapter : "unset") + "|" + objects;
 }
 
+// One run of a request whose Nth interposed call fails.
+struct FaultedRun {
+  int result = 0;
+  sqlca ca{};
+  const char* victim = nullptr;  // Null when the request made fewer calls: the runs are over.
+};
+
+FaultedRun runWithFault(int call, const std::function<int(sqlca*)>& request) {
+  FaultedRun run;
+  const Faults faults(call);
+  run.result = request(&run.ca);
+  run.victim = faults.victim();
+  return run;
+}
+
 class AgentFaults : public testing::Test {
  protected:
   void SetUp() override {
@@ -111,14 +126,7 @@ class AgentFaults : public testing::Test {
   void failEachCall(const std::function<int(sqlca*)>& request) {
     for (int call = 1;; ++call) {
       const std::string before = serverState();
-      sqlca ca{};
-      int result = 0;
-      const char* victim = nullptr;
-      {
-        Faults faults(call);
-        result = request(&ca);
-        victim = faults.victim();
-      }
+      const auto [result, ca, victim] = runWithFault(call, request);
       if (!victim) {
         EXPECT_EQ(result, 0);
         return;
@@ -219,14 +227,8 @@ TEST_F(AgentFaults, AConnectionTestThatCouldNotRunFailsTheRequest) {
       message(1, words({5, 1, 1})), message(2, std::string("NOSUCHDB user1 secret1 ") + '\0')};
   for (int call = 1;; ++call) {
     for (const std::string& part : request) AgentQueues::put(kDataQueue, part);
-    sqlca ca{};
-    int result = 0;
-    const char* victim = nullptr;
-    {
-      Faults faults(call);
-      result = cfgTestDBConnect(kDataQueue, "inst1", &ca);
-      victim = faults.victim();
-    }
+    const auto [result, ca, victim] =
+        runWithFault(call, [](sqlca* ca) { return cfgTestDBConnect(kDataQueue, "inst1", ca); });
     const std::vector<std::string> answer = AgentQueues::take(kDataQueue);
     if (result != 0) {
       // Nothing is answered; a request that was not read yet is still waiting.
