@@ -11,11 +11,13 @@ usage: system_test.py BUILD-DIR            runs it on a throwaway machine (as ro
 import os
 import shlex
 import shutil
-import stat
 import struct
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../support"))
+from terminal import Terminal  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "../.."))
@@ -380,49 +382,6 @@ def governor():
 
 # --- menuset, on the machine that batchsetup made ------------------------------------------------
 
-class Terminal:
-    """A tmux session of 80 by 24 that runs one program."""
-
-    def __init__(self, command, directory):
-        self.tmux = ["tmux", "-S", "/tmp/system-test.sock"]
-        subprocess.run(self.tmux + ["new-session", "-d", "-s", "t", "-x", "80", "-y", "24", "-c",
-                                    directory, command + "; echo EXIT=$?; sleep 600"],
-                       check=True, env=dict(os.environ, TERM="xterm"))
-
-    def keys(self, *keys):
-        for key in keys:
-            subprocess.run(self.tmux + ["send-keys", "-t", "t", key], check=True)
-            time.sleep(0.15)
-
-    def type(self, text):
-        subprocess.run(self.tmux + ["send-keys", "-t", "t", "-l", text], check=True)
-        time.sleep(0.15)
-
-    def screen(self):
-        return subprocess.run(self.tmux + ["capture-pane", "-t", "t", "-p"], check=True,
-                              capture_output=True, text=True).stdout
-
-    def wait_for(self, text, seconds=20):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            shown = self.screen()
-            if text in shown:
-                return shown
-            time.sleep(0.2)
-        raise StepFailed("%r never showed; the screen is:\n%s" % (text, self.screen()))
-
-    def close(self):
-        subprocess.run(self.tmux + ["kill-server"], stderr=subprocess.DEVNULL)
-
-
-def fix_dev_null():
-    """tmux starts its server with daemon(), which needs /dev/null to be the device."""
-    if stat.S_ISCHR(os.stat("/dev/null").st_mode):
-        return
-    os.mknod("/tmp/null", 0o666 | stat.S_IFCHR, os.makedev(1, 3))
-    subprocess.run(["mount", "--bind", "/tmp/null", "/dev/null"], check=True)
-
-
 def leave(term):
     """Out of every window, with nothing done."""
     deadline = time.time() + 30
@@ -435,8 +394,7 @@ def leave(term):
 
 def menuset():
     step("menuset, from the installed tree, takes the instance that batchsetup made")
-    fix_dev_null()
-    term = Terminal("./menuset", PRODUCT + "/install")
+    term = Terminal("./menuset", PRODUCT + "/install", failure=StepFailed)
     try:
         term.wait_for("Create instances")
         term.keys("Tab", "Enter")        # Create...

@@ -8,12 +8,14 @@ usage: menuset_test.py BUILD-DIR             runs the tests (as root: each makes
 import json
 import os
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from terminal import Terminal  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "../../../.."))
@@ -37,46 +39,6 @@ UDF.GROUP_NAME = vyrfgrp1
 UDF.HOME_DIRECTORY = /home/vyrfenc1
 UDF.PASSWORD = Fenced7x
 """
-
-
-class Terminal:
-    """A tmux session of 80 by 24 that runs one program."""
-
-    opened = 0
-
-    def __init__(self, command, directory, width=80, height=24):
-        Terminal.opened += 1
-        fix_dev_null()
-        self.tmux = ["tmux", "-S", "/tmp/menuset-test.%d.sock" % Terminal.opened]
-        env = dict(os.environ, TERM="xterm")
-        subprocess.run(self.tmux + ["new-session", "-d", "-s", "t", "-x", str(width), "-y",
-                                    str(height), "-c", directory, command + "; echo EXIT=$?; sleep 600"],
-                       check=True, env=env)
-
-    def keys(self, *keys):
-        for key in keys:
-            subprocess.run(self.tmux + ["send-keys", "-t", "t", key], check=True)
-            time.sleep(0.15)
-
-    def type(self, text):
-        subprocess.run(self.tmux + ["send-keys", "-t", "t", "-l", text], check=True)
-        time.sleep(0.15)
-
-    def screen(self):
-        return subprocess.run(self.tmux + ["capture-pane", "-t", "t", "-p"], check=True,
-                              capture_output=True, text=True).stdout
-
-    def wait_for(self, text, seconds=20):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            shown = self.screen()
-            if text in shown:
-                return shown
-            time.sleep(0.2)
-        raise AssertionError("%r never showed; the screen is:\n%s" % (text, self.screen()))
-
-    def close(self):
-        subprocess.run(self.tmux + ["kill-server"], stderr=subprocess.DEVNULL)
 
 
 def replace_field(term, text, length=40):
@@ -159,18 +121,6 @@ def added_since(before):
     copy of this one, whatever that holds."""
     now = machine_state()
     return {key: [item for item in now[key] if item not in before[key]] for key in now}
-
-
-def fix_dev_null():
-    """tmux starts its server with daemon(), which needs /dev/null to be the device."""
-    if os.path.exists("/dev/null") and stat.S_ISCHR(os.stat("/dev/null").st_mode):
-        return
-    node = "/tmp/null"
-    if not os.path.exists(node):
-        os.mknod(node, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
-    if not os.path.exists("/dev/null"):
-        open("/dev/null", "w").close()
-    subprocess.run(["mount", "--bind", node, "/dev/null"], check=True)
 
 
 def wrap_package_tool(behaviour):
