@@ -78,6 +78,13 @@ int readRequest(Operation& op, const char* dataQueue, char (&text)[kTextSize]) {
   return queue.close();
 }
 
+// The library keeps the handle when its close fails on the way in; a second close frees it.
+void closeHandle(cfgIntCB*& handle, char*& message, char*& explanation) {
+  for (int attempt = 0; attempt < 2 && handle; ++attempt) {
+    cfgicfa(CFG_REQ_CLOSE, &handle, nullptr, nullptr, &message, &explanation);
+  }
+}
+
 // Code 0, the tests, code -1: every cell then holds its outcome. When the handle cannot be opened
 // or the tests cannot run, the cells still hold "0 0", which would read as connected: the request
 // fails instead.
@@ -87,13 +94,13 @@ int runTests(Operation& op, cfgDBConnectCell* first) {
   char* explanation = nullptr;
   cfgInitData init{};
   if (const long rc = cfgicfa(CFG_REQ_OPEN, &handle, nullptr, &init, &message, &explanation)) {
-    if (handle) cfgicfa(CFG_REQ_CLOSE, &handle, nullptr, nullptr, &message, &explanation);
+    closeHandle(handle, message, explanation);
     op.trace().logFailure(85, "Open configuration failed: rc = ", static_cast<int>(rc));
     return op.fail(static_cast<int>(rc));
   }
   const long tested =
       cfgicfa(CFG_REQ_TEST_CONNECT_LIST, &handle, nullptr, first, &message, &explanation);
-  cfgicfa(CFG_REQ_CLOSE, &handle, nullptr, nullptr, &message, &explanation);
+  closeHandle(handle, message, explanation);
   if (tested != 0) {
     op.trace().logFailure(86, "Test connections failed: rc = ", static_cast<int>(tested));
     return op.fail(static_cast<int>(tested));
