@@ -48,11 +48,13 @@ struct Panels {
     choose(uidBySystem, !given(uid));
     choose(gidBySystem, !given(gid));
   }
-  // A service of an account is set up when its value is given and the protocol runs.
+  // A service of an account is set up when its value is given and the protocol runs. The
+  // account is registered with its first protocol only: registering it again for the second
+  // would drop the first.
   bool service(TypePanelID value, bool running, VYRIProtocol& protocol, const std::string& owner,
                bool ipx) const {
     if (!given(value) || !running) return false;
-    protocol.Register(owner);
+    if (!protocol.IsSelectedTCP() && !protocol.IsSelectedIPX()) protocol.Register(owner);
     if (ipx) {
       protocol.SelectIPX();
     } else {

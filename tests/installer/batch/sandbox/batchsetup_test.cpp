@@ -144,6 +144,21 @@ TEST_F(BatchSetup, ASecondRunConfiguresTheExistingInstanceAndKeepsWhatItDoesNotM
   EXPECT_THAT(asOwner("vyrinst1", "vyr get dbm cfg").output, ContainsRegex("\\(DIAGLEVEL\\) = 1"));
 }
 
+TEST_F(BatchSetup, AnInstanceOnBothProtocolsKeepsItsServiceEntry) {
+  mustRun({buildPath("bin/vyrsim"), "stack", "on", "ipxspx"});
+  const Accounts passwords;
+  const CommandResult result =
+      install(serverResponses(passwords) +
+              "VYR.IPX_SOCKET = 8AF2\nVYR.FILESERVER = *\nVYR.OBJECTNAME = VYRINST1\n");
+  ASSERT_EQ(result.status, 0) << result << file(kLog);
+
+  EXPECT_THAT(file("/etc/services"), ContainsRegex("vyrinst1[ \t]+50000/tcp"));
+  const CommandResult configuration = asOwner("vyrinst1", "vyr get dbm cfg");
+  EXPECT_THAT(configuration.output, ContainsRegex("\\(SVCENAME\\) = vyrinst1"));
+  EXPECT_THAT(configuration.output, ContainsRegex("\\(IPX_SOCKET\\) = 8AF2"));
+  EXPECT_EQ(asOwner("vyrinst1", "vyrset VYRCOMM").output, "tcpip,ipxspx\n");
+}
+
 struct BadFile {
   const char* name;
   std::string text;
