@@ -100,15 +100,6 @@ enum SqlParameterDirection : SQLSMALLINT {
   SQL_PARAM_OUTPUT = 4,
 };
 
-enum SqlFreeOption : SQLUSMALLINT {
-  SQL_CLOSE = 0,
-  SQL_DROP = 1,
-  SQL_UNBIND = 2,
-  SQL_RESET_PARAMS = 3
-};
-
-enum SqlNullable : SQLSMALLINT { SQL_NO_NULLS = 0, SQL_NULLABLE = 1 };
-
 enum SqlTransactionEnd : SQLSMALLINT { SQL_COMMIT = 0, SQL_ROLLBACK = 1 };
 
 // A connection commits after each statement unless it is told otherwise.
@@ -119,11 +110,9 @@ VYR_API_BEGIN
 
 SQLRETURN SQLAllocEnv(SQLHENV* environment);
 SQLRETURN SQLAllocConnect(SQLHENV environment, SQLHDBC* connection);
-SQLRETURN SQLAllocStmt(SQLHDBC connection, SQLHSTMT* statement);
 SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE* output);
 SQLRETURN SQLFreeEnv(SQLHENV environment);
 SQLRETURN SQLFreeConnect(SQLHDBC connection);
-SQLRETURN SQLFreeStmt(SQLHSTMT statement, SQLUSMALLINT option);
 SQLRETURN SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle);
 
 // `out` receives the completed connection string, without the password.
@@ -136,7 +125,6 @@ SQLRETURN SQLDisconnect(SQLHDBC connection);
 SQLRETURN SQLGetInfo(SQLHDBC connection, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT capacity,
                      SQLSMALLINT* length);
 SQLRETURN SQLEndTran(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT completion);
-SQLRETURN SQLTransact(SQLHENV environment, SQLHDBC connection, SQLUSMALLINT completion);
 SQLRETURN SQLSetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER value,
                             SQLINTEGER length);
 
@@ -148,15 +136,11 @@ SQLRETURN SQLBindParameter(SQLHSTMT statement, SQLUSMALLINT number, SQLSMALLINT 
                            SQLSMALLINT digits, SQLPOINTER value, SQLLEN capacity,
                            SQLLEN* indicator);
 SQLRETURN SQLNumResultCols(SQLHSTMT statement, SQLSMALLINT* count);
-SQLRETURN SQLDescribeCol(SQLHSTMT statement, SQLUSMALLINT column, SQLCHAR* name,
-                         SQLSMALLINT capacity, SQLSMALLINT* nameLength, SQLSMALLINT* sqlType,
-                         SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable);
 SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER value,
                      SQLLEN capacity, SQLLEN* indicator);
 SQLRETURN SQLFetch(SQLHSTMT statement);
 SQLRETURN SQLGetData(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER value,
                      SQLLEN capacity, SQLLEN* indicator);
-SQLRETURN SQLRowCount(SQLHSTMT statement, SQLLEN* count);
 SQLRETURN SQLNativeSql(SQLHDBC connection, SQLCHAR* in, SQLINTEGER inLength, SQLCHAR* out,
                        SQLINTEGER outCapacity, SQLINTEGER* outLength);
 

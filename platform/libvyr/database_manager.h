@@ -1,4 +1,4 @@
-// Starting and stopping the current instance's database manager. A connect needs it started.
+// Starting the current instance's database manager. A connect needs it.
 #pragma once
 
 #include "platform/api.h"
@@ -8,8 +8,5 @@ VYR_API_BEGIN
 
 // SqlCode::ManagerActive when it runs already.
 int sqlestar_api(sqlca* ca);
-
-// SqlCode::ManagerNotStarted when it does not run. Ends no connection of another process.
-int sqlepstp_api(sqlca* ca);
 
 VYR_API_END

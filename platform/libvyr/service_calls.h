@@ -19,7 +19,8 @@ int sqlo_create_init_app_data(uint32_t flags);
 // first four arguments are 1 and `record` is null.
 int32_t sqlex_get_user_authinfo(int, int, int, int, void* record, sqlca* ca);
 
-// Stops the current instance's database manager, as sqlepstp_api does.
+// Stops the current instance's database manager: SqlCode::ManagerNotStarted when it does not
+// run. Ends no connection of another process.
 int sqlestop_api(sqlca* ca);
 
 VYR_API_END

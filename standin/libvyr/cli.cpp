@@ -207,6 +207,22 @@ SQLRETURN onStatement(SQLHSTMT handle, Work work) {
   return s->diagnostics.note(work(*s));
 }
 
+SQLRETURN allocStatement(SQLHDBC connection, SQLHSTMT* statement) {
+  ConnectionHandle* c = handleOf<ConnectionHandle>(connection);
+  if (!c) return SQL_INVALID_HANDLE;
+  if (!c->connection) return c->diagnostics.note({SqlCode::NoConnection});
+  auto s = std::make_unique<StatementHandle>();
+  s->owner = c;
+  return adopt(std::move(s), statement);
+}
+
+SQLRETURN dropStatement(SQLHSTMT statement) {
+  StatementHandle* s = handleOf<StatementHandle>(statement);
+  if (!s) return SQL_INVALID_HANDLE;
+  closeCursor(*s);
+  return drop<StatementHandle>(statement);
+}
+
 }  // namespace
 
 SQLRETURN SQLAllocEnv(SQLHENV* environment) {
@@ -221,20 +237,11 @@ SQLRETURN SQLAllocConnect(SQLHENV environment, SQLHDBC* connection) {
   return adopt(std::move(c), connection);
 }
 
-SQLRETURN SQLAllocStmt(SQLHDBC connection, SQLHSTMT* statement) {
-  ConnectionHandle* c = handleOf<ConnectionHandle>(connection);
-  if (!c) return SQL_INVALID_HANDLE;
-  if (!c->connection) return c->diagnostics.note({SqlCode::NoConnection});
-  auto s = std::make_unique<StatementHandle>();
-  s->owner = c;
-  return adopt(std::move(s), statement);
-}
-
 SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE* output) {
   switch (type) {
     case SQL_HANDLE_ENV: return SQLAllocEnv(output);
     case SQL_HANDLE_DBC: return SQLAllocConnect(input, output);
-    case SQL_HANDLE_STMT: return SQLAllocStmt(input, output);
+    case SQL_HANDLE_STMT: return allocStatement(input, output);
     default: return SQL_ERROR;
   }
 }
@@ -254,22 +261,11 @@ SQLRETURN SQLFreeConnect(SQLHDBC connection) {
   return drop<ConnectionHandle>(connection);
 }
 
-SQLRETURN SQLFreeStmt(SQLHSTMT statement, SQLUSMALLINT option) {
-  StatementHandle* s = handleOf<StatementHandle>(statement);
-  if (!s) return SQL_INVALID_HANDLE;
-  switch (option) {
-    case SQL_CLOSE: closeCursor(*s); return SQL_SUCCESS;
-    case SQL_UNBIND: s->columns.clear(); return SQL_SUCCESS;
-    case SQL_RESET_PARAMS: s->parameters.clear(); return SQL_SUCCESS;
-    default: closeCursor(*s); return drop<StatementHandle>(statement);
-  }
-}
-
 SQLRETURN SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle) {
   switch (type) {
     case SQL_HANDLE_ENV: return SQLFreeEnv(handle);
     case SQL_HANDLE_DBC: return SQLFreeConnect(handle);
-    case SQL_HANDLE_STMT: return SQLFreeStmt(handle, SQL_DROP);
+    case SQL_HANDLE_STMT: return dropStatement(handle);
     default: return SQL_INVALID_HANDLE;
   }
 }
@@ -335,10 +331,6 @@ SQLRETURN SQLEndTran(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT compl
                                                       : c->connection->rollback());
 }
 
-SQLRETURN SQLTransact(SQLHENV, SQLHDBC connection, SQLUSMALLINT completion) {
-  return SQLEndTran(SQL_HANDLE_DBC, connection, static_cast<SQLSMALLINT>(completion));
-}
-
 SQLRETURN SQLSetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER value,
                             SQLINTEGER) {
   ConnectionHandle* c = handleOf<ConnectionHandle>(connection);
@@ -381,23 +373,6 @@ SQLRETURN SQLNumResultCols(SQLHSTMT statement, SQLSMALLINT* count) {
   });
 }
 
-SQLRETURN SQLDescribeCol(SQLHSTMT statement, SQLUSMALLINT column, SQLCHAR* name,
-                         SQLSMALLINT capacity, SQLSMALLINT* nameLength, SQLSMALLINT* sqlType,
-                         SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable) {
-  return onStatement(statement, [&](StatementHandle& s) {
-    if (column == 0 || column > s.described().size())
-      return Status(SqlCode::BadArgument, {"column"});
-    const Column& c = s.described()[column - 1];
-    giveText16(c.name, name, capacity, nameLength);
-    const bool decimal = c.shape.type == SqlType::Decimal;
-    if (sqlType) *sqlType = sqlTypeOf(c.shape);
-    if (size) *size = decimal ? (c.shape.length & 0xFF) : c.shape.length;
-    if (digits) *digits = static_cast<SQLSMALLINT>(decimal ? (c.shape.length >> 8) & 0xFF : 0);
-    if (nullable) *nullable = c.nullable ? SQL_NULLABLE : SQL_NO_NULLS;
-    return Status();
-  });
-}
-
 SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER value,
                      SQLLEN capacity, SQLLEN* indicator) {
   StatementHandle* s = handleOf<StatementHandle>(statement);
@@ -420,13 +395,6 @@ SQLRETURN SQLGetData(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType,
     return writeBinding(s.value(column - 1),
                         {SQL_PARAM_OUTPUT, cType, SQL_UNKNOWN_TYPE, value, capacity, indicator});
   });
-}
-
-SQLRETURN SQLRowCount(SQLHSTMT statement, SQLLEN* count) {
-  StatementHandle* s = handleOf<StatementHandle>(statement);
-  if (!s) return SQL_INVALID_HANDLE;
-  if (count) *count = static_cast<SQLLEN>(s->rowCount);
-  return SQL_SUCCESS;
 }
 
 SQLRETURN SQLNativeSql(SQLHDBC connection, SQLCHAR* in, SQLINTEGER inLength, SQLCHAR* out,

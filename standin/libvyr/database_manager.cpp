@@ -6,5 +6,3 @@
 using namespace vyr::standin;
 
 int sqlestar_api(sqlca* ca) { return report(ca, withCurrentInstance(startManager)); }
-
-int sqlepstp_api(sqlca* ca) { return report(ca, withCurrentInstance(stopManager)); }

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/libvyr/database_manager.h"
 #include "standin/libvyr/reporting.h"
 #include "standin/machine/machine.h"
+#include "standin/sql/manager.h"
 
 using namespace vyr::standin;
 
@@ -33,4 +33,4 @@ int32_t sqlex_get_user_authinfo(int, int, int, int, void*, sqlca* ca) {
   return owns || geteuid() == 0 ? 0 : kAuthorityMissing;
 }
 
-int sqlestop_api(sqlca* ca) { return sqlepstp_api(ca); }
+int sqlestop_api(sqlca* ca) { return report(ca, withCurrentInstance(stopManager)); }

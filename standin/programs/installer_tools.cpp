@@ -3,12 +3,15 @@
 // profile files and notices.
 #include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "common/file.h"
+#include "common/process.h"
 #include "common/text.h"
 #include "standin/machine/registry.h"
 #include "standin/machine/settings_file.h"
@@ -67,11 +70,11 @@ int vyriexec(Arguments arguments) {
   if (initgroups(name.c_str(), gid) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
     return fail("cannot become " + name);
   if (chdir(home.c_str()) != 0) return fail("cannot enter " + home);
-  setenv("HOME", home.c_str(), 1);
-  setenv("USER", name.c_str(), 1);
-  setenv("LOGNAME", name.c_str(), 1);
-  execl("/bin/ksh", "ksh", "-c", line.c_str(), static_cast<char*>(nullptr));
-  return fail("cannot run /bin/ksh");
+  const std::optional<int> status = runChild(
+      {"ksh", "-c", line},
+      {.program = "/bin/ksh", .environment = {"HOME=" + home, "USER=" + name, "LOGNAME=" + name}});
+  if (!status) return fail("cannot run /bin/ksh");
+  return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
 }
 
 // vyrln and vyrrmln: the links of the product's libraries in /usr/lib.

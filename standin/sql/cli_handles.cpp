@@ -282,22 +282,4 @@ void closeCursor(StatementHandle& handle) {
     (void)handle.owner->connection->commit();
 }
 
-SqlDataType sqlTypeOf(const SqlShape& shape) {
-  switch (shape.type) {
-    case SqlType::Char: return SQL_CHAR;
-    case SqlType::Varchar: return SQL_VARCHAR;
-    case SqlType::LongVarchar: return SQL_LONGVARCHAR;
-    case SqlType::Smallint: return SQL_SMALLINT;
-    case SqlType::Integer: return SQL_INTEGER;
-    case SqlType::Bigint: return SQL_BIGINT;
-    case SqlType::Float: return shape.length == 4 ? SQL_REAL : SQL_DOUBLE;
-    case SqlType::Decimal: return SQL_DECIMAL;
-    case SqlType::Date: return SQL_TYPE_DATE;
-    case SqlType::Time: return SQL_TYPE_TIME;
-    case SqlType::Timestamp: return SQL_TYPE_TIMESTAMP;
-    case SqlType::Blob: return SQL_BLOB;
-    default: return SQL_VARCHAR;
-  }
-}
-
 }  // namespace vyr::standin::cli

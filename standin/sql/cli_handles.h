@@ -68,6 +68,4 @@ Status execute(StatementHandle& handle);
 Status fetch(StatementHandle& handle);
 void closeCursor(StatementHandle& handle);
 
-SqlDataType sqlTypeOf(const SqlShape& shape);
-
 }  // namespace vyr::standin::cli

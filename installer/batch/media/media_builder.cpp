@@ -29,13 +29,16 @@ namespace Carrier {
 enum : TypePackageCode { Client = 1, Jdbc = 2, ServerRuntime = 4, BaseFiles = 22 };
 }  // namespace Carrier
 
-// The programs that each carrier puts in place, beside bin/, all of them the one binary.
+// The programs that each carrier puts in place beside bin/, as links to the product's own.
 const std::vector<std::pair<std::string, std::vector<const char*>>> kProgramFolders = {
     {"instance",
      {"vyricrt", "vyridrop", "vyrilist", "vyriset", "vasicrt", "vasidrop", "vasilist", "txmgcrt",
       "txmgdrop", "vqgcrt", "vqgdrop", "vyrolset"}},
     {"cfg", {"vyrln", "vyrrmln"}},
 };
+
+// The product's programs that the media carry in bin/, for the installers to run from there.
+constexpr const char* kMediaPrograms[] = {"vyriexec", "vyriprt", "vyrusrinf", "vyrgpinf"};
 
 bool failed(const std::string& what) {
   std::fprintf(stderr, "vyrmedia: cannot %s\n", what.c_str());
@@ -56,6 +59,21 @@ bool link(const fs::path& target, const fs::path& at) {
   return !error || failed("link " + at.string());
 }
 
+// Copies a program of bin/; when it is a link within bin/, what it names comes along.
+bool copyProgram(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  if (fs::is_symlink(from, error)) {
+    const fs::path target = fs::read_symlink(from, error);
+    if (error || target.has_parent_path()) return failed("copy " + from.string());
+    if (!fs::exists(to.parent_path() / target, error) &&
+        !copyProgram(from.parent_path() / target, to.parent_path() / target))
+      return false;
+    return link(target, to);
+  }
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  return !error || failed("copy " + from.string());
+}
+
 // The installers with their texts, and the programs that they run from beside themselves.
 bool writeInstallFolder(const fs::path& build, const fs::path& install) {
   std::error_code error;
@@ -72,8 +90,8 @@ bool writeInstallFolder(const fs::path& build, const fs::path& install) {
     fs::copy_file(source, install / file, fs::copy_options::overwrite_existing, error);
     if (error) return failed(std::string("copy ") + file);
   }
-  return link("../bin/vyrprograms", install / "vyriexec") &&
-         link("../../bin/vyrprograms", install / "prt/vyriprt");
+  return link("../bin/vyriexec", install / "vyriexec") &&
+         link("../../bin/vyriprt", install / "prt/vyriprt");
 }
 
 bool writePayload(TypePackageCode code, const std::string& name, const fs::path& build,
@@ -97,9 +115,9 @@ bool writePayload(TypePackageCode code, const std::string& name, const fs::path&
   if (code == Carrier::ServerRuntime) {
     for (const auto& [folder, programs] : kProgramFolders)
       for (const char* program : programs)
-        if (!link("../bin/vyrprograms", product / folder / program)) return false;
+        if (!link(fs::path("../bin") / program, product / folder / program)) return false;
   }
-  if (code == Carrier::BaseFiles) return link("../bin/vyrprograms", product / "doc/vyrinsthtml");
+  if (code == Carrier::BaseFiles) return link("../bin/vyrinsthtml", product / "doc/vyrinsthtml");
   return true;
 }
 
@@ -121,11 +139,9 @@ bool writeInstallers(const fs::path& build, const fs::path& media) {
   if (!copyFolder(build / "lib", media / "lib")) return false;
   std::error_code error;
   fs::create_directories(media / "bin", error);
-  fs::copy_file(build / "bin/vyrprograms", media / "bin/vyrprograms",
-                fs::copy_options::overwrite_existing, error);
-  if (error) return failed("copy vyrprograms");
-  return link("vyrprograms", media / "bin/vyrusrinf") &&
-         link("vyrprograms", media / "bin/vyrgpinf");
+  for (const char* program : kMediaPrograms)
+    if (!copyProgram(build / "bin" / program, media / "bin" / program)) return false;
+  return true;
 }
 
 // Empties the media, but keeps the installers' texts when they are the build's own.
