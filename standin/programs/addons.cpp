@@ -3,6 +3,8 @@
 // bindery. The stand-in has none of these products, so each program checks its request against
 // the machine, and records what it did in the add-on state, where its peers find it.
 #include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,15 +18,30 @@
 namespace vyr::standin {
 namespace {
 
-std::string stateFile() { return Machine::local().stateDirectory() + "/addons.reg"; }
+// The machine's add-on state, which root's programs keep: the add-on instances, and what the
+// installer set up for the whole machine.
+std::string machineFile() { return Machine::local().stateDirectory() + "/addons.reg"; }
 
-std::string stateOf(const std::string& key) {
-  const auto settings = readSettings(stateFile());
+// What an instance's owner set up for the instance: kept under its directory, where the owner
+// may write.
+std::string instanceFile(const Instance& instance) { return instance.directory() + "/addons.reg"; }
+
+// Root, running a program for an owner, leaves the owner a file that is still the owner's.
+Status keepOwner(const std::string& file) {
+  struct stat directory {};
+  const std::string parent = file.substr(0, file.rfind('/'));
+  if (geteuid() != 0 || stat(parent.c_str(), &directory) != 0) return Status();
+  return chown(file.c_str(), directory.st_uid, directory.st_gid) == 0 ? Status()
+                                                                      : Status::fromErrno(file);
+}
+
+std::string stateOf(const std::string& file, const std::string& key) {
+  const auto settings = readSettings(file);
   return settings ? (*settings)->valueOf(key) : "";
 }
 
-Status record(const std::string& key, const std::string& value) {
-  return editSettings(stateFile(), [&](Settings& settings) {
+Status record(const std::string& file, const std::string& key, const std::string& value) {
+  const Status status = editSettings(file, [&](Settings& settings) {
     if (value.empty()) {
       settings.remove(key);
     } else {
@@ -32,6 +49,7 @@ Status record(const std::string& key, const std::string& value) {
     }
     return Status();
   });
+  return status.ok() && file != machineFile() ? keepOwner(file) : status;
 }
 
 bool accountExists(const std::string& user) {
@@ -41,9 +59,10 @@ bool accountExists(const std::string& user) {
 // Creates the add-on instance KIND.USER, for an account that exists, once.
 int createAddOn(const std::string& kind, const std::string& user, const std::string& value) {
   if (!accountExists(user)) return fail("the user " + user + " does not exist");
-  if (!stateOf(kind + "." + user).empty())
+  if (!stateOf(machineFile(), kind + "." + user).empty())
     return fail(user + " is a " + kind + " instance already");
-  const int status = finish(record(kind + "." + user, value.empty() ? "created" : value));
+  const int status =
+      finish(record(machineFile(), kind + "." + user, value.empty() ? "created" : value));
   if (status == Exit::Ok)
     std::printf("The %s instance %s was created.\n", kind.c_str(), user.c_str());
   return status;
@@ -54,23 +73,33 @@ std::string stepKey(const std::string& kind, const std::string& name, const std:
   return kind + "-step." + name + "." + step;
 }
 
-int dropAddOn(const std::string& kind, Arguments arguments) {
-  if (arguments.size() != 1) return Exit::Usage;
-  const std::string& name = arguments[0];
-  if (stateOf(kind + "." + name).empty()) return fail(name + " is no " + kind + " instance");
-  return finish(editSettings(stateFile(), [&](Settings& settings) {
-    settings.remove(kind + "." + name);
+// Removes the records of the steps of NAME from FILE, if it exists: root creates no file in an
+// owner's directory.
+Status forgetSteps(const std::string& file, const std::string& kind, const std::string& name) {
+  if (!readSettings(file)) return Status();
+  return editSettings(file, [&](Settings& settings) {
     std::vector<std::string> steps;
     for (const Setting& entry : settings.all())
       if (entry.name.starts_with(stepKey(kind, name, ""))) steps.push_back(entry.name);
     for (const std::string& step : steps) settings.remove(step);
     return Status();
-  }));
+  });
+}
+
+int dropAddOn(const std::string& kind, Arguments arguments) {
+  if (arguments.size() != 1) return Exit::Usage;
+  const std::string& name = arguments[0];
+  if (stateOf(machineFile(), kind + "." + name).empty())
+    return fail(name + " is no " + kind + " instance");
+  if (const Outcome<Instance> instance = Machine::local().findInstance(name)) {
+    if (const int status = finish(forgetSteps(instanceFile(*instance), kind, name))) return status;
+  }
+  return finish(record(machineFile(), kind + "." + name, ""));
 }
 
 int listAddOn(const std::string& kind, Arguments arguments) {
   if (!arguments.empty()) return Exit::Usage;
-  const auto settings = readSettings(stateFile());
+  const auto settings = readSettings(machineFile());
   if (!settings) return Exit::Ok;
   for (const Setting& entry : (*settings)->all())
     if (entry.name.starts_with(kind + "."))
@@ -79,10 +108,10 @@ int listAddOn(const std::string& kind, Arguments arguments) {
 }
 
 // The instance of the calling owner, which the command works on.
-std::optional<std::string> currentName() {
-  const Outcome<Instance> instance = Machine::local().currentInstance();
+std::optional<Instance> currentInstance() {
+  Outcome<Instance> instance = Machine::local().currentInstance();
   if (!instance) return std::nullopt;
-  return instance->name();
+  return std::move(*instance);
 }
 
 int txmgcrt(Arguments arguments) {
@@ -95,18 +124,20 @@ int txmgcrt(Arguments arguments) {
 // txmg setup | start | stop | server_conf SERVICE | client_conf SERVICE PORT ALIAS
 int txmg(Arguments arguments) {
   if (arguments.empty()) return Exit::Usage;
-  const std::string name = std::string(textOf(std::getenv("VYRINSTANCE")));
-  if (name.empty() || stateOf("txmg." + name).empty())
+  const std::optional<Instance> instance = currentInstance();
+  const std::string name = instance ? instance->name() : "";
+  if (!instance || stateOf(machineFile(), "txmg." + name).empty())
     return fail("the data links manager has no instance " + name);
   const std::string& step = arguments[0];
   const size_t operands = step == "server_conf" ? 1 : step == "client_conf" ? 3 : 0;
   const bool known = step == "setup" || step == "start" || step == "stop" || operands > 0;
   if (!known || arguments.size() != operands + 1) return Exit::Usage;
-  if ((step == "start" || step == "stop") && stateOf(stepKey("txmg", name, "setup")).empty())
+  const std::string file = instanceFile(*instance);
+  if ((step == "start" || step == "stop") && stateOf(file, stepKey("txmg", name, "setup")).empty())
     return fail("the data links manager of " + name + " is not set up");
   std::string value = "done";
   for (const std::string& operand : arguments.subspan(1)) value += " " + operand;
-  return finish(record(stepKey("txmg", name, step), value));
+  return finish(record(file, stepKey("txmg", name, step), value));
 }
 
 int vqgcrt(Arguments arguments) {
@@ -121,21 +152,22 @@ int vqgcrt(Arguments arguments) {
 int vyrolset(Arguments arguments) {
   if (arguments.size() != 1) return Exit::Usage;
   if (!Machine::local().findInstance(arguments[0])) return fail("no instance " + arguments[0]);
-  return finish(record("olap." + arguments[0], "set up"));
+  return finish(record(machineFile(), "olap." + arguments[0], "set up"));
 }
 
 int fedxlink(Arguments arguments) {
   if (!arguments.empty()) return Exit::Usage;
-  return finish(record("federated.link", "linked"));
+  return finish(record(machineFile(), "federated.link", "linked"));
 }
 
 int vyrcdbcr(Arguments arguments) {
   std::string database;
   if (!takeOption(arguments, "-n", database) || !arguments.empty() || database.empty())
     return Exit::Usage;
-  const std::optional<std::string> name = currentName();
-  if (!name) return fail("no instance is selected");
-  return finish(record("controldb." + *name, toUpper(database)));
+  const std::optional<Instance> instance = currentInstance();
+  if (!instance) return fail("no instance is selected");
+  return finish(
+      record(instanceFile(*instance), "controldb." + instance->name(), toUpper(database)));
 }
 
 // vyr register | deregister nwbindery user USER password PASSWORD
@@ -144,11 +176,13 @@ int bindery(Arguments arguments, bool registering) {
   if (!takeWord(arguments, "nwbindery") || !takeOption(arguments, "user", user) ||
       !takeOption(arguments, "password", password) || !arguments.empty())
     return Exit::Usage;
-  const std::optional<std::string> name = currentName();
-  if (!name) return fail("no instance is selected");
-  const std::string key = "bindery." + *name;
-  if (!registering && stateOf(key) != user) return fail(*name + " is not registered by " + user);
-  return finish(record(key, registering ? user : ""));
+  const std::optional<Instance> instance = currentInstance();
+  if (!instance) return fail("no instance is selected");
+  const std::string file = instanceFile(*instance);
+  const std::string key = "bindery." + instance->name();
+  if (!registering && stateOf(file, key) != user)
+    return fail(instance->name() + " is not registered by " + user);
+  return finish(record(file, key, registering ? user : ""));
 }
 
 int registerBindery(Arguments arguments) { return bindery(arguments, true); }

@@ -117,9 +117,12 @@ TEST(InstallerPrograms, RunAsTheOwnerAndKeepValuesAsGiven) {
   const CommandResult early =
       run({"bash", "-c", "VYRINSTANCE=vyrown " + buildPath("bin/txmg") + " start"});
   EXPECT_THAT(early.errors, HasSubstr("is not set up"));
-  mustRun({"bash", "-c",
+  // The owner records its own steps, beside its instance; root keeps the list of instances.
+  mustRun({"su", "vyrown", "-c",
            "export VYRINSTANCE=vyrown; " + buildPath("bin/txmg") + " setup && " +
-               buildPath("bin/txmg") + " start"});
+               buildPath("bin/txmg") + " start && " + buildPath("bin/vyrcdbcr") + " -n ctl"});
+  EXPECT_THAT(readFile("/home/vyrown/sqllib/addons.reg").value_or(""),
+              HasSubstr("controldb.vyrown=CTL"));
   mustRun(located({"txmgdrop", "vyrown"}));
   EXPECT_EQ(mustRun(located({"txmglist"})), "");
 

@@ -7,6 +7,7 @@ usage: menuset_test.py BUILD-DIR             runs the tests (as root: each makes
 """
 import json
 import os
+import pwd
 import shutil
 import subprocess
 import sys
@@ -137,10 +138,8 @@ BINDERY_USER, BINDERY_PASSWORD = "netadm", "Bindery9"
 
 
 def switch_ipx_on():
-    """The IPX/SPX stack runs. The stand-in's registration program, which the instance owner
-    runs, records beside the machine's state: here the owner may write there."""
+    """The IPX/SPX stack runs."""
     subprocess.run([os.path.join(BUILD, "bin", "vyrsim"), "stack", "on", "ipxspx"], check=True)
-    os.chmod("/var/vyr/v71", 0o777)
 
 
 def register_at_file_server(term):
@@ -371,7 +370,10 @@ def inside(scenario):
                  " && vyr uncatalog node TGTNODE"], cwd=INSTALL, capture_output=True,
                 text=True).returncode
         if scenario == "ipx":
-            result["addons"] = open("/var/vyr/v71/addons.reg").read()
+            # The owner's registration is the owner's own, in a file the owner keeps.
+            record = os.path.join(OWNER["home"], "sqllib", "addons.reg")
+            result["addons"] = open(record).read()
+            result["addons_owner"] = pwd.getpwuid(os.stat(record).st_uid).pw_name
         result["lock"] = os.path.exists("/tmp/.menuset.lck")
         result["log"] = open("/tmp/vyrsetup.log").read() if os.path.exists("/tmp/vyrsetup.log") else ""
         result["state"] = added_since(before)
@@ -468,6 +470,7 @@ class MenusetTest(unittest.TestCase):
         self.assertIn("[*] IPX/SPX", menu["protocols"])
         # The file server's user is the one typed, not the instance owner.
         self.assertIn("bindery.vyrinst1=%s" % BINDERY_USER, menu["addons"])
+        self.assertEqual(menu["addons_owner"], OWNER["user"])
         # The fenced user is the owner's account, made once.
         self.assertEqual(menu["state"]["users"], [["vyrinst1", "/home/vyrinst1"]])
         self.assertEqual(menu["state"]["instances"], ["vyrinst1"])
