@@ -26,25 +26,14 @@ constexpr char kInstallDirectory[] = "opt/RIVave/V7.1";
 const std::set<TypePackageCode> kLeftOut = {10, 31, 56, 59};
 
 namespace Carrier {
-enum : TypePackageCode {
-  Client = 1,
-  Jdbc = 2,
-  ServerRuntime = 4,
-  GovernorClient = 19,
-  BaseFiles = 22
-};
+enum : TypePackageCode { Client = 1, Jdbc = 2, ServerRuntime = 4, BaseFiles = 22 };
 }  // namespace Carrier
-
-// The governor's programs, which come with the governor's own package alone: the installers take
-// them for the sign that the governor is in place.
-const std::vector<std::pair<const char*, const char*>> kGovernorPrograms = {{"bin", "vqgsetup"},
-                                                                            {"instance", "vqgcrt"}};
 
 // The programs that each carrier puts in place, beside bin/, all of them the one binary.
 const std::vector<std::pair<std::string, std::vector<const char*>>> kProgramFolders = {
     {"instance",
      {"vyricrt", "vyridrop", "vyrilist", "vyriset", "vasicrt", "vasidrop", "vasilist", "txmgcrt",
-      "txmgdrop", "vqgdrop", "vyrolset"}},
+      "txmgdrop", "vqgcrt", "vqgdrop", "vyrolset"}},
     {"cfg", {"vyrln", "vyrrmln"}},
 };
 
@@ -97,9 +86,6 @@ bool writePayload(TypePackageCode code, const std::string& name, const fs::path&
   if (code == Carrier::Client) {
     for (const char* folder : {"bin", "lib", "bnd", "msg"})
       if (!copyFolder(build / folder, product / folder)) return false;
-    // The build has every program in bin/; the governor's own belong to the governor's package.
-    for (const auto& governor : kGovernorPrograms)
-      fs::remove(product / "bin" / governor.second, error);
     // The installed product keeps its installers, to set up further instances later.
     if (!writeInstallFolder(build, product / "install")) return false;
   }
@@ -112,10 +98,6 @@ bool writePayload(TypePackageCode code, const std::string& name, const fs::path&
     for (const auto& [folder, programs] : kProgramFolders)
       for (const char* program : programs)
         if (!link("../bin/vyrprograms", product / folder / program)) return false;
-  }
-  if (code == Carrier::GovernorClient) {
-    for (const auto& [folder, program] : kGovernorPrograms)
-      if (!link("../bin/vyrprograms", product / folder / program)) return false;
   }
   if (code == Carrier::BaseFiles) return link("../bin/vyrprograms", product / "doc/vyrinsthtml");
   return true;
