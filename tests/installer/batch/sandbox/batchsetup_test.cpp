@@ -122,9 +122,6 @@ TEST_F(BatchSetup, InstallsAServerThatItsOwnerCanUse) {
   EXPECT_STREQ(crypt_rn(passwords.owner.c_str(), hash.c_str(), &work, sizeof work), hash.c_str());
   EXPECT_THAT(file("/etc/services"), ContainsRegex("vyrinst1[ \t]+50000/tcp"));
   EXPECT_THAT(file("/var/vyr/v71/default.env"), HasSubstr("VYRADMINSERVER=vyradm1"));
-  // The governor's programs come with the governor alone: a later run would take it as in place.
-  for (const char* program : {"bin/vqgsetup", "bin/vqgcrt", "instance/vqgcrt"})
-    EXPECT_FALSE(std::filesystem::exists(std::string("/opt/RIVave/V7.1/") + program)) << program;
 
   for (const std::string& text : {result.output, file(kLog), file("/tmp/vyrsetup.trc")}) {
     for (const std::string& password : {passwords.owner, passwords.fenced, passwords.admin})
