@@ -99,7 +99,8 @@ std::string readAnswer(int fd) {
   return answer;
 }
 
-// The agent lives as long as its engine.
+// The agent lives as long as its engine. It and the detached engine are forks of this code, not
+// programs, which is why they start by fork and not as children.
 [[noreturn]] void beAgent(pid_t engine) {
   dropDescriptors();
   prctl(PR_SET_PDEATHSIG, SIGTERM);
