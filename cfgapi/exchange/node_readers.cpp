@@ -29,20 +29,6 @@ constexpr size_t kComputerSize = 16;
 constexpr size_t kSecuritySize = 6;
 constexpr int kNoProtocol = 255;
 
-// Reads one value of the group.
-class Section {
- public:
-  Section(const char* path, const char* group) : path_(path), group_(group) {}
-  ProfileValue read(const char* key, size_t size) const {
-    return readProfileValue(path_, group_, key, size);
-  }
-  std::string text(const char* key, size_t size) const { return read(key, size).text; }
-
- private:
-  const char* path_;
-  const char* group_;
-};
-
 template <typename Record>
 int readInto(int (*reader)(const char*, const char*, Record**), const char* path, const char* group,
              void** record) {
@@ -66,13 +52,13 @@ constexpr ProtocolWord kProtocolWords[] = {
 }  // namespace
 }  // namespace vyr
 
-using vyr::Section;
+using vyr::ProfileSection;
 
 int cfgReadTcpipFromProfile(const char* path, const char* group, cfgTCPIP** record) {
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadTcpip));
   auto* tcpip = new (std::nothrow) cfgTCPIP;
   if (!tcpip) return trace.leave(Result::NoMemory);
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   std::string port = section.text(CFG_PROFIELD_PORTNUMBER, vyr::kPortSize);
   // A node exported with a service name and no port is reached by that name.
   const std::string service = section.text(CFG_PROFIELD_SERVICENAME, vyr::kPortSize);
@@ -89,7 +75,7 @@ int cfgReadNetbiosFromProfile(const char* path, const char* group, cfgNETBIOS** 
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadNetbios));
   auto* netbios = new (std::nothrow) cfgNETBIOS;
   if (!netbios) return trace.leave(Result::NoMemory);
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   const std::string nname = section.text(CFG_PROFIELD_NNAME, vyr::kShortNameSize);
   const int adapter = std::atoi(section.text(CFG_PROFIELD_ADAPTER, vyr::kSecuritySize).c_str());
   netbios->set(static_cast<unsigned short>(adapter), nname.c_str());
@@ -101,7 +87,7 @@ int cfgReadIpxspxFromProfile(const char* path, const char* group, cfgIPXSPX** re
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadIpxspx));
   auto* ipxspx = new (std::nothrow) cfgIPXSPX;
   if (!ipxspx) return trace.leave(Result::NoMemory);
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   const std::string server = section.text(CFG_PROFIELD_NWFSNAME, vyr::kNetworkNameSize);
   const std::string object = section.text(CFG_PROFIELD_NWOBJNAME, vyr::kNetworkNameSize);
   ipxspx->set(server.c_str(), object.c_str());
@@ -115,7 +101,7 @@ int cfgReadNpipeFromProfile(const char* path, const char* group, cfgNPIPE** reco
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadNpipe));
   auto* npipe = new (std::nothrow) cfgNPIPE;
   if (!npipe) return trace.leave(Result::NoMemory);
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   npipe->set(section.text(CFG_COMPUTER_NAME, vyr::kComputerSize).c_str(),
              section.text(CFG_NPIPE_INSTANCE, vyr::kShortNameSize).c_str());
   *record = npipe;
@@ -126,7 +112,7 @@ int cfgReadLocalFromProfile(const char* path, const char* group, cfgLOCAL** reco
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadLocal));
   auto* local = new (std::nothrow) cfgLOCAL;
   if (!local) return trace.leave(Result::NoMemory);
-  local->set(Section(path, group).text(CFG_INSTANCE_NAME, vyr::kShortNameSize).c_str());
+  local->set(ProfileSection(path, group).text(CFG_INSTANCE_NAME, vyr::kShortNameSize).c_str());
   *record = local;
   return 0;
 }
@@ -134,7 +120,7 @@ int cfgReadLocalFromProfile(const char* path, const char* group, cfgLOCAL** reco
 int cfgReadAppcFromProfile(const char* path, const char* group, cfgAPPC** record) {
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadAppc));
   *record = nullptr;
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   const vyr::ProfileValue securityWord =
       section.read(CFG_PROFIELD_SECURITY, vyr::kAppcSecuritySize);
   if (securityWord.count == 0) return trace.leave(Result::BadProfile);
@@ -180,7 +166,7 @@ int cfgReadAppcFromProfile(const char* path, const char* group, cfgAPPC** record
 
 int cfgReadAppcLuFromProfile(const char* path, const char* group, cfgAPPC** record) {
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadAppcLu));
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   const std::string localLu = section.text(CFG_PROFIELD_LOCALLU_NAME, vyr::kShortNameSize);
   const std::string partnerLu = section.text(CFG_PARTNERLU_NAME, vyr::kShortNameSize);
   const vyr::ProfileValue modeValue = section.read(CFG_SESSION_MODE, vyr::kShortNameSize);
@@ -197,7 +183,7 @@ int cfgReadAppcLuFromProfile(const char* path, const char* group, cfgAPPC** reco
 int cfgReadNodeFromProfile(cfgIntCB*, const char* path, const char* group, const char* nodeName,
                            CFG_NODETYPE, cfgNode* node, sqlca*) {
   vyr::TraceScope trace(vyr::kComponent, static_cast<uint16_t>(vyr::ExchangeFunction::ReadNode));
-  const Section section(path, group);
+  const ProfileSection section(path, group);
   const std::string system = section.text(CFG_SYSTEM_NAME, vyr::kSystemNameSize);
   const std::string instance = section.text(CFG_FILE_INSTANCE, vyr::kInstanceNameSize);
   const std::string comment = section.text(CFG_COMMENT, vyr::kCommentSize);

@@ -18,6 +18,20 @@ struct ProfileValue {
 };
 ProfileValue readProfileValue(const char* path, const char* group, const char* key, size_t size);
 
+// The values of one group of one file.
+class ProfileSection {
+ public:
+  ProfileSection(const char* path, const char* group) : path_(path), group_(group) {}
+  ProfileValue read(const char* key, size_t size) const {
+    return readProfileValue(path_, group_, key, size);
+  }
+  std::string text(const char* key, size_t size) const { return read(key, size).text; }
+
+ private:
+  const char* path_;
+  const char* group_;
+};
+
 // The names of a list, as the service returns it for a null group (the groups) or a null key
 // (the keys of a group), in file order. The block grows until the list fits. `count` is the
 // service's answer for the last read; `noMemory` is set when a block could not be had.

@@ -39,19 +39,6 @@ constexpr size_t kNetbiosAdapterOffset = 1140;
 constexpr char kDcsType = 'D';
 constexpr int kLookupRecord = 0x4102;
 
-class Group {
- public:
-  Group(const char* path, const char* group) : path_(path), group_(group) {}
-  ProfileValue read(const char* key, size_t size) const {
-    return readProfileValue(path_, group_, key, size);
-  }
-  std::string text(const char* key, size_t size) const { return read(key, size).text; }
-
- private:
-  const char* path_;
-  const char* group_;
-};
-
 bool contains(const std::string& text, const char* word) {
   return text.find(word) != std::string::npos;
 }
@@ -95,12 +82,12 @@ struct ServerRecords {
     local = nullptr, tcpip = nullptr, ipxspx = nullptr, netbios = nullptr, appc = nullptr;
   }
 
-  int read(cfgIntCB* cb, const Group& section, const std::string& list, uint32_t* bits,
+  int read(cfgIntCB* cb, const ProfileSection& section, const std::string& list, uint32_t* bits,
            Operation& op);
-  int readTcpip(const Group& section, uint32_t* bits);
-  int readIpxspx(const Group& section, uint32_t* bits);
-  int readNetbios(cfgIntCB* cb, const Group& section, uint32_t* bits, Operation& op);
-  int readAppc(const Group& section, uint32_t* bits);
+  int readTcpip(const ProfileSection& section, uint32_t* bits);
+  int readIpxspx(const ProfileSection& section, uint32_t* bits);
+  int readNetbios(cfgIntCB* cb, const ProfileSection& section, uint32_t* bits, Operation& op);
+  int readAppc(const ProfileSection& section, uint32_t* bits);
 
   cfgLOCAL* local = nullptr;
   cfgTCPIP* tcpip = nullptr;
@@ -109,8 +96,8 @@ struct ServerRecords {
   cfgAPPC* appc = nullptr;
 };
 
-int ServerRecords::read(cfgIntCB* cb, const Group& section, const std::string& list, uint32_t* bits,
-                        Operation& op) {
+int ServerRecords::read(cfgIntCB* cb, const ProfileSection& section, const std::string& list,
+                        uint32_t* bits, Operation& op) {
   int rc = 0;
   if (!rc && contains(list, CFG_PROTOCOL_TCPIP)) rc = readTcpip(section, bits);
   if (!rc && contains(list, CFG_PROTOCOL_IPXSPX)) rc = readIpxspx(section, bits);
@@ -120,7 +107,7 @@ int ServerRecords::read(cfgIntCB* cb, const Group& section, const std::string& l
   return rc ? op.passOn(rc) : 0;
 }
 
-int ServerRecords::readTcpip(const Group& section, uint32_t* bits) {
+int ServerRecords::readTcpip(const ProfileSection& section, uint32_t* bits) {
   std::string host = section.text(CFG_HOSTNAME, kHostSize);
   const ProfileValue address = section.read(CFG_IPADDRESS, kIpAddressSize);
   const std::string port = section.text(CFG_PORTNUMBER, kPortSize);
@@ -133,7 +120,7 @@ int ServerRecords::readTcpip(const Group& section, uint32_t* bits) {
   return 0;
 }
 
-int ServerRecords::readIpxspx(const Group& section, uint32_t* bits) {
+int ServerRecords::readIpxspx(const ProfileSection& section, uint32_t* bits) {
   const std::string server = section.text(CFG_FILESERVER, kIpxSize);
   const std::string object = section.text(CFG_OBJECTNAME, kIpxSize);
   const std::string address = section.text(CFG_INTERNETWORK_ADDRESS, kIpxSize);
@@ -145,7 +132,8 @@ int ServerRecords::readIpxspx(const Group& section, uint32_t* bits) {
   return 0;
 }
 
-int ServerRecords::readNetbios(cfgIntCB* cb, const Group& section, uint32_t* bits, Operation& op) {
+int ServerRecords::readNetbios(cfgIntCB* cb, const ProfileSection& section, uint32_t* bits,
+                               Operation& op) {
   const std::string nname = section.text(CFG_NNAME, kShortSize);
   if (nname.empty()) return 0;
   if (!(netbios = new (std::nothrow) cfgNETBIOS)) return Result::NoMemory;
@@ -167,7 +155,7 @@ int ServerRecords::readNetbios(cfgIntCB* cb, const Group& section, uint32_t* bit
   return 0;
 }
 
-int ServerRecords::readAppc(const Group& section, uint32_t* bits) {
+int ServerRecords::readAppc(const ProfileSection& section, uint32_t* bits) {
   const std::string tpName = section.text(CFG_TPNAME, kTpNameSize);
   const std::string hexWord = section.text(CFG_TPNAME_HEX, kYesSize);
   const std::string luNetId = section.text(CFG_LU_NETID, kShortSize);
@@ -222,8 +210,8 @@ int nodeOfServer(cfgIntCB* cb, const char* path, const std::string& group,
 }
 
 // The node of a host database's group, made even when one of that name is there already.
-int hostNodeRecord(cfgIntCB* cb, const Group& section, uint8_t protocol, const ProfileValue& host,
-                   void** record, Operation& op) {
+int hostNodeRecord(cfgIntCB* cb, const ProfileSection& section, uint8_t protocol,
+                   const ProfileValue& host, void** record, Operation& op) {
   if (protocol == Protocol::Tcpip) {
     std::string service = section.text(CFG_PROFIELD_SERVICENAME, kPortSize);
     std::string port = section.text(CFG_PROFIELD_PORTNUMBER, kPortSize);
@@ -264,7 +252,7 @@ int hostNodeRecord(cfgIntCB* cb, const Group& section, uint8_t protocol, const P
 
 // The settings of a host database's node; a node without a name has none.
 struct HostNodeKeys {
-  HostNodeKeys(const Group& section, bool named) {
+  HostNodeKeys(const ProfileSection& section, bool named) {
     if (!named) return;
     // The last key that says so decides the protocol.
     const std::string word = toUpper(section.text(CFG_PROFIELD_PROTOCOL, kWordSize));
@@ -287,7 +275,7 @@ struct HostNodeKeys {
   ProfileValue host;
 };
 
-int addHostNode(cfgIntCB* cb, const Group& section, cfgInstance& instance,
+int addHostNode(cfgIntCB* cb, const ProfileSection& section, cfgInstance& instance,
                 const std::string& nodeName, cfgNode** node, Operation& op) {
   const HostNodeKeys keys(section, !nodeName.empty());
   const uint8_t protocol = keys.protocol;
@@ -315,8 +303,8 @@ int addHostNode(cfgIntCB* cb, const Group& section, cfgInstance& instance,
 // Where a database group's database is: a path for a local one, else its node, and the DCS
 // entry and node of a host database.
 struct DatabasePlace {
-  int read(cfgIntCB* cb, const char* file, const Group& section, char type, cfgInstance& instance,
-           Operation& op);
+  int read(cfgIntCB* cb, const char* file, const ProfileSection& section, char type,
+           cfgInstance& instance, Operation& op);
 
   std::string path;
   std::string nodeName;
@@ -324,7 +312,7 @@ struct DatabasePlace {
   cfgNode* node = nullptr;
 };
 
-int DatabasePlace::read(cfgIntCB* cb, const char* file, const Group& section, char type,
+int DatabasePlace::read(cfgIntCB* cb, const char* file, const ProfileSection& section, char type,
                         cfgInstance& instance, Operation& op) {
   if (type == DatabaseType::Indirect) {
     const ProfileValue drive = section.read(CFG_DRIVE, kDriveSize);
@@ -401,7 +389,7 @@ int cfgAddInstance(cfgIntCB* cb, unsigned int admin, const char* path, const cha
   const std::string_view name(group);
   if (name.find('>') == std::string_view::npos) return op.fail(Result::BadProfile);
   const std::string instanceName(vyr::groupQualifier(name));
-  const vyr::Group section(path, group);
+  const vyr::ProfileSection section(path, group);
   const vyr::ProfileValue comm = section.read(CFG_VYRCOMM, vyr::kProtocolListSize);
   const vyr::ProfileValue nodeTypeText = section.read(CFG_SERVER_NODETYPE, vyr::kNodeTypeSize);
   if (nodeTypeText.count == 0) return op.fail(Result::BadProfile);
@@ -465,7 +453,7 @@ int cfgAddDatabase(cfgIntCB* cb, const char* path, const char* group, cfgWorksta
   if (!instance) return 0;
   if (colon == std::string_view::npos) return op.fail(Result::BadProfile);
   const std::string alias(name.substr(colon + 1));
-  const vyr::Group section(path, group);
+  const vyr::ProfileSection section(path, group);
 
   const vyr::ProfileValue dbName = section.read(CFG_DBNAME, vyr::kInstanceNameSize);
   if (dbName.count == 0) return op.fail(Result::BadProfile);

@@ -184,4 +184,22 @@ int VYRIControl::GetErrorCount() {
   return totalErrors;
 }
 
+void VYRIControl::PrepareAccountTasks() {
+  product.PrepareTasks();
+  Instance.PrepareTasks();
+  InstanceUDF.PrepareTasks();
+  AdminServer.PrepareTasks();
+  DataLink.PrepareTasks();
+  QGW.PrepareTasks();
+}
+
+void VYRIControl::PrepareAccountCommands() {
+  product.PrepareCommands();
+  Instance.PrepareCommands();
+  InstanceUDF.PrepareCommands();
+  AdminServer.PrepareCommands();
+  DataLink.PrepareCommands();
+  QGW.PrepareCommands();
+}
+
 }  // namespace vyr

@@ -45,6 +45,10 @@ class VYRIControl : public VYRIDefinition {
   const char* PrepareSummary();
   const char* PrepareStatus();
 
+  // The tasks, then the commands, of the product and of every account, in the plan's order.
+  void PrepareAccountTasks();
+  void PrepareAccountCommands();
+
   static VYRILog Log;
   static VYRIInstanceREG Instance;
   static VYRIInstanceREG DataLink;

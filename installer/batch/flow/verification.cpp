@@ -332,19 +332,9 @@ void VYRInstaller::verifyDataLink() {
 void VYRInstaller::buildPlan() {
   CommitValue();
   ResetTaskProperty();
-  product.PrepareTasks();
-  Instance.PrepareTasks();
-  InstanceUDF.PrepareTasks();
-  AdminServer.PrepareTasks();
-  DataLink.PrepareTasks();
-  QGW.PrepareTasks();
+  PrepareAccountTasks();
   prepareTasks();
-  product.PrepareCommands();
-  Instance.PrepareCommands();
-  InstanceUDF.PrepareCommands();
-  AdminServer.PrepareCommands();
-  DataLink.PrepareCommands();
-  QGW.PrepareCommands();
+  PrepareAccountCommands();
   GetTaskNext(1);
   SetMessage(Message::RunNextTask);
   Log.Log(PrepareSummary());

@@ -47,12 +47,7 @@ void VYRInstaller::openSummary(Event&) {
   SetMessage(Message::Draw);
   ResetErrorCount();
   ResetTaskProperty();
-  product.PrepareTasks();
-  Instance.PrepareTasks();
-  InstanceUDF.PrepareTasks();
-  AdminServer.PrepareTasks();
-  DataLink.PrepareTasks();
-  QGW.PrepareTasks();
+  PrepareAccountTasks();
   const std::string summary = PrepareSummary();
   SetDefaultValue(id(SummaryText), summary);
   if (summary.empty()) {
@@ -99,12 +94,7 @@ void VYRInstaller::confirmAndStart(Event& event) {
   Log.EchoOff();
   Log.Log(ExpandString("L_LOG_START", {system.GetNLDate()}));
   Log.Log(ExpandString("L_SUMMARY_LOG", {kLogFile}));
-  product.PrepareCommands();
-  Instance.PrepareCommands();
-  InstanceUDF.PrepareCommands();
-  AdminServer.PrepareCommands();
-  DataLink.PrepareCommands();
-  QGW.PrepareCommands();
+  PrepareAccountCommands();
   GetTaskNext(1);
   SetMessage(Message::RunNextTask);
 }

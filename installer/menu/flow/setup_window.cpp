@@ -35,6 +35,18 @@ enum : TypeMessageCode {
 
 TypePanelID id(int panel) { return panelId(panel); }
 
+// Chooses a radio button of the window, and lets the Customize button that goes with it be
+// pressed or not.
+void chooseRadio(VYRIScreen& screen, int radio, int customize, bool customizable) {
+  screen.SetRBValue(id(radio));
+  screen.Redraw(id(radio));
+  if (customizable) {
+    screen.Enable(id(customize));
+  } else {
+    screen.Disable(id(customize));
+  }
+}
+
 }  // namespace
 
 void VYRInstaller::dropAccount(VYRIInstance& account, int window) {
@@ -206,63 +218,47 @@ void VYRInstaller::openChild(Event& event) {
 }
 
 void VYRInstaller::chooseNoAdmin(Event& event) {
-  event.screen.SetRBValue(id(NoAdminRadio));
-  event.screen.Redraw(id(NoAdminRadio));
-  event.screen.Disable(id(AdminCustomize));
+  chooseRadio(event.screen, NoAdminRadio, AdminCustomize, false);
   dropAccount(AdminServer, AdminWindow);
   event.screen.Flush();
 }
 
 void VYRInstaller::chooseNoDataLink(Event& event) {
-  event.screen.SetRBValue(id(NoDataLinkRadio));
-  event.screen.Redraw(id(NoDataLinkRadio));
-  event.screen.Disable(id(DataLinkCustomize));
+  chooseRadio(event.screen, NoDataLinkRadio, DataLinkCustomize, false);
   dropAccount(DataLink, DataLinkWindow);
   event.screen.Flush();
 }
 
 void VYRInstaller::markInstance(Event& event) {
-  event.screen.SetRBValue(id(CreateRadio));
-  event.screen.Redraw(id(CreateRadio));
-  event.screen.Enable(id(OwnerCustomize));
+  chooseRadio(event.screen, CreateRadio, OwnerCustomize, true);
   event.screen.Flush();
 }
 
 void VYRInstaller::dropInstance(Event& event) {
-  event.screen.SetRBValue(id(NoInstanceRadio));
-  event.screen.Redraw(id(NoInstanceRadio));
-  event.screen.Disable(id(OwnerCustomize));
+  chooseRadio(event.screen, NoInstanceRadio, OwnerCustomize, false);
   dropAccount(Instance, OwnerWindow);
   dropAccount(InstanceUDF, FencedWindow);
   event.screen.Flush();
 }
 
 void VYRInstaller::markExisting(Event& event) {
-  event.screen.SetRBValue(id(UseRadio));
-  event.screen.Redraw(id(UseRadio));
-  event.screen.Enable(id(ExistingCustomize));
+  chooseRadio(event.screen, UseRadio, ExistingCustomize, true);
   event.screen.Flush();
 }
 
 void VYRInstaller::dropExisting(Event& event) {
-  event.screen.SetRBValue(id(NoInstanceRadio));
-  event.screen.Redraw(id(NoInstanceRadio));
-  event.screen.Disable(id(ExistingCustomize));
+  chooseRadio(event.screen, NoInstanceRadio, ExistingCustomize, false);
   Instance.Deregister();
   event.screen.Flush();
 }
 
 void VYRInstaller::markAdmin(Event& event) {
-  event.screen.SetRBValue(id(AdminRadio));
-  event.screen.Redraw(id(AdminRadio));
-  event.screen.Enable(id(AdminCustomize));
+  chooseRadio(event.screen, AdminRadio, AdminCustomize, true);
   event.screen.Flush();
 }
 
 void VYRInstaller::markDataLink(Event& event) {
-  event.screen.SetRBValue(id(DataLinkRadio));
-  event.screen.Redraw(id(DataLinkRadio));
-  event.screen.Enable(id(DataLinkCustomize));
+  chooseRadio(event.screen, DataLinkRadio, DataLinkCustomize, true);
   event.screen.Flush();
 }
 
