@@ -7,6 +7,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/profile_file.h"
 #include "cfgapi/exchange/profile_text.h"
 #include "common/field.h"
@@ -24,7 +25,6 @@ constexpr size_t kAdminServerSize = 9;
 constexpr int kLookupRecord = 0x4102;
 constexpr int kAdapterNotSet = 2;
 constexpr int kSystemUnknownSqlcode = 2;
-constexpr size_t kNetbiosAdapterOffset = 1140;
 constexpr int kKnownPlatforms[] = {1, 4, 5, 6, 7, 13, 15, 17, 18, 20, 21, 22, 23, 24, 27};
 
 struct Entry {
@@ -47,7 +47,7 @@ int platformOfProfile(const char* path) {
 // The NetBIOS name of this process, made when there is none, before a NetBIOS address is asked.
 int prepareNetbiosName(cfgIntCB* cb, Operation& op) {
   if (!(cb->getAvailableProtocols() & ProtocolBit::Netbios) || sqlz_krcbp->nname[0]) return 0;
-  char nname[9] = {};
+  char nname[vyr::kShortNameSize] = {};
   const sqlfupd read{ConfigToken::nname, nname};
   sqlfxsys(1, &read, op.ca());
   if (op.ca()->sqlcode) return op.passOn(Result::ClientError);
@@ -73,7 +73,7 @@ int fillAddress(cfgIntCB* cb, const cfgDiscover& request, cfgDiscoverAddress& ar
       if (const int rc = prepareNetbiosName(cb, op)) return rc;
       const auto* netbios = static_cast<const cfgNETBIOS*>(request.address);
       unsigned short adapter = 0;
-      char name[9] = {};
+      char name[vyr::kShortNameSize] = {};
       netbios->get(&adapter, name);
       copyField(area.netbios.nname, name);
       area.netbios.adapter = adapter;
@@ -113,7 +113,7 @@ struct SearchRecord {
   cfgNETBIOS netbios;
   cfgTcpipData tcpip{};
   cfgIPXSPX ipxspx;
-  char instance[9] = {};
+  char instance[vyr::kShortNameSize] = {};
 };
 
 class Directed {
@@ -268,7 +268,7 @@ int Directed::byName(cfgWorkstation& workstation, const sqle_disc_entry& entry) 
     nodes->find(key.data(), &node);
     if (node) {
       char system[22] = {};
-      char instance[9] = {};
+      char instance[vyr::kShortNameSize] = {};
       node->getCFAInfo(system, instance);
       if (system[0] == '\0' || system[0] == ' ') {
         std::string instanceName = instance;
@@ -313,7 +313,7 @@ int Directed::byAddress(cfgWorkstation& workstation, const sqle_disc_entry& entr
     const int rc = cfgIsAdminNodeCataloged(cb_, &node, search, &found, area.protocol, ca_);
     if (rc < 0) return rc;
   }
-  char name[9] = {};
+  char name[vyr::kShortNameSize] = {};
   if (found) {
     node->getNodeName(name);
     cfgStripBlanks(name, 8);
@@ -355,7 +355,7 @@ void prepareNetbiosSearch(cfgIntCB* cb, char* nname, Operation& op) {
     return op.trace().data(4, "Generate nname failed");
   }
   if (query) {
-    char instance[9] = {};
+    char instance[vyr::kShortNameSize] = {};
     cb->getCurrentInstance(instance);
     sqloPRegValuePE(RegistryRequest::Set, RegistryId::NetbiosAdapters, nullptr, adapterText.data(),
                     instance, kAnyPartition);
@@ -394,7 +394,7 @@ int cfgSearchedDiscover(cfgIntCB* cb, cfgDiscoverSystems* request, sqlca* ca) {
     }
   }
   if (available & vyr::ProtocolBit::Netbios) {
-    char nname[9] = {};
+    char nname[vyr::kShortNameSize] = {};
     const sqlfupd both[] = {{ConfigToken::nname, nname}, {ConfigToken::discover_comm, comm}};
     sqlfxsys(2, both, ca);
     if (ca->sqlcode) return op.passOn(Result::ClientError);

@@ -7,6 +7,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/group_writer.h"
 #include "cfgapi/exchange/profile_file.h"
 #include "cfgapi/exchange/profile_text.h"
@@ -191,7 +192,7 @@ int Export::writeDescription(GroupWriter& group) {
     op_.trace().logFailure(4, "Lookup system name failed: rc = ", answer);
     return op_.failLookup(CFG_SYSTEM_NAME, answer, Reason::SystemNameLookupFailed);
   }
-  char instance[9] = {};
+  char instance[vyr::kShortNameSize] = {};
   if (const int rc = cb_->getCurrentInstance(instance)) return op_.fail(Result::Internal, rc);
 
   group.line(CFG_FILE_COMMENT);
@@ -246,7 +247,7 @@ int Export::writeNodes(char* buffer) {
   const bool full = switches_.mode == cfgExportMode::Full;
   auto writeList = [&](const cfgNodeList* nodes, CFG_NODETYPE kind) {
     for (cfgNode* node = nodes ? nodes->getFirstNode() : nullptr; node; node = node->next()) {
-      char name[9];
+      char name[vyr::kShortNameSize];
       char comment[31];
       char protocol = 0;
       unsigned int admin = 0;
@@ -259,7 +260,7 @@ int Export::writeNodes(char* buffer) {
     return 0;
   };
   if (const int rc = writeList(cb_->getAdminNodeList(), CFG_ADMIN_NODE)) return op_.passOn(rc);
-  char current[9] = {};
+  char current[vyr::kShortNameSize] = {};
   cb_->getCurrentInstance(current);
   cfgInstance* instance = nullptr;
   if (cb_->getInstanceList()) cb_->getInstanceList()->find(current, &instance);

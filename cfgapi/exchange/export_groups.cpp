@@ -7,6 +7,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/group_writer.h"
 #include "cfgapi/exchange/keywords.h"
 #include "cfgapi/exchange/parameter_keys.h"
@@ -19,7 +20,6 @@ namespace vyr {
 namespace {
 
 constexpr size_t kCommSize = 33;
-constexpr size_t kPortSize = 15;
 constexpr int kProtocolUnknown = 255;
 constexpr unsigned short kClientNodeType = 2;  // A client without a local server.
 
@@ -91,7 +91,7 @@ int writeAppcNode(cfgIntCB* cb, GroupWriter& group, const cfgAPPC& appc, Operati
 
 int writeNetbiosKeys(GroupWriter& group, const cfgNETBIOS& netbios, Operation& op) {
   unsigned short adapter = 0;
-  char nname[9] = {};
+  char nname[kShortNameSize] = {};
   if (const int rc = netbios.get(&adapter, nname)) return op.fail(Result::Internal, rc);
   group.text(CFG_PROFIELD_PROTOCOL, CFG_PROTOCOL_NETBIOS);
   group.text(CFG_PROFIELD_NNAME, nname);
@@ -99,9 +99,9 @@ int writeNetbiosKeys(GroupWriter& group, const cfgNETBIOS& netbios, Operation& o
 }
 
 int writeTcpipKeys(GroupWriter& group, const cfgTCPIP& tcpip, Operation& op) {
-  char host[256] = {};
-  char port[15] = {};
-  char service[15] = {};
+  char host[kHostSize] = {};
+  char port[kPortSize] = {};
+  char service[kPortSize] = {};
   unsigned short socks = 0;
   if (const int rc =
           tcpip.get(host, port) | tcpip.getServiceName(service) | tcpip.getSocksSecurity(&socks)) {
@@ -115,8 +115,8 @@ int writeTcpipKeys(GroupWriter& group, const cfgTCPIP& tcpip, Operation& op) {
 }
 
 int writeIpxspxKeys(GroupWriter& group, const cfgIPXSPX& ipxspx, Operation& op) {
-  char server[49] = {};
-  char object[49] = {};
+  char server[kNetworkNameSize] = {};
+  char object[kNetworkNameSize] = {};
   if (const int rc = ipxspx.get(server, object)) return op.fail(Result::Internal, rc);
   group.text(CFG_PROFIELD_PROTOCOL, CFG_PROTOCOL_IPXSPX);
   group.text(CFG_FILESERVER, server);
@@ -124,15 +124,15 @@ int writeIpxspxKeys(GroupWriter& group, const cfgIPXSPX& ipxspx, Operation& op) 
 }
 
 int writeLocalKeys(GroupWriter& group, const cfgLOCAL& local, Operation& op) {
-  char instance[9] = {};
+  char instance[kShortNameSize] = {};
   if (const int rc = local.get(instance)) return op.fail(Result::Internal, rc);
   group.text(CFG_PROFIELD_PROTOCOL, CFG_PROTOCOL_LOCAL);
   return group.text(CFG_INSTANCE_NAME, instance);
 }
 
 int writeNpipeKeys(GroupWriter& group, const cfgNPIPE& npipe, Operation& op) {
-  char computer[16] = {};
-  char instance[9] = {};
+  char computer[kComputerSize] = {};
+  char instance[kShortNameSize] = {};
   if (const int rc = npipe.get(computer, instance)) return op.fail(Result::Internal, rc);
   group.text(CFG_PROFIELD_PROTOCOL, CFG_PROTOCOL_NPIPE);
   group.text(CFG_COMPUTER_NAME, computer);
@@ -291,7 +291,7 @@ int cfgWriteLocalNETBIOS(cfgIntCB* cb, int file, char* nname, char* buffer, sqlc
 
 int cfgWriteInstanceData(cfgIntCB* cb, int file, char* buffer, sqlca* ca) {
   vyr::Operation op(vyr::ExchangeFunction::WriteInstanceData, "cfgwinsd", ca);
-  char name[9] = {};
+  char name[vyr::kShortNameSize] = {};
   if (const int rc = cb->getCurrentInstance(name)) return op.fail(Result::Internal, rc);
   cfgInstance* instance = cb->findthisinstance();
   if (!instance) return op.fail(Result::Internal, Reason::InstanceNotFound);
@@ -335,9 +335,9 @@ int cfgWriteInstanceData(cfgIntCB* cb, int file, char* buffer, sqlca* ca) {
 
 int cfgFormatDCSInfo(cfgIntCB*, char** cursor, cfgDCS* dcs, sqlca* ca) {
   vyr::Operation op(vyr::ExchangeFunction::FormatDCSInfo, "cfgwrtsi", ca);
-  char target[19] = {};
-  char library[33] = {};
-  char parameters[513] = {};
+  char target[vyr::kTargetSize] = {};
+  char library[vyr::kArLibrarySize] = {};
+  char parameters[vyr::kParametersSize] = {};
   if (const int rc = dcs->get(target, library, parameters)) return op.fail(Result::Internal, rc);
   std::string text = std::string(CFG_PROFIELD_TARGETDATABASE) + '=' + target + CFG_LINE_END;
   if (library[0])

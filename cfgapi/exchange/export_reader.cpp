@@ -9,6 +9,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/keywords.h"
 #include "cfgapi/exchange/profile_file.h"
 #include "cfgapi/exchange/profile_text.h"
@@ -20,12 +21,8 @@ namespace {
 
 constexpr unsigned short kClientNodeType = 2;
 constexpr size_t kServerTypeSize = 17;
-constexpr size_t kTargetSize = 19;
-constexpr size_t kArLibrarySize = 33;
-constexpr size_t kParametersSize = 513;
 constexpr size_t kTypeWordSize = 9;
 constexpr size_t kDriveSize = 216;
-constexpr size_t kPrincipalSize = 1025;
 constexpr unsigned short kProgramSecurity = 2;
 constexpr char kDcsType = 'D';
 constexpr int kNodeNotProfiledRecord = 0x4004;

@@ -5,6 +5,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/keywords.h"
 #include "cfgapi/exchange/profile_file.h"
 #include "cfgapi/exchange/profile_text.h"
@@ -14,16 +15,9 @@ namespace vyr {
 namespace {
 
 constexpr unsigned short kHostAuthentication = 2;  // The gateway checks the user.
-constexpr size_t kShortSize = 9;
 constexpr size_t kTypeSize = 11;
-constexpr size_t kTargetSize = 19;
-constexpr size_t kHostSize = 256;
-constexpr size_t kPortSize = 15;
 constexpr size_t kYesSize = 4;
 constexpr size_t kHexSize = 5;
-constexpr size_t kLinkSize = 13;
-constexpr size_t kTpNameSize = 65;
-constexpr size_t kLimitSize = 6;
 constexpr unsigned short kProgramSecurity = 2;
 constexpr int kOtherStack = 0x40000000;
 constexpr int kIntegratedStack = 2;
@@ -75,7 +69,7 @@ int readDirectConnection(const char* path, const char* group, int kind, cfgAPPC&
   int snaProtocol = 0;
   std::string link, server;
   if (equalsIgnoreCase(protocol, "NativeSNA")) {
-    link = need(CFG_HOST_LINKADDRESS, kLinkSize);
+    link = need(CFG_HOST_LINKADDRESS, kLinkAddressSize);
     snaProtocol = kNativeSna;
   } else if (equalsIgnoreCase(protocol, "SNA_Over_MPTN")) {
     server = need(CFG_HOST_TCPIPSERVNAME, kPortSize);
@@ -83,9 +77,9 @@ int readDirectConnection(const char* path, const char* group, int kind, cfgAPPC&
   } else {
     return Result::BadProfile;
   }
-  const std::string luNetId = need(CFG_HOST_PARTNERLUNETID, kShortSize);
-  const std::string partnerLu = need(CFG_HOST_PARTNERLUNAME, kShortSize);
-  const std::string mode = need(CFG_HOST_SESSIONMODE, kShortSize);
+  const std::string luNetId = need(CFG_HOST_PARTNERLUNETID, kShortNameSize);
+  const std::string partnerLu = need(CFG_HOST_PARTNERLUNAME, kShortNameSize);
+  const std::string mode = need(CFG_HOST_SESSIONMODE, kShortNameSize);
   const std::string limit = read(CFG_HOST_SESSIONLIMIT, kLimitSize).text;
   const std::string maxRu = read(CFG_HOST_MAXRU, kLimitSize).text;
   const std::string tpName = need(CFG_HOST_TPNAME, kTpNameSize);
@@ -116,14 +110,14 @@ int readAppcConnection(const char* path, const char* group, const std::string& c
   };
   const ProfileValue connection{1, connectionType};
   const ProfileValue product{1, productName};
-  const std::string cpNetId = read(CFG_HOST_LOCALCPNETID, kShortSize).text;
-  const std::string cpName = read(CFG_HOST_LOCALCPNAME, kShortSize).text;
-  const std::string luName = read(CFG_HOST_LOCALLUNAME, kShortSize).text;
-  const std::string xidBlock = read(CFG_HOST_LOCALXIDBLK, kShortSize).text;
-  const std::string xidNumber = read(CFG_HOST_LOCALXIDNUM, kShortSize).text;
+  const std::string cpNetId = read(CFG_HOST_LOCALCPNETID, kShortNameSize).text;
+  const std::string cpName = read(CFG_HOST_LOCALCPNAME, kShortNameSize).text;
+  const std::string luName = read(CFG_HOST_LOCALLUNAME, kShortNameSize).text;
+  const std::string xidBlock = read(CFG_HOST_LOCALXIDBLK, kShortNameSize).text;
+  const std::string xidNumber = read(CFG_HOST_LOCALXIDNUM, kShortNameSize).text;
   const bool defaultLu = read(CFG_HOST_LOCALLUDEFAULT, kYesSize).text == CFG_PROVALUE_YES;
   if (const Product* row = findProduct(kSymDestProducts, connection.text, product.text)) {
-    const std::string symDest = need(CFG_HOST_SYMDESTNAME, kShortSize);
+    const std::string symDest = need(CFG_HOST_SYMDESTNAME, kShortNameSize);
     if (missing) return Result::BadProfile;
     appc.set(symDest.c_str(), kProgramSecurity);
     const bool gateway = equalsIgnoreCase(connection.text, CFG_TYPE_SNAGATEWAY);
@@ -215,7 +209,7 @@ int cfgAddHostDatabase(cfgIntCB*, const char* path, const char* group, cfgInstan
     delete appc;
     return op.fail(result);
   };
-  const vyr::ProfileValue alias = read(CFG_HOST_ALIAS, vyr::kShortSize);
+  const vyr::ProfileValue alias = read(CFG_HOST_ALIAS, vyr::kShortNameSize);
   const std::string description = read(CFG_HOST_DESCRIPTION, vyr::kCommentSize).text;
   const vyr::ProfileValue connection = read(CFG_HOST_CONNECTIONTYPE, vyr::kTypeSize);
   const vyr::ProfileValue product = read(CFG_HOST_PRODUCT, vyr::kFileContentSize);

@@ -5,6 +5,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/keywords.h"
 #include "cfgapi/exchange/profile_file.h"
 #include "cfgapi/exchange/profile_text.h"
@@ -16,16 +17,6 @@ namespace {
 constexpr size_t kServerTypeSize = 36;
 constexpr size_t kProtocolWordSize = 256;
 constexpr size_t kAppcSecuritySize = 33;
-constexpr size_t kShortNameSize = 9;
-constexpr size_t kTpNameSize = 65;
-constexpr size_t kYesSize = 5;
-constexpr size_t kQuietSize = 4;
-constexpr size_t kLinkAddressSize = 13;
-constexpr size_t kHostSize = 256;
-constexpr size_t kPortSize = 15;
-constexpr size_t kLimitSize = 6;
-constexpr size_t kNetworkNameSize = 49;
-constexpr size_t kComputerSize = 16;
 constexpr size_t kSecuritySize = 6;
 constexpr int kNoProtocol = 255;
 

@@ -9,6 +9,7 @@
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/exchange.h"
 #include "cfgapi/exchange/exchange_functions.h"
+#include "cfgapi/exchange/field_widths.h"
 #include "cfgapi/exchange/keywords.h"
 #include "cfgapi/exchange/profile_file.h"
 #include "cfgapi/exchange/profile_text.h"
@@ -19,23 +20,9 @@ namespace vyr {
 namespace {
 
 constexpr unsigned short kHighestNodeType = 5;
-constexpr size_t kHostSize = 256;
 constexpr size_t kIpAddressSize = 32;
-constexpr size_t kPortSize = 15;
-constexpr size_t kIpxSize = 49;
-constexpr size_t kShortSize = 9;
-constexpr size_t kTpNameSize = 65;
-constexpr size_t kYesSize = 5;
-constexpr size_t kQuietSize = 4;
-constexpr size_t kLinkSize = 13;
 constexpr size_t kWordSize = 32;
-constexpr size_t kTargetSize = 19;
-constexpr size_t kArLibrarySize = 33;
-constexpr size_t kParametersSize = 513;
-constexpr size_t kPrincipalSize = 1025;
 constexpr size_t kDriveSize = 256;
-constexpr size_t kLimitSize = 6;
-constexpr size_t kNetbiosAdapterOffset = 1140;
 constexpr char kDcsType = 'D';
 constexpr int kLookupRecord = 0x4102;
 
@@ -121,9 +108,9 @@ int ServerRecords::readTcpip(const ProfileSection& section, uint32_t* bits) {
 }
 
 int ServerRecords::readIpxspx(const ProfileSection& section, uint32_t* bits) {
-  const std::string server = section.text(CFG_FILESERVER, kIpxSize);
-  const std::string object = section.text(CFG_OBJECTNAME, kIpxSize);
-  const std::string address = section.text(CFG_INTERNETWORK_ADDRESS, kIpxSize);
+  const std::string server = section.text(CFG_FILESERVER, kNetworkNameSize);
+  const std::string object = section.text(CFG_OBJECTNAME, kNetworkNameSize);
+  const std::string address = section.text(CFG_INTERNETWORK_ADDRESS, kNetworkNameSize);
   if (server.empty() || object.empty() || address.empty()) return 0;
   if (!(ipxspx = new (std::nothrow) cfgIPXSPX)) return Result::NoMemory;
   ipxspx->set(server.c_str(), object.c_str());
@@ -134,7 +121,7 @@ int ServerRecords::readIpxspx(const ProfileSection& section, uint32_t* bits) {
 
 int ServerRecords::readNetbios(cfgIntCB* cb, const ProfileSection& section, uint32_t* bits,
                                Operation& op) {
-  const std::string nname = section.text(CFG_NNAME, kShortSize);
+  const std::string nname = section.text(CFG_NNAME, kShortNameSize);
   if (nname.empty()) return 0;
   if (!(netbios = new (std::nothrow) cfgNETBIOS)) return Result::NoMemory;
   netbios->setNname(nname.c_str());
@@ -158,9 +145,9 @@ int ServerRecords::readNetbios(cfgIntCB* cb, const ProfileSection& section, uint
 int ServerRecords::readAppc(const ProfileSection& section, uint32_t* bits) {
   const std::string tpName = section.text(CFG_TPNAME, kTpNameSize);
   const std::string hexWord = section.text(CFG_TPNAME_HEX, kYesSize);
-  const std::string luNetId = section.text(CFG_LU_NETID, kShortSize);
-  const std::string luName = section.text(CFG_LU_NAME, kShortSize);
-  const std::string link = section.text(CFG_LINK_ADDRESS, kLinkSize);
+  const std::string luNetId = section.text(CFG_LU_NETID, kShortNameSize);
+  const std::string luName = section.text(CFG_LU_NAME, kShortNameSize);
+  const std::string link = section.text(CFG_LINK_ADDRESS, kLinkAddressSize);
   const std::string server = section.text(CFG_HOST_TCPIPSERVNAME, kHostSize);
   if (tpName.empty() || hexWord.empty() || luNetId.empty() || luName.empty() ||
       (link.empty() && server.empty())) {
@@ -169,9 +156,9 @@ int ServerRecords::readAppc(const ProfileSection& section, uint32_t* bits) {
   if (!(appc = new (std::nothrow) cfgAPPC)) return Result::NoMemory;
   const bool quiet = equalsIgnoreCase(section.text(CFG_QUIETMODE, kQuietSize), CFG_PROVALUE_YES);
   appc->setServer(link.empty() ? 2 : 1, link.c_str(), "", "",
-                  section.text(CFG_CP_NETID, kShortSize).c_str(),
-                  section.text(CFG_CP_NAME, kShortSize).c_str(), luNetId.c_str(), luName.c_str(),
-                  server.c_str(), CFG_DEFAULT_MODE, "", "", tpName.c_str(),
+                  section.text(CFG_CP_NETID, kShortNameSize).c_str(),
+                  section.text(CFG_CP_NAME, kShortNameSize).c_str(), luNetId.c_str(),
+                  luName.c_str(), server.c_str(), CFG_DEFAULT_MODE, "", "", tpName.c_str(),
                   equalsIgnoreCase(hexWord, CFG_PROVALUE_YES) ? 1 : 0, quiet ? 1 : 0);
   appc->setSecurity(0);
   *bits |= ProtocolBit::Appc;
@@ -235,14 +222,14 @@ int hostNodeRecord(cfgIntCB* cb, const ProfileSection& section, uint8_t protocol
   } else if (protocol == Protocol::Cpic) {
     auto* appc = new (std::nothrow) cfgAPPC;
     if (!appc) return op.fail(Result::NoMemory);
-    appc->setServer(0, section.text(CFG_LINK_ADDRESS, kLinkSize).c_str(), nullptr, nullptr, nullptr,
-                    nullptr, section.text(CFG_LU_NETID, kShortSize).c_str(),
-                    section.text(CFG_LU_NAME, kShortSize).c_str(), host.text.c_str(),
-                    section.text(CFG_SESSION_MODE, kShortSize).c_str(),
+    appc->setServer(0, section.text(CFG_LINK_ADDRESS, kLinkAddressSize).c_str(), nullptr, nullptr,
+                    nullptr, nullptr, section.text(CFG_LU_NETID, kShortNameSize).c_str(),
+                    section.text(CFG_LU_NAME, kShortNameSize).c_str(), host.text.c_str(),
+                    section.text(CFG_SESSION_MODE, kShortNameSize).c_str(),
                     section.text(CFG_PROFIELD_SESSIONLIMIT, kLimitSize).c_str(),
                     section.text(CFG_PROFIELD_MAXRUSIZE, kLimitSize).c_str(),
                     section.text(CFG_TPNAME_WRITTEN, kTpNameSize).c_str(), 0, 0);
-    appc->set(section.text(CFG_HOST_SYMDESTNAME, kShortSize).c_str(),
+    appc->set(section.text(CFG_HOST_SYMDESTNAME, kShortNameSize).c_str(),
               static_cast<unsigned short>(
                   std::atoi(section.text(CFG_PROFIELD_SECURITY, kWordSize).c_str())));
     *record = appc;
@@ -265,8 +252,8 @@ struct HostNodeKeys {
     comment = section.text(CFG_NODECOMMENT, kCommentSize);
     host = section.read(CFG_PROFIELD_HOSTNAME, kHostSize);
     if (host.count != 0) protocol = Protocol::Tcpip;
-    if (section.read(CFG_HOST_SYMDESTNAME, kShortSize).count != 0) protocol = Protocol::Cpic;
-    if (section.read(CFG_LU_NETID, kShortSize).count != 0) protocol = Protocol::Cpic;
+    if (section.read(CFG_HOST_SYMDESTNAME, kShortNameSize).count != 0) protocol = Protocol::Cpic;
+    if (section.read(CFG_LU_NETID, kShortNameSize).count != 0) protocol = Protocol::Cpic;
   }
 
   uint8_t protocol = Protocol::Appc;
