@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "cfgapi/core/instances/instance_tree.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
 #include "cfgapi/core/reporting/operation.h"
@@ -121,7 +122,7 @@ int Import::run() {
   cfgInstance* current = cb_->findthisinstance();
   // Nothing can be catalogued without an instance to catalogue it in.
   if (!current) return op_.fail(Result::Internal, Reason::InstanceNotFound);
-  localNodes_ = current->getNodeList();
+  if (const int rc = nodeListOf(cb_, *current, op_, &localNodes_)) return rc;
 
   sqlca scratch{};
   int result = cfgRefreshAdminNodeList(cb_, nullptr, &scratch);

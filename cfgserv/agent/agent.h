@@ -30,6 +30,12 @@ namespace AgentExit {
 enum Status : int { Usage = 2, NoInstance = 22, NoAdminServer = 33, NoReplyQueue = 45 };
 }  // namespace AgentExit
 
+// The starter waits this long for the agent's final reply, and ends the agent after that.
+inline constexpr int kStarterWaitSeconds = 60;
+// The longest wait for what the starter is to put on the data queue: short of the starter's own
+// wait, so that the final reply that tells of the missing message still reaches it.
+inline constexpr int kRequestWaitMilliseconds = (kStarterWaitSeconds - 10) * 1000;
+
 // Which instances the parameter queries report.
 namespace Scope {
 enum Value : int { Every = 1, Only = 2, AllBut = 3 };

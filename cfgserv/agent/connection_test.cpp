@@ -1,5 +1,7 @@
 // CFGS_REQ_TEST_CONNECT: tests, from this server, a connection to each database of a list that the
 // starter put on the data queue, and answers with the results as text on the same queue.
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"
@@ -40,13 +42,30 @@ struct ChainRelease {
   }
 };
 
-// The request text from the data queue: a header, and at most one data message.
+// The reads of one request share one wait, which ends in time for the final reply.
+class RequestWait {
+ public:
+  int millisecondsLeft() const {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end_ - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point end_ =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestWaitMilliseconds);
+};
+
+// The request text from the data queue: a header, and at most one data message. A message that
+// does not come in time fails the read as a refused one does.
 int readRequest(Operation& op, const char* dataQueue, char (&text)[kTextSize]) {
   TraceScope trace(kComponent, static_cast<uint16_t>(Function::ReadConnectRequest));
   DataQueue queue(op, dataQueue);
   if (const int rc = queue.open(QueueMode::Receive)) return rc;
+  const RequestWait wait;
   HeaderMessage header{sizeof(HeaderMessage) - sizeof(uint32_t), MessageKind::Header, 0, 0, 0};
-  if (const int rc = sqlorque2(queue.descriptor(), &header, kQueueReadOption, kWaitForever)) {
+  if (const int rc =
+          sqlorque2(queue.descriptor(), &header, kQueueReadOption, wait.millisecondsLeft())) {
     trace.logFailure(80, "Read from queue failed: rc = ", rc);
     return op.fail(Result::Internal, Reason::QueueReadFailed);
   }
@@ -62,7 +81,8 @@ int readRequest(Operation& op, const char* dataQueue, char (&text)[kTextSize]) {
       return op.fail(Result::NoMemory);
     }
     std::memcpy(block.get(), &kDataRoom, sizeof kDataRoom);
-    if (const int rc = sqlorque2(queue.descriptor(), block.get(), kQueueReadOption, kWaitForever)) {
+    if (const int rc =
+            sqlorque2(queue.descriptor(), block.get(), kQueueReadOption, wait.millisecondsLeft())) {
       trace.logFailure(83, "Read from queue failed: rc = ", rc);
       return op.fail(Result::Internal, Reason::QueueReadFailed);
     }

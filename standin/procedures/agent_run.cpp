@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "cfgserv/agent/agent.h"
 #include "common/process.h"
 #include "platform/libvyr/queues.h"
 #include "standin/machine/queue.h"
@@ -14,7 +15,7 @@
 namespace vyr::standin {
 namespace {
 
-constexpr auto kAgentTimeLimit = std::chrono::seconds(60);
+constexpr auto kAgentTimeLimit = std::chrono::seconds(kStarterWaitSeconds);
 constexpr useconds_t kPollMicroseconds = 2000;
 constexpr uint32_t kReplyKind = 3;
 constexpr uint32_t kHeaderKind = 1;

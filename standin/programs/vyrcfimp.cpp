@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cfgapi/cfgapi.h"
 #include "common/field.h"
 #include "standin/programs/program.h"
 
@@ -14,16 +15,8 @@ namespace {
 
 constexpr char kLibrary[] = "libcfgapi.so";
 constexpr char kEntry[] = "cfgicfa";
-constexpr long kOpen = 0;
-constexpr long kClose = -1;
-constexpr long kImportAll = 71;
-
-struct ImportRequest {
-  char path[256];
-};
-
-using Entry = long (*)(long code, void** handle, void* reserved, void* request, char** message,
-                       char** explanation);
+// Called through a pointer of its very own type: a call through any other type is undefined.
+using Entry = decltype(&cfgicfa);
 
 // The library of the product that this program belongs to, in lib/ beside its bin/; else the
 // loader's search. The path is named in full, since a loader that stands between this program
@@ -45,16 +38,16 @@ int importProfile(Arguments arguments) {
     return fail(std::string("The configuration library cannot be loaded: ") + dlerror());
   auto entry = reinterpret_cast<Entry>(dlsym(library, kEntry));
   if (!entry) return fail("The configuration library has no request entry.");
-  ImportRequest request{};
+  cfgImportAllData request{};
   if (!copyField(request.path, arguments[0])) return fail("The profile's path is too long.");
 
-  void* handle = nullptr;
+  cfgIntCB* handle = nullptr;
   char* message = nullptr;
   char* explanation = nullptr;
-  long rc = entry(kOpen, &handle, nullptr, nullptr, &message, &explanation);
-  if (rc == 0) rc = entry(kImportAll, &handle, nullptr, &request, &message, &explanation);
+  long rc = entry(CFG_REQ_OPEN, &handle, nullptr, nullptr, &message, &explanation);
+  if (rc == 0) rc = entry(CFG_REQ_IMPORT_ALL, &handle, nullptr, &request, &message, &explanation);
   const std::string text = message ? message : "";
-  if (handle) entry(kClose, &handle, nullptr, nullptr, &message, &explanation);
+  if (handle) entry(CFG_REQ_CLOSE, &handle, nullptr, nullptr, &message, &explanation);
   if (rc < 0) return fail(text.empty() ? "The import failed: " + std::to_string(rc) : text);
   return Exit::Ok;
 }

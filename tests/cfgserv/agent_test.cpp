@@ -223,6 +223,26 @@ TEST_F(Agent, TestsConnectionsFromTheQueueAndAnswersOnIt) {
   }
 }
 
+// A request that never comes whole is given up short of the starter's wait, and the final reply
+// says so. The preloaded queue service shortens each wait, and ends the agent at a wait without
+// a bound.
+TEST_F(Agent, GivesUpAConnectionRequestThatNeverComesAndStillReplies) {
+  const ChildSetup briefWaits{
+      .environment = {"LD_PRELOAD=" + buildPath("tests/libbrief_queue_wait.so"),
+                      "ASAN_OPTIONS=verify_asan_link_order=0"}};
+  const std::vector<std::string> command = {
+      buildPath("bin/cfgserv"), "84", "0", kReplyQueue, kDataQueue, "inst1"};
+  for (const bool announced : {false, true}) {
+    if (announced) AgentQueues::put(kDataQueue, message(1, words({5, 1, 1})));
+    const CommandResult result = run(command, "", briefWaits);
+    ASSERT_EQ(result.status, kInternalStatus) << result;
+    const sqlca reply = finalReply();
+    EXPECT_EQ(reply.sqlcode, Result::Internal);
+    EXPECT_EQ(tokensOf(reply), "36");
+    EXPECT_THAT(AgentQueues::take(kDataQueue), testing::IsEmpty()) << announced;
+  }
+}
+
 TEST_F(Agent, ImportsAProfileByTheImportProgram) {
   const TemporaryDirectory files;
   (void)files.write(

@@ -7,6 +7,7 @@
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/database_entry.h"
+#include "cfgapi/core/instances/instance_tree.h"
 #include "cfgapi/core/model/record_copy.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/appc_names.h"
@@ -107,14 +108,7 @@ int Catalogue::run() {
     if (const int rc = adminNodesOfProfile()) return rc;
   }
   if (const int rc = findCurrentInstance(*cb_, op_, &current_)) return rc;
-  // Straight after the handle opened, the instance has no node list yet: it is made, as the node
-  // catalogue makes it.
-  if (!current_->getNodeList()) {
-    auto* nodes = new (std::nothrow) cfgNodeList;
-    if (!nodes) return op_.fail(Result::NoMemory);
-    current_->setNodeList(nodes);
-  }
-  nodes_ = current_->getNodeList();
+  if (const int rc = nodeListOf(cb_, *current_, op_, &nodes_)) return rc;
   request_.firstNode = nodes_->getFirstNode();
   type_ = data_.dbType;
 

@@ -8,6 +8,7 @@
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/owned_record.h"
+#include "cfgapi/core/instances/instance_tree.h"
 #include "cfgapi/core/operations.h"
 #include "common/memory_block.h"
 #include "common/text.h"
@@ -273,12 +274,6 @@ int prepareProtocol(cfgIntCB* cb, const Template& from, unsigned char protocol, 
   }
 }
 
-// The instance's node list; one that an instance lacks before its tree was built is made.
-cfgNodeList* nodeListOf(cfgInstance& instance) {
-  if (!instance.getNodeList()) instance.setNodeList(new (std::nothrow) cfgNodeList);
-  return instance.getNodeList();
-}
-
 }  // namespace
 
 int cfgCatalogNode(cfgIntCB* cb, cfgCatalogNodeData* request, sqlca* ca) {
@@ -288,6 +283,8 @@ int cfgCatalogNode(cfgIntCB* cb, cfgCatalogNodeData* request, sqlca* ca) {
   if (!request || (!request->instance && !request->node)) {
     return op.fail(Result::Internal, Reason::MissingArgument);
   }
+  cfgNodeList* nodes = nullptr;
+  if (const int rc = nodeListOf(cb, *current, op, &nodes)) return rc;
   cb->setWarning(Result::Ok);
   const Template from{request->node, request->instance};
   const unsigned char protocol = request->protocol;
@@ -301,8 +298,7 @@ int cfgCatalogNode(cfgIntCB* cb, cfgCatalogNodeData* request, sqlca* ca) {
   });
   if (rc != 0) return rc;
 
-  cfgNodeList* nodes = nodeListOf(*current);
-  cfgNode* node = nodes ? nodes->add() : nullptr;
+  cfgNode* node = nodes->add();
   if (!node) return op.fail(Result::NoMemory);
 
   const NodeTexts texts = textsOf(from);

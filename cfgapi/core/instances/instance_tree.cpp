@@ -1,6 +1,9 @@
 // The tree of the current instance: its node directory, with the databases of its system
 // database directory under their nodes.
+#include "cfgapi/core/instances/instance_tree.h"
+
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -242,6 +245,29 @@ int addDatabases(cfgIntCB* cb, cfgNodeList& nodes, BuildState& state, Operation&
 
 }  // namespace
 
+namespace vyr {
+
+int fillInstanceTree(cfgIntCB* cb, cfgNodeList& nodes, Operation& op) {
+  BuildState state(cb, nodes, op);
+  if (const int rc = addNodes(cb, nodes, state, op)) return rc;
+  return addDatabases(cb, nodes, state, op);
+}
+
+int nodeListOf(cfgIntCB* cb, cfgInstance& instance, Operation& op, cfgNodeList** nodes) {
+  *nodes = instance.getNodeList();
+  if (*nodes) return 0;
+  std::unique_ptr<cfgNodeList> made(new (std::nothrow) cfgNodeList);
+  if (!made) return op.fail(Result::NoMemory);
+  // The scans answer into the caller's sqlca; once they succeed, it is the caller's again.
+  const sqlca before = *op.ca();
+  if (const int rc = fillInstanceTree(cb, *made, op)) return rc;
+  *op.ca() = before;
+  instance.setNodeList(*nodes = made.release());
+  return 0;
+}
+
+}  // namespace vyr
+
 int cfgBldInstDBTree(cfgIntCB* cb, unsigned int mode, cfgDBList* request, sqlca* ca) {
   Operation op(Function::BldInstDBTree, CFG_SQLCA_CFGBITRE, ca);
   cfgInstanceList* instances = cb->getInstanceList();
@@ -263,9 +289,7 @@ int cfgBldInstDBTree(cfgIntCB* cb, unsigned int mode, cfgDBList* request, sqlca*
     instance->setNodeList(nodes);
   }
   cfgNodeList& nodes = *instance->getNodeList();
-  BuildState state(cb, nodes, op);
-  if (const int rc = addNodes(cb, nodes, state, op)) return rc;
-  if (const int rc = addDatabases(cb, nodes, state, op)) return rc;
+  if (const int rc = fillInstanceTree(cb, nodes, op)) return rc;
   if (request) request->firstNode = nodes.getFirstNode();
   return op.succeed();
 }

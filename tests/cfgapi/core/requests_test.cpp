@@ -255,6 +255,22 @@ TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) 
   EXPECT_EQ(tree(), nullptr);
 }
 
+// A handle that has built no tree yet finds what the directories hold, whoever catalogued it: a
+// database for a known address goes to that address's node, under no second name.
+TEST_F(Requests, AFreshHandleReusesTheNodeThatTheDirectoryHoldsForTheAddress) {
+  ASSERT_EQ(catalogDatabase("SALES", "dbhost"), 0) << handle.text();
+  for (const char* alias : {"STOCK", "HR"}) {
+    ASSERT_EQ(handle.request(CFG_REQ_CLOSE, nullptr), 0);
+    ASSERT_EQ(handle.request(CFG_REQ_OPEN, &handle.facts), 0) << handle.text();
+    ASSERT_EQ(catalogDatabase(alias, "dbhost"), 0) << handle.text();
+  }
+  cfgNode* node = tree();
+  ASSERT_NE(node, nullptr);
+  EXPECT_STREQ(node->getName(), "DBHOST00");
+  EXPECT_EQ(node->next(), nullptr);
+  EXPECT_EQ(node->getDBList()->getNumberOfEntries(), 3);
+}
+
 TEST_F(Requests, UpdatesTheConfigurationThroughTheChangeList) {
   cfgGetClientParms parms{};
   ASSERT_EQ(handle.request(CFG_REQ_GET_DBM_CONFIG, &parms), 0);

@@ -242,6 +242,15 @@ TEST(Profile, WhatOneMachineExportsAnotherImportsAndExportsAlike) {
   EXPECT_EQ(third.find("Hostname=sales.example"), third.rfind("Hostname=sales.example"));
   EXPECT_THAT(third, HasSubstr("[DB>SALESN:SALES]"));
   EXPECT_THAT(beta.diagnosticLog(), HasSubstr("Import will replace the old DB entry"));
+
+  // And so does one by the import program, whose new process starts without a tree.
+  const CommandResult again = run({"vyrcfimp", files.path("alpha.prf")});
+  ASSERT_EQ(again.status, 0) << again;
+  Handle fresh;
+  const std::string fourth = exportAll(fresh, files.path("beta3.prf"), CFG_EXPORT_FULL);
+  EXPECT_EQ(fourth.find("[NODE>"), fourth.rfind("[NODE>")) << fourth;
+  EXPECT_EQ(fourth.find("[DB>SALESN:SALES]"), fourth.rfind("[DB>SALESN:SALES]"));
+  EXPECT_THAT(fourth, HasSubstr("[NODE>SALESN]"));
 }
 
 TEST(Profile, ACustomExportOfNothingWritesNothing) {
