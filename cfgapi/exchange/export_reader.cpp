@@ -2,6 +2,7 @@
 // the databases catalogued at them.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -313,11 +314,12 @@ int addLocalRecord(cfgIntCB* cb, const char* path, const char* group, const char
 }
 
 // The DCS entry of a database group, when it names a target; false without memory.
-bool readDcs(const char* path, const char* group, cfgDCS** dcs) {
+bool readDcs(const char* path, const char* group, std::unique_ptr<cfgDCS>* dcs) {
   const ProfileValue target =
       readProfileValue(path, group, CFG_PROFIELD_TARGETDATABASE, kTargetSize);
   if (target.count == 0) return true;
-  if (!(*dcs = new (std::nothrow) cfgDCS)) return false;
+  dcs->reset(new (std::nothrow) cfgDCS);
+  if (!*dcs) return false;
   (*dcs)->set(
       target.text.c_str(),
       readProfileValue(path, group, CFG_PROFIELD_APPLICATIONREQUESTOR, kArLibrarySize).text.c_str(),
@@ -392,15 +394,12 @@ int cfgAddExportInstance(cfgIntCB* cb, const char* path, const char* group, cons
   }
   if (records.local) bits |= vyr::ProtocolBit::LocalServer;
   if (!bits) return 0;
-  auto* databases = new (std::nothrow) cfgDatabaseList;
+  std::unique_ptr<cfgDatabaseList> databases(new (std::nothrow) cfgDatabaseList);
   cfgInstance* instance = databases ? instances->add() : nullptr;
-  if (!instance) {
-    delete databases;
-    return op.fail(Result::NoMemory);
-  }
+  if (!instance) return op.fail(Result::NoMemory);
   *added = instance;
   instance->setRemote(instanceName.c_str(), bits, static_cast<unsigned short>(authentication), 0,
-                      platform, workstation, databases, nullptr, records.local, nullptr,
+                      platform, workstation, databases.release(), nullptr, records.local, nullptr,
                       records.tcpip, records.ipxspx, records.netbios, records.appc);
   records.release();
   instance->setNodeComment(comment.c_str());
@@ -423,17 +422,13 @@ int cfgAddExportDatabase(cfgIntCB*, const char* path, const char* group, cfgInst
     return vyr::readProfileValue(path, group, key, size);
   };
 
-  cfgDCS* dcs = nullptr;
+  std::unique_ptr<cfgDCS> dcs;  // Until the database takes it.
   if (!vyr::readDcs(path, group, &dcs)) return op.fail(Result::NoMemory);
   // A host database is reached with the program's own security.
   const unsigned short appcSecurity = dcs ? vyr::kProgramSecurity : 0;
-  auto failing = [&](int result) {
-    delete dcs;
-    return op.fail(result);
-  };
   const vyr::ProfileValue dbName = read(CFG_DBNAME, vyr::kInstanceNameSize);
   const vyr::ProfileValue typeWord = read(CFG_DIR_ENTRY_TYPE, vyr::kTypeWordSize);
-  if (dbName.count == 0 || typeWord.count == 0) return failing(Result::BadProfile);
+  if (dbName.count == 0 || typeWord.count == 0) return op.fail(Result::BadProfile);
   const std::string comment = read(CFG_COMMENT, vyr::kCommentSize).text;
   char type = DatabaseType::Remote;
   if (vyr::equalsIgnoreCase(typeWord.text, CFG_TYPE_INDIRECT)) type = DatabaseType::Indirect;
@@ -446,17 +441,18 @@ int cfgAddExportDatabase(cfgIntCB*, const char* path, const char* group, cfgInst
     const vyr::ProfileValue drive = read(CFG_DRIVE, vyr::kDriveSize);
     const vyr::ProfileValue application = vyr::readProfileValue(
         path, CFG_FILE_HEADER, CFG_FILE_APPLICATION, vyr::kAuthenticationSize);
-    if (drive.count == 0 || application.count == 0) return failing(Result::BadProfile);
+    if (drive.count == 0 || application.count == 0) return op.fail(Result::BadProfile);
     if (!vyr::databasePath(application.text, drive.text, &dbPath))
-      return failing(Result::BadProfile);
+      return op.fail(Result::BadProfile);
   } else if (const int rc = vyr::readRemoteDatabase(path, group, node, dbName.text, &authentication,
                                                     &principal, &alias)) {
-    return failing(rc);
+    return op.fail(rc);
   }
   cfgDatabase* database = databases->add();
-  if (!database) return failing(Result::NoMemory);
+  if (!database) return op.fail(Result::NoMemory);
+  const int dcsFlag = dcs ? 1 : 0;
   database->set(dbName.text.c_str(), alias.c_str(), comment.c_str(), dbPath.c_str(), type, 0,
-                dcs ? 1 : 0, 0, nullptr, dcs, nullptr, instance);
+                dcsFlag, 0, nullptr, dcs.release(), nullptr, instance);
   database->setAuthentication(static_cast<unsigned short>(authentication));
   database->setPrincipalName(principal.c_str());
   database->setProfileNodeName(node.c_str());

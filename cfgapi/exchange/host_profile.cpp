@@ -1,4 +1,5 @@
 // The reader of a host data-source profile: databases of host systems, reached through a gateway.
+#include <memory>
 #include <string>
 
 #include "cfgapi/core/protocols/protocol_bits.h"
@@ -199,56 +200,46 @@ int cfgAddHostDatabase(cfgIntCB*, const char* path, const char* group, cfgInstan
   auto read = [&](const char* key, size_t size) {
     return vyr::readProfileValue(path, group, key, size);
   };
-  auto* dcs = new (std::nothrow) cfgDCS;
+  // Owned here until the database and the instance take them over.
+  std::unique_ptr<cfgDCS> dcs(new (std::nothrow) cfgDCS);
   if (!dcs) return op.fail(Result::NoMemory);
-  cfgTCPIP* tcpip = nullptr;
-  cfgAPPC* appc = nullptr;
-  auto failing = [&](int result) {
-    delete dcs;
-    delete tcpip;
-    delete appc;
-    return op.fail(result);
-  };
+  std::unique_ptr<cfgTCPIP> tcpip;
+  std::unique_ptr<cfgAPPC> appc;
   const vyr::ProfileValue alias = read(CFG_HOST_ALIAS, vyr::kShortNameSize);
   const std::string description = read(CFG_HOST_DESCRIPTION, vyr::kCommentSize).text;
   const vyr::ProfileValue connection = read(CFG_HOST_CONNECTIONTYPE, vyr::kTypeSize);
   const vyr::ProfileValue product = read(CFG_HOST_PRODUCT, vyr::kFileContentSize);
   const vyr::ProfileValue target = read(CFG_HOST_TDBORLOCATION, vyr::kTargetSize);
   if (alias.count == 0 || connection.count == 0 || product.count == 0 || target.count == 0) {
-    return failing(Result::BadProfile);
+    return op.fail(Result::BadProfile);
   }
   if (vyr::equalsIgnoreCase(product.text, CFG_HOST_TCPIP_PRODUCT)) {
-    tcpip = new (std::nothrow) cfgTCPIP;
-    if (!tcpip) return failing(Result::NoMemory);
+    tcpip.reset(new (std::nothrow) cfgTCPIP);
+    if (!tcpip) return op.fail(Result::NoMemory);
     const vyr::ProfileValue host = read(CFG_HOSTNAME, vyr::kHostSize);
     const vyr::ProfileValue port = read(CFG_PORTNUMBER, vyr::kPortSize);
-    if (host.count == 0 || port.count == 0) return failing(Result::BadProfile);
+    if (host.count == 0 || port.count == 0) return op.fail(Result::BadProfile);
     tcpip->set(host.text.c_str(), port.text.c_str());
   } else {
-    appc = new (std::nothrow) cfgAPPC;
-    if (!appc) return failing(Result::NoMemory);
+    appc.reset(new (std::nothrow) cfgAPPC);
+    if (!appc) return op.fail(Result::NoMemory);
     if (const int rc = vyr::readAppcConnection(path, group, connection.text, product.text, *appc)) {
-      return failing(rc);
+      return op.fail(rc);
     }
   }
   dcs->set(target.text.c_str(), CFG_EMPTY_STRING, CFG_EMPTY_STRING);
-  if (!instance->getDBList()) {
-    delete dcs;
-    delete tcpip;
-    delete appc;
-    return op.fail(Result::Internal, Reason::MissingArgument);
-  }
+  if (!instance->getDBList()) return op.fail(Result::Internal, Reason::MissingArgument);
   cfgDatabase* database = databases->add();
-  if (!database) return failing(Result::NoMemory);
+  if (!database) return op.fail(Result::NoMemory);
   database->setServerType(platform);
   database->set(group, alias.text.c_str(), description.c_str(), "", vyr::kDcsType, 0, 1, 0, nullptr,
-                dcs, nullptr, instance);
+                dcs.release(), nullptr, instance);
   database->setFileType(CFG_PROFILE_HOST);
   if (tcpip) {
-    instance->setTCPIP(tcpip);
+    instance->setTCPIP(tcpip.release());
     instance->addProtocol(vyr::ProtocolBit::Tcpip);
   } else {
-    instance->setAPPC(appc);
+    instance->setAPPC(appc.release());
     instance->addProtocol(vyr::ProtocolBit::Appc);
   }
   return 0;

@@ -1,104 +1,45 @@
 #include "cfgapi/exchange/parameter_keys.h"
 
+#include <array>
+
+#include "cfgapi/core/configuration/parameters.h"
 #include "cfgapi/exchange/profile_text.h"
 
 namespace vyr {
 namespace {
 
-// The first three describe the exporting server and are never applied.
-constexpr ParameterKey kKeys[] = {
-    {CFG_PROFIELD_NODETYPE, ClientParms::nodetype, false},
-    {CFG_PROFIELD_DBM_CFG_VERSION, ClientParms::dbm_cfg_version, false},
-    {"Release", ClientParms::release, false},
-    {"Dos_rqrioblk", ClientParms::drqrioblk, true},
-    {"Discover", ClientParms::discover, true},
-    {CFG_PROFIELD_MAX_RT_DEGREE, ClientParms::max_rt_degree, true},
-    {"Sheapthres_shr", ClientParms::sheapthres_shr, true},
-    {"Audit_buf_sz", ClientParms::audit_buf_sz, true},
-    {"Rqrioblk", ClientParms::rqrioblk, true},
-    {"Intra_parallel", ClientParms::parallel_enable, true},
-    {"Compiler_service", ClientParms::sql_compiler_service, true},
-    {"Numdb", ClientParms::numdb, true},
-    {"Catalog_noauth", ClientParms::catalog_noauth, true},
-    {"Discover_inst", ClientParms::discover_inst, true},
-    {"Initdari_jvm", ClientParms::initdari_jvm, true},
-    {"Nname", ClientParms::nname, true},
-    {"Indexrec", ClientParms::optrecindex, true},
-    {"Sheapthres", ClientParms::sheapthres, true},
-    {"Backbufsz", ClientParms::backbufsz, true},
-    {"Restbufsz", ClientParms::restbufsz, true},
-    {"Maxagents", ClientParms::maxagents, true},
-    {"Maxcagents", ClientParms::maxcagents, true},
-    {"Max_logicagents", ClientParms::maxlogicagents, true},
-    {"Notifylevel", ClientParms::notifylevel, true},
-    {"Federated", ClientParms::federated, true},
-    {"Aslheapsz", ClientParms::aslheapsz, true},
-    {"Maxdari", ClientParms::maxdari, true},
-    {"Keepdari", ClientParms::keepdari, true},
-    {"Agentpri", ClientParms::agentpri, true},
-    {"Svcename", ClientParms::svcename, true},
-    {"Tpname", ClientParms::tpname, true},
-    {"Dft_account_str", ClientParms::dftdrdaact, true},
-    {"Discover_comm", ClientParms::discover_comm, true},
-    {"Sysadm_group", ClientParms::sysadm, true},
-    {"Fileserver", ClientParms::nwfsname, true},
-    {"Objectname", ClientParms::nwobjname, true},
-    {"Dir_cache", ClientParms::dircache, true},
-    {"Drda_heap_sz", ClientParms::drdaheapsz, true},
-    {CFG_PROFIELD_DFT_MON_BUFPOOL, ClientParms::monswitches, true},
-    {"Min_priv_mem", ClientParms::min_priv_mem, true},
-    {"Priv_mem_thresh", ClientParms::pmemthresh, true},
-    {"Cpuspeed", ClientParms::cpuspeed, true},
-    {"Query_heap_sz", ClientParms::queryheapsz, true},
-    {"Maxtotfilop", ClientParms::maxtotfilop, true},
-    {"Diaglevel", ClientParms::diaglevel, true},
-    {"Idleagents", ClientParms::idleagents, true},
-    {"Agent_stack_sz", ClientParms::agentstack, true},
-    {"Sysmaint_group", ClientParms::sysmaint, true},
-    {"Sysctrl_group", ClientParms::sysctrl, true},
-    {"Mon_heap_sz", ClientParms::monheapsz, true},
-    {"Tp_mon_name", ClientParms::tpmon, true},
-    {"Tm_database", ClientParms::tmdatabase, true},
-    {"Resync_interval", ClientParms::resync_interval, true},
-    {"Ipx_socket", ClientParms::nwsocket, true},
-    {"Udf_mem_sz", ClientParms::udfmemsz, true},
-    {"Dft_client_adpt", ClientParms::dft_client_adpt, true},
-    {"Datalinks", ClientParms::datalinks, true},
-    {"Dir_type", ClientParms::dir_type, true},
-    {"Dir_obj_name", ClientParms::dir_obj_name, true},
-    {"Route_obj_name", ClientParms::route_obj_name, true},
-    {"Dft_client_comm", ClientParms::dft_client_comm, true},
-    {"Authentication", ClientParms::authentication, true},
-    {"Spm_log_file_sz", ClientParms::spm_log_file_sz, true},
-    {"Spm_max_resync", ClientParms::spm_max_resync, true},
-    {"Trust_allclnts", ClientParms::trust_clients, true},
-    {"Trust_clntauth", ClientParms::trust_clntauth, true},
-    {"Ss_logon", ClientParms::ss_logon, true},
-    {"Num_initdaris", ClientParms::num_initdaris, true},
-    {"Spm_name", ClientParms::spm_name, true},
-    {"Num_initagents", ClientParms::num_initagents, true},
-    {"Max_coordagents", ClientParms::max_coordagents, true},
-    {"Num_poolagents", ClientParms::num_poolagents, true},
-    {"Fcm_num_buffers", ClientParms::fcm_num_buffers, true},
-    {"Fcm_num_rqb", ClientParms::fcm_num_rqb, true},
-    {"Fcm_num_connect", ClientParms::fcm_num_connect, true},
-    {"Fcm_num_anchors", ClientParms::fcm_num_anchors, true},
-    {"Conn_elapse", ClientParms::conn_elapse, true},
-    {"Max_connretries", ClientParms::max_connretries, true},
-    {"Max_time_diff", ClientParms::max_time_diff, true},
-    {"Start_stop_time", ClientParms::start_stop_time, true},
-    {"Comm_bandwidth", ClientParms::comm_bandwidth, true},
-    {"Java_heap_sz", ClientParms::java_heap_sz, true},
-    {"Dftdbpath", ClientParms::dftdbpath, true},
-    {"Diagpath", ClientParms::diagpath, true},
-    {"Dir_path_name", ClientParms::dir_path_name, true},
-    {"Spm_log_path", ClientParms::spm_log_path, true},
-    {"Jdk11_path", ClientParms::jdk11_path, true},
-};
-static_assert(std::size(kKeys) == 87);
+constexpr std::string_view tableKey(ClientParms parameter) {
+  switch (parameter) {
+#define CFG_KEY_OF(index, name, type, read, write, block, specific, key, position) \
+  case ClientParms::name: return key ? key : "";
+    CFG_DBM_PARAMETERS(CFG_KEY_OF, CFG_KEY_OF)
+#undef CFG_KEY_OF
+  }
+  return "";
+}
+// The keys that the profile groups name elsewhere are the table's own.
+static_assert(tableKey(ClientParms::nodetype) == CFG_PROFIELD_NODETYPE);
+static_assert(tableKey(ClientParms::dbm_cfg_version) == CFG_PROFIELD_DBM_CFG_VERSION);
+static_assert(tableKey(ClientParms::max_rt_degree) == CFG_PROFIELD_MAX_RT_DEGREE);
+static_assert(tableKey(ClientParms::monswitches) == CFG_PROFIELD_DFT_MON_BUFPOOL);
+
+// The keys in the order in which the export writes them, from the parameter table.
+const std::array<ParameterKey, kProfileKeyCount>& keysInPlace() {
+  static const std::array<ParameterKey, kProfileKeyCount> keys = [] {
+    std::array<ParameterKey, kProfileKeyCount> rows{};
+    for (const ParameterInfo& parameter : ParameterInfo::all()) {
+      const int place = parameter.profilePosition;
+      if (place < 0) continue;
+      rows[static_cast<size_t>(place)] = {parameter.profileKey, parameter.index,
+                                          place >= kServerDescriptionKeys};
+    }
+    return rows;
+  }();
+  return keys;
+}
 
 }  // namespace
 
-std::span<const ParameterKey> parameterKeys() { return kKeys; }
+std::span<const ParameterKey> parameterKeys() { return keysInPlace(); }
 
 }  // namespace vyr

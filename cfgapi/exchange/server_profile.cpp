@@ -2,6 +2,7 @@
 // servers, and the nodes and databases catalogued at each instance.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "cfgapi/core/operations.h"
@@ -55,20 +56,6 @@ int describesThisMachine(const std::string& system, bool hasProtocols, bool* her
 
 // The protocol records of an instance group, released unless an instance takes them.
 struct ServerRecords {
-  ServerRecords() = default;
-  ServerRecords(const ServerRecords&) = delete;
-  ServerRecords& operator=(const ServerRecords&) = delete;
-  ~ServerRecords() {
-    delete local;
-    delete tcpip;
-    delete ipxspx;
-    delete netbios;
-    delete appc;
-  }
-  void release() {
-    local = nullptr, tcpip = nullptr, ipxspx = nullptr, netbios = nullptr, appc = nullptr;
-  }
-
   int read(cfgIntCB* cb, const ProfileSection& section, const std::string& list, uint32_t* bits,
            Operation& op);
   int readTcpip(const ProfileSection& section, uint32_t* bits);
@@ -76,11 +63,11 @@ struct ServerRecords {
   int readNetbios(cfgIntCB* cb, const ProfileSection& section, uint32_t* bits, Operation& op);
   int readAppc(const ProfileSection& section, uint32_t* bits);
 
-  cfgLOCAL* local = nullptr;
-  cfgTCPIP* tcpip = nullptr;
-  cfgIPXSPX* ipxspx = nullptr;
-  cfgNETBIOS* netbios = nullptr;
-  cfgAPPC* appc = nullptr;
+  std::unique_ptr<cfgLOCAL> local;
+  std::unique_ptr<cfgTCPIP> tcpip;
+  std::unique_ptr<cfgIPXSPX> ipxspx;
+  std::unique_ptr<cfgNETBIOS> netbios;
+  std::unique_ptr<cfgAPPC> appc;
 };
 
 int ServerRecords::read(cfgIntCB* cb, const ProfileSection& section, const std::string& list,
@@ -100,7 +87,8 @@ int ServerRecords::readTcpip(const ProfileSection& section, uint32_t* bits) {
   const std::string port = section.text(CFG_PORTNUMBER, kPortSize);
   if (host.empty() && address.count != 0) host = address.text;
   if (host.empty() || port.empty()) return 0;
-  if (!(tcpip = new (std::nothrow) cfgTCPIP)) return Result::NoMemory;
+  tcpip.reset(new (std::nothrow) cfgTCPIP);
+  if (!tcpip) return Result::NoMemory;
   tcpip->set(host.c_str(), port.c_str());
   tcpip->setIpAddress(address.text.c_str());
   *bits |= ProtocolBit::Tcpip;
@@ -112,7 +100,8 @@ int ServerRecords::readIpxspx(const ProfileSection& section, uint32_t* bits) {
   const std::string object = section.text(CFG_OBJECTNAME, kNetworkNameSize);
   const std::string address = section.text(CFG_INTERNETWORK_ADDRESS, kNetworkNameSize);
   if (server.empty() || object.empty() || address.empty()) return 0;
-  if (!(ipxspx = new (std::nothrow) cfgIPXSPX)) return Result::NoMemory;
+  ipxspx.reset(new (std::nothrow) cfgIPXSPX);
+  if (!ipxspx) return Result::NoMemory;
   ipxspx->set(server.c_str(), object.c_str());
   ipxspx->setInterNetworkAddress(address.c_str());
   *bits |= ProtocolBit::Ipxspx;
@@ -123,7 +112,8 @@ int ServerRecords::readNetbios(cfgIntCB* cb, const ProfileSection& section, uint
                                Operation& op) {
   const std::string nname = section.text(CFG_NNAME, kShortNameSize);
   if (nname.empty()) return 0;
-  if (!(netbios = new (std::nothrow) cfgNETBIOS)) return Result::NoMemory;
+  netbios.reset(new (std::nothrow) cfgNETBIOS);
+  if (!netbios) return Result::NoMemory;
   netbios->setNname(nname.c_str());
   *bits |= ProtocolBit::Netbios;
   if (!(cb->getAvailableProtocols() & ProtocolBit::Netbios)) return 0;
@@ -153,7 +143,8 @@ int ServerRecords::readAppc(const ProfileSection& section, uint32_t* bits) {
       (link.empty() && server.empty())) {
     return 0;
   }
-  if (!(appc = new (std::nothrow) cfgAPPC)) return Result::NoMemory;
+  appc.reset(new (std::nothrow) cfgAPPC);
+  if (!appc) return Result::NoMemory;
   const bool quiet = equalsIgnoreCase(section.text(CFG_QUIETMODE, kQuietSize), CFG_PROVALUE_YES);
   appc->setServer(link.empty() ? 2 : 1, link.c_str(), "", "",
                   section.text(CFG_CP_NETID, kShortNameSize).c_str(),
@@ -295,7 +286,7 @@ struct DatabasePlace {
 
   std::string path;
   std::string nodeName;
-  cfgDCS* dcs = nullptr;
+  std::unique_ptr<cfgDCS> dcs;  // Until the database takes it.
   cfgNode* node = nullptr;
 };
 
@@ -311,16 +302,12 @@ int DatabasePlace::read(cfgIntCB* cb, const char* file, const ProfileSection& se
     nodeName = section.text(CFG_NODENAME, kInstanceNameSize);
     const std::string target = section.text(CFG_PROFIELD_TARGETDATABASE, kTargetSize);
     if (!target.empty()) {
-      dcs = new (std::nothrow) cfgDCS;
+      dcs.reset(new (std::nothrow) cfgDCS);
       if (!dcs) return op.fail(Result::NoMemory);
       dcs->set(target.c_str(),
                section.text(CFG_PROFIELD_APPLICATIONREQUESTOR, kArLibrarySize).c_str(),
                section.text(CFG_PROFIELD_ARPARAMETERS, kParametersSize).c_str());
-      if (const int rc = addHostNode(cb, section, instance, nodeName, &node, op)) {
-        delete dcs;
-        dcs = nullptr;
-        return rc;
-      }
+      if (const int rc = addHostNode(cb, section, instance, nodeName, &node, op)) return rc;
     }
   }
   return 0;
@@ -391,7 +378,7 @@ int cfgAddInstance(cfgIntCB* cb, unsigned int admin, const char* path, const cha
   vyr::ServerRecords records;
   uint32_t bits = 0;
   if (thisMachine) {
-    records.local = new (std::nothrow) cfgLOCAL;
+    records.local.reset(new (std::nothrow) cfgLOCAL);
     if (!records.local) return op.fail(Result::NoMemory);
     records.local->set(instanceName.c_str());
     bits = vyr::ProtocolBit::LocalServer;
@@ -406,17 +393,17 @@ int cfgAddInstance(cfgIntCB* cb, unsigned int admin, const char* path, const cha
 
   cfgInstanceList* instances = admin ? adminInstances : workstation->getInstanceList();
   if (!instances) return op.fail(Result::Internal, Reason::MissingArgument);
-  cfgDatabaseList* databases = nullptr;
-  if (!admin && !(databases = new (std::nothrow) cfgDatabaseList)) return op.fail(Result::NoMemory);
-  cfgInstance* instance = instances->add();
-  if (!instance) {
-    delete databases;
-    return op.fail(Result::NoMemory);
+  std::unique_ptr<cfgDatabaseList> databases;
+  if (!admin) {
+    databases.reset(new (std::nothrow) cfgDatabaseList);
+    if (!databases) return op.fail(Result::NoMemory);
   }
+  cfgInstance* instance = instances->add();
+  if (!instance) return op.fail(Result::NoMemory);
   instance->setRemote(instanceName.c_str(), bits, static_cast<unsigned short>(authentication),
-                      admin, platform, workstation, databases, nullptr, records.local, nullptr,
-                      records.tcpip, records.ipxspx, records.netbios, records.appc);
-  records.release();
+                      admin, platform, workstation, databases.release(), nullptr,
+                      records.local.release(), nullptr, records.tcpip.release(),
+                      records.ipxspx.release(), records.netbios.release(), records.appc.release());
   instance->setNodeType(nodeType);
   if (admin) workstation->setAdminInstance(instance);
   return 0;
@@ -458,25 +445,19 @@ int cfgAddDatabase(cfgIntCB* cb, const char* path, const char* group, cfgWorksta
   if (const int rc = place.read(cb, path, section, type, *instance, op)) return rc;
   std::string& dbPath = place.path;
   std::string& nodeName = place.nodeName;
-  cfgDCS*& dcs = place.dcs;
   cfgNode*& node = place.node;
   cfgDatabaseList* databases = instance->getDBList();
-  if (!databases) {
-    delete dcs;
-    return op.fail(Result::Internal, Reason::MissingArgument);
-  }
+  if (!databases) return op.fail(Result::Internal, Reason::MissingArgument);
   cfgDatabase* database = databases->add();
-  if (!database) {
-    delete dcs;
-    return op.fail(Result::NoMemory);
-  }
+  if (!database) return op.fail(Result::NoMemory);
   if (!node && !nodeName.empty() && instance->getNodeList()) {
     std::string key = nodeName;
     instance->getNodeList()->find(key.data(), &node);
   }
   if (!nodeName.empty()) database->setProfileNodeName(nodeName.c_str());
+  const int dcsFlag = place.dcs ? 1 : 0;
   database->set(dbName.text.c_str(), alias.c_str(), comment.c_str(), dbPath.c_str(), type, 0,
-                dcs ? 1 : 0, 0, nullptr, dcs, node, instance);
+                dcsFlag, 0, nullptr, place.dcs.release(), node, instance);
   database->setFileType(CFG_PROFILE_SERVER);
   database->setAuthentication(static_cast<unsigned short>(cfgAuthStr2Int(auth.text.c_str())));
   database->setPrincipalName(principal.text.c_str());

@@ -42,6 +42,28 @@ bool fieldsDiffer(const ParameterInfo& parameter, const void* a, const void* b) 
 // From release on: checksum and title take part in no comparison and no export.
 constexpr int kFirstComparedIndex = static_cast<int>(ClientParms::release);
 
+// How many rows hold `slot` as their index, or as their place in the profile.
+constexpr int rowsAt(int slot, bool byPosition) {
+  int rows = 0;
+#define CFG_AT(index, name, type, read, write, block, specific, key, position) \
+  rows += (byPosition ? position : index) == slot;
+  CFG_DBM_PARAMETERS(CFG_AT, CFG_AT)
+#undef CFG_AT
+  return rows;
+}
+constexpr bool eachOnce(int count, bool byPosition) {
+  for (int slot = 0; slot < count; ++slot) {
+    if (rowsAt(slot, byPosition) != 1) return false;
+  }
+  return true;
+}
+static_assert(eachOnce(kParameterCount, false), "each index names one parameter");
+static_assert(eachOnce(kProfileKeyCount, true), "each profile key has a place of its own");
+#define CFG_KEY_MATCHES_PLACE(index, name, type, read, write, block, specific, key, position) \
+  static_assert((key == nullptr) == (position < 0), "a key and its place come together");
+CFG_DBM_PARAMETERS(CFG_KEY_MATCHES_PLACE, CFG_KEY_MATCHES_PLACE)
+#undef CFG_KEY_MATCHES_PLACE
+
 template <size_t N>
 void copyInto(char (&target)[N], const char* source) {
   copyField(target, textOf(source, N - 1));
@@ -58,25 +80,29 @@ const std::array<ParameterInfo, kParameterCount>& ParameterInfo::all() {
     std::array<ParameterInfo, kParameterCount> rows{};
     using namespace dbm_tokens;
     using enum ParameterBlock;
-#define CFG_NUMBER_ROW(index, name, type, read, write, block, specific) \
-  rows[index] = {ClientParms::name,                                     \
-                 #name,                                                 \
-                 kindOf<type>(),                                        \
-                 sizeof(type),                                          \
-                 read,                                                  \
-                 write,                                                 \
-                 block,                                                 \
-                 specific,                                              \
+#define CFG_NUMBER_ROW(index, name, type, read, write, block, specific, key, position) \
+  rows[index] = {ClientParms::name,                                                    \
+                 #name,                                                                \
+                 kindOf<type>(),                                                       \
+                 sizeof(type),                                                         \
+                 read,                                                                 \
+                 write,                                                                \
+                 block,                                                                \
+                 specific,                                                             \
+                 key,                                                                  \
+                 position,                                                             \
                  [](cfgDBMCFG& m) -> void* { return &m.name##_; }};
-#define CFG_TEXT_ROW(index, name, width, read, write, block, specific) \
-  rows[index] = {ClientParms::name,                                    \
-                 #name,                                                \
-                 ParameterKind::Text,                                  \
-                 width,                                                \
-                 read,                                                 \
-                 write,                                                \
-                 block,                                                \
-                 specific,                                             \
+#define CFG_TEXT_ROW(index, name, width, read, write, block, specific, key, position) \
+  rows[index] = {ClientParms::name,                                                   \
+                 #name,                                                               \
+                 ParameterKind::Text,                                                 \
+                 width,                                                               \
+                 read,                                                                \
+                 write,                                                               \
+                 block,                                                               \
+                 specific,                                                            \
+                 key,                                                                 \
+                 position,                                                            \
                  [](cfgDBMCFG& m) -> void* { return m.name##_; }};
     CFG_DBM_PARAMETERS(CFG_NUMBER_ROW, CFG_TEXT_ROW)
 #undef CFG_NUMBER_ROW
@@ -200,6 +226,7 @@ void cfgDBMCFG::enabledifferences(cfgDBMCFG* other) {
   }
 }
 
+// Its own order, and the name that it leaves alone when the block carries none.
 void cfgDBMCFG::compareupdaterequester(cfgClientParms* block, cfgDBMCFG* target) {
   cfgDBMCFGExportParms& flags = *target->getexport();
   const auto enable = [&](ClientParms index) { flags.enable(static_cast<int>(index)); };
@@ -227,141 +254,57 @@ void cfgDBMCFG::compareupdaterequester(cfgClientParms* block, cfgDBMCFG* target)
 #undef CFG_TAKE
 }
 
-// The fields of each block, in the block's order.
-// clang-format off
-#define CFG_CLIENT_BLOCK(X) \
-  X(diaglevel) \
-  X(rqrioblk) \
-  X(drqrioblk) \
-  X(authentication) \
-  X(drdaheapsz) \
-  X(dircache) \
-  X(discover) \
-  X(tpmon) \
-  X(diagpath) \
-  X(sysadm) \
-  X(sysctrl) \
-  X(sysmaint) \
-  X(tmdatabase) \
-  X(nname) \
-  X(dftdrdaact) \
-  X(discover_comm)
-// The client block is applied in index order, so that its changes are recorded in that order.
-#define CFG_CLIENT_APPLY_ORDER(X) \
-  X(drqrioblk) \
-  X(discover) \
-  X(rqrioblk) \
-  X(nname) \
-  X(dftdrdaact) \
-  X(discover_comm) \
-  X(sysadm) \
-  X(dircache) \
-  X(drdaheapsz) \
-  X(diagpath) \
-  X(diaglevel) \
-  X(sysmaint) \
-  X(sysctrl) \
-  X(tpmon) \
-  X(tmdatabase) \
-  X(authentication)
-#define CFG_LEVEL1_BLOCK(X) \
-  X(catalog_noauth) \
-  X(notifylevel) \
-  X(dft_client_adpt) \
-  X(dir_type) \
-  X(dir_path_name) \
-  X(dir_obj_name) \
-  X(route_obj_name) \
-  X(dft_client_comm) \
-  X(checksum) \
-  X(title) \
-  X(release) \
-  X(dbm_cfg_version) \
-  X(nodetype)
-#define CFG_LEVEL2_BLOCK(X) \
-  X(max_rt_degree) \
-  X(sheapthres_shr) \
-  X(audit_buf_sz) \
-  X(parallel_enable) \
-  X(sql_compiler_service) \
-  X(numdb) \
-  X(initdari_jvm) \
-  X(optrecindex) \
-  X(sheapthres) \
-  X(backbufsz) \
-  X(restbufsz) \
-  X(maxagents) \
-  X(maxcagents) \
-  X(federated) \
-  X(aslheapsz) \
-  X(maxdari) \
-  X(keepdari) \
-  X(agentpri) \
-  X(svcename) \
-  X(dftdbpath) \
-  X(monswitches) \
-  X(min_priv_mem) \
-  X(pmemthresh) \
-  X(cpuspeed) \
-  X(queryheapsz) \
-  X(maxtotfilop) \
-  X(idleagents) \
-  X(agentstack) \
-  X(monheapsz) \
-  X(resync_interval) \
-  X(udfmemsz) \
-  X(datalinks) \
-  X(spm_log_file_sz) \
-  X(spm_max_resync) \
-  X(trust_clients) \
-  X(ss_logon) \
-  X(num_initdaris) \
-  X(spm_name) \
-  X(spm_log_path) \
-  X(num_initagents) \
-  X(max_coordagents) \
-  X(num_poolagents) \
-  X(fcm_num_buffers) \
-  X(fcm_num_rqb) \
-  X(fcm_num_connect) \
-  X(fcm_num_anchors) \
-  X(maxlogicagents) \
-  X(java_heap_sz) \
-  X(jdk11_path) \
-  X(trust_clntauth)
-#define CFG_LEVEL3_BLOCK(X) \
-  X(tpname) \
-  X(nwfsname) \
-  X(nwobjname) \
-  X(nwsocket) \
-  X(discover_inst)
-#define CFG_LEVEL4_BLOCK(X) \
-  X(comm_bandwidth) \
-  X(conn_elapse) \
-  X(max_connretries) \
-  X(max_time_diff) \
-  X(start_stop_time)
-// clang-format on
+// The blocks follow the table: a parameter belongs to the block that its row names, and the
+// block's record has a field of the parameter's name. A block is applied in the table's order, so
+// that its changes are recorded in that order.
+template <ParameterBlock B, typename Block>
+void cfgDBMCFG::fillBlock(Block& block) const {
+#define CFG_FILL(index, name, type, read, write, block_, ...) \
+  if constexpr (ParameterBlock::block_ == B) copyInto(block.name, name##_);
+  CFG_DBM_PARAMETERS(CFG_FILL, CFG_FILL)
+#undef CFG_FILL
+}
 
-#define CFG_FILL(name) copyInto(block->name, name##_);
-#define CFG_APPLY(name) set##name(block.name);
+template <ParameterBlock B, typename Block>
+void cfgDBMCFG::applyBlock(const Block& block) {
+#define CFG_APPLY(index, name, type, read, write, block_, ...) \
+  if constexpr (ParameterBlock::block_ == B) set##name(block.name);
+  CFG_DBM_PARAMETERS(CFG_APPLY, CFG_APPLY)
+#undef CFG_APPLY
+}
 
-void cfgDBMCFG::fillstruct(cfgClientParms* block) const { CFG_CLIENT_BLOCK(CFG_FILL) }
-void cfgDBMCFG::fillstruct(cfgLevel1Parms* block) const { CFG_LEVEL1_BLOCK(CFG_FILL) }
-void cfgDBMCFG::fillstruct(cfgLevel2Parms* block) const { CFG_LEVEL2_BLOCK(CFG_FILL) }
-void cfgDBMCFG::fillstruct(cfgLevel3Parms* block) const { CFG_LEVEL3_BLOCK(CFG_FILL) }
-void cfgDBMCFG::fillstruct(cfgLevel4Parms* block) const { CFG_LEVEL4_BLOCK(CFG_FILL) }
+void cfgDBMCFG::fillstruct(cfgClientParms* block) const {
+  fillBlock<ParameterBlock::Client>(*block);
+}
+void cfgDBMCFG::fillstruct(cfgLevel1Parms* block) const {
+  fillBlock<ParameterBlock::Level1>(*block);
+}
+void cfgDBMCFG::fillstruct(cfgLevel2Parms* block) const {
+  fillBlock<ParameterBlock::Level2>(*block);
+}
+void cfgDBMCFG::fillstruct(cfgLevel3Parms* block) const {
+  fillBlock<ParameterBlock::Level3>(*block);
+}
+void cfgDBMCFG::fillstruct(cfgLevel4Parms* block) const {
+  fillBlock<ParameterBlock::Level4>(*block);
+}
 
-void cfgDBMCFG::apply(const cfgClientParms& block) { CFG_CLIENT_APPLY_ORDER(CFG_APPLY) }
-void cfgDBMCFG::apply(const cfgLevel1Parms& block) { CFG_LEVEL1_BLOCK(CFG_APPLY) }
-void cfgDBMCFG::apply(const cfgLevel2Parms& block) { CFG_LEVEL2_BLOCK(CFG_APPLY) }
-void cfgDBMCFG::apply(const cfgLevel3Parms& block) { CFG_LEVEL3_BLOCK(CFG_APPLY) }
-void cfgDBMCFG::apply(const cfgLevel4Parms& block){CFG_LEVEL4_BLOCK(CFG_APPLY)}
+void cfgDBMCFG::apply(const cfgClientParms& block) { applyBlock<ParameterBlock::Client>(block); }
+void cfgDBMCFG::apply(const cfgLevel1Parms& block) { applyBlock<ParameterBlock::Level1>(block); }
+void cfgDBMCFG::apply(const cfgLevel2Parms& block) { applyBlock<ParameterBlock::Level2>(block); }
+void cfgDBMCFG::apply(const cfgLevel3Parms& block) { applyBlock<ParameterBlock::Level3>(block); }
+void cfgDBMCFG::apply(const cfgLevel4Parms& block) { applyBlock<ParameterBlock::Level4>(block); }
+
+template <ParameterBlock B, typename Block>
+void cfgDBMCFG::storeBlock(const Block& block) {
+#define CFG_STORE(index, name, type, read, write, block_, ...) \
+  if constexpr (ParameterBlock::block_ == B) copyInto(name##_, block.name);
+  CFG_DBM_PARAMETERS(CFG_STORE, CFG_STORE)
+#undef CFG_STORE
+}
 
 cfgDBMCFG& cfgDBMCFG::operator=(const cfgClientParms* block) {
-#define CFG_STORE(name) copyInto(name##_, block->name);
-  CFG_CLIENT_BLOCK(CFG_STORE)
-#undef CFG_STORE
+  storeBlock<ParameterBlock::Client>(*block);
   return *this;
 }
 

@@ -17,7 +17,9 @@ enum class ClientParms : int {
 #undef CFG_INDEX
 };
 
-inline constexpr int kParameterCount = 89;
+#define CFG_ONE(...) +1
+inline constexpr int kParameterCount = 0 CFG_DBM_PARAMETERS(CFG_ONE, CFG_ONE);
+#undef CFG_ONE
 
 // One pending change. It holds the field's address, not a copy: a write sends what the field
 // holds when it runs.
@@ -162,6 +164,9 @@ struct cfgImportSet {
 namespace vyr {
 struct ParameterInfo;
 
+// The blocks in which callers exchange values; each parameter belongs to one.
+enum class ParameterBlock { Client, Level1, Level2, Level3, Level4 };
+
 // The tokens of the table, with a name for "no write token".
 namespace dbm_tokens {
 using enum ConfigToken;
@@ -241,6 +246,14 @@ class CFGAPI_EXPORT cfgDBMCFG {
 
  private:
   friend struct vyr::ParameterInfo;
+
+  // Copy or apply the parameters of one block, in the table's order.
+  template <vyr::ParameterBlock B, typename Block>
+  CFGAPI_HIDDEN void fillBlock(Block& block) const;
+  template <vyr::ParameterBlock B, typename Block>
+  CFGAPI_HIDDEN void applyBlock(const Block& block);
+  template <vyr::ParameterBlock B, typename Block>
+  CFGAPI_HIDDEN void storeBlock(const Block& block);
 
 #define CFG_NUMBER_FIELD(index, name, type, ...) type name##_ = 0;
 #define CFG_TEXT_FIELD(index, name, width, ...) char name##_[width + 1] = {};

@@ -9,7 +9,6 @@
 namespace vyr {
 
 enum class ParameterKind { U16, S16, U32, S32, F32, Text };
-enum class ParameterBlock { Client, Level1, Level2, Level3, Level4 };
 
 struct ParameterInfo {
   ClientParms index;
@@ -19,7 +18,9 @@ struct ParameterInfo {
   ConfigToken readToken;
   ConfigToken writeToken;  // dbm_tokens::NoWrite: never written.
   ParameterBlock block;
-  bool specific;  // Belongs to this machine: a template export leaves it out.
+  bool specific;           // Belongs to this machine: a template export leaves it out.
+  const char* profileKey;  // Null for the parameters that no profile carries.
+  int profilePosition;     // The key's place in the DBM_CONFIG group; -1 without a key.
   void* (*field)(cfgDBMCFG& mirror);
 
   void* address(cfgDBMCFG& mirror) const { return field(mirror); }
@@ -30,6 +31,13 @@ struct ParameterInfo {
   // The table in index order.
   static const std::array<ParameterInfo, kParameterCount>& all();
 };
+
+// The keys of a profile's DBM_CONFIG group: one for each parameter that has a key, and the first
+// ones describe the exporting server, so an import never applies them.
+#define CFG_KEYED(index, name, type, read, write, block, specific, key, position) +(position >= 0)
+inline constexpr int kProfileKeyCount = 0 CFG_DBM_PARAMETERS(CFG_KEYED, CFG_KEYED);
+#undef CFG_KEYED
+inline constexpr int kServerDescriptionKeys = 3;
 
 inline const ParameterInfo& parameterAt(ClientParms index) {
   return ParameterInfo::all()[static_cast<size_t>(index)];
