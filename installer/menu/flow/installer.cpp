@@ -228,7 +228,11 @@ void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VY
 
 // System codes.
 
-void VYRInstaller::boot(Event&) { BootupSystem(); }
+// The places of the controls follow the widths of their texts, which boot reads.
+void VYRInstaller::boot(Event&) {
+  BootupSystem();
+  placeControls();
+}
 void VYRInstaller::draw(Event& event) { event.screen.Initialize(event.window); }
 void VYRInstaller::cleanup(Event&) { CleanupSystem(); }
 void VYRInstaller::prepare(Event&) { prepareSystem(); }

@@ -55,7 +55,8 @@ class VYRInstaller : public VYRIControl {
   // Whether some window handles the code; 10 is every window's own.
   static bool Handles(TypeMessageCode code);
 
-  // Places the controls whose declared places this program improves on; once per process.
+  // Places the controls whose declared places this program improves on; once per process, once
+  // the texts are read, since the places follow their widths.
   static void placeControls();
 
   // The declaration of a window, and the code of its button with the given label; 0 for none.

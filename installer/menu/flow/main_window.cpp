@@ -73,7 +73,6 @@ bool VYRInstaller::isGovernorMedia() {
 }
 
 void VYRInstaller::openMain(Event&) {
-  placeControls();
   SetMessage(Message::Boot);
   SetMessage(Message::Draw);
   SetMessage(StartChecks);

@@ -310,11 +310,38 @@ def random_keys():
         term.close()
 
 
+def tcpip_details(width, height):
+    """The instance's TCP/IP details on a screen of WIDTH by HEIGHT: every label inside the
+    window's frame, and the protocol window beneath as it was once the details close."""
+    term = Terminal("./menuset", INSTALL, width, height)
+    try:
+        first_screen(term)
+        term.wait_for("Create Instances")
+        term.keys("Space")
+        term.wait_for("Instance Owner")
+        term.keys(*["Tab"] * 7)      # on to Properties
+        term.keys("Enter")
+        term.wait_for("Instance Protocols")
+        beneath = term.screen()
+        term.keys("Up", "Up", "Up", "Up", "Up")   # back from the first radio to TCP/IP's details
+        term.keys("Enter")
+        shown = term.wait_for("Fast communication port")
+        term.keys("F3")              # closed unchanged
+        term.wait_for("Instance Protocols")
+        time.sleep(0.5)
+        return {"details": shown, "beneath": beneath, "after": term.screen()}
+    finally:
+        term.close()
+
+
 def inside(scenario):
     if scenario == "bad":
         return bad_terminals()
     if scenario == "random":
         return random_keys()
+    if scenario == "tcpip":
+        print(json.dumps([tcpip_details(80, 24), tcpip_details(132, 43)]))
+        return
     result = {}
     before = machine_state()
     menuset = "./menuset"
@@ -405,6 +432,19 @@ class MenusetTest(unittest.TestCase):
                              capture_output=True, text=True, timeout=280, cwd=INSTALL)
         self.assertEqual(run.returncode, 0, run.stdout[-3000:] + run.stderr[-3000:])
         return json.loads(run.stdout.strip().split("\n")[-1])
+
+    def test_the_tcpip_details_stay_inside_their_frame_at_two_sizes(self):
+        for screens in self.on_machine("--inside", "tcpip"):
+            details = screens["details"].split("\n")
+            top = next(y for y, line in enumerate(details) if "--- TCP/IP ---" in line)
+            left = details[top].index("+--- TCP/IP")
+            right = details[top].index("+", left + 1)
+            bottom = next(y for y in range(top + 1, len(details)) if details[y][left] == "+")
+            for line in details[top + 1:bottom]:
+                self.assertEqual((line[left], line[right]), ("|", "|"), screens["details"])
+            self.assertTrue(any("Fast communication port" in line[left:right]
+                                for line in details[top:bottom]), screens["details"])
+            self.assertEqual(screens["after"], screens["beneath"])
 
     def test_a_server_install_leaves_what_batchsetup_leaves(self):
         menu = self.on_machine("--inside", "install")
