@@ -188,6 +188,10 @@ void VYRInstaller::wait(TypeMessageCode operation, const char* text) {
 }
 
 void VYRInstaller::showHelp(const char* title, std::initializer_list<const char*> codes) {
+  showHelp(title, std::vector<const char*>(codes));
+}
+
+void VYRInstaller::showHelp(const char* title, const std::vector<const char*>& codes) {
   TypeVString help;
   for (const char* code : codes) {
     if (std::string_view(code) == "NOHELP") break;

@@ -8,6 +8,7 @@ usage: menuset_test.py BUILD-DIR             runs the tests (as root: each makes
 import json
 import os
 import pwd
+import re
 import shutil
 import subprocess
 import sys
@@ -310,6 +311,25 @@ def random_keys():
         term.close()
 
 
+def products_help():
+    """The product window and the whole of its help, page by page."""
+    term = Terminal("./menuset", INSTALL)
+    try:
+        window = term.wait_for("Install Products")
+        term.keys("F1")
+        term.wait_for("--- Help ---")
+        pages = []
+        for _ in range(30):             # until a page down shows nothing new
+            time.sleep(0.3)
+            if pages and term.screen() == pages[-1]:
+                break
+            pages.append(term.screen())
+            term.keys("NPage")
+        return {"window": window, "pages": pages}
+    finally:
+        term.close()
+
+
 def tcpip_details(width, height):
     """The instance's TCP/IP details on a screen of WIDTH by HEIGHT: every label inside the
     window's frame, and the protocol window beneath as it was once the details close."""
@@ -339,6 +359,9 @@ def inside(scenario):
         return bad_terminals()
     if scenario == "random":
         return random_keys()
+    if scenario == "products-help":
+        print(json.dumps(products_help()))
+        return
     if scenario == "tcpip":
         print(json.dumps([tcpip_details(80, 24), tcpip_details(132, 43)]))
         return
@@ -432,6 +455,19 @@ class MenusetTest(unittest.TestCase):
                              capture_output=True, text=True, timeout=280, cwd=INSTALL)
         self.assertEqual(run.returncode, 0, run.stdout[-3000:] + run.stderr[-3000:])
         return json.loads(run.stdout.strip().split("\n")[-1])
+
+    def test_the_products_help_tells_the_rows_that_the_window_offers(self):
+        shown = self.on_machine("--inside", "products-help")
+        rows = re.findall(r"\[[ *]\] (\S[^:|]*?)\s{2,}", shown["window"])
+        self.assertIn("Query governor server", rows)
+        help_text = " ".join(line.strip("| ") for page in shown["pages"]
+                             for line in page.split("\n"))
+        for row in rows:
+            self.assertIn(row + ":", help_text)
+        for absent in ("Personal edition:", "Personal host gateway edition:",
+                       "Data links edition:", "Relational connectors", "life sciences"):
+            self.assertNotIn(absent, help_text)
+        self.assertIn("only when the installation", help_text)
 
     def test_the_tcpip_details_stay_inside_their_frame_at_two_sizes(self):
         for screens in self.on_machine("--inside", "tcpip"):
