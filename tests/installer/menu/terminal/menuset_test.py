@@ -497,15 +497,20 @@ class MenusetTest(unittest.TestCase):
 
     def test_a_bad_terminal_gives_a_clear_message_and_leaves_no_lock(self):
         bad = self.on_machine("--inside", "bad")
+        # As menuset(8) tells: status 24 without a usable terminal, and on a small screen
+        # status 0 with the message alone, no window.
         status, output, locked = bad["pipe"]
-        self.assertNotEqual(status, 0)
-        self.assertIn("The screen cannot be set up", output)
+        self.assertEqual(status, 24)
+        self.assertIn("Internal error: VYI1521E The screen cannot be set up", output)
         self.assertFalse(locked)
         screen, locked = bad["unknown"]
-        self.assertIn("The screen cannot be set up", screen)
+        self.assertIn("Internal error: VYI1521E The screen cannot be set up", screen)
+        self.assertIn("EXIT=24", screen)
         self.assertFalse(locked)
         screen, locked = bad["small"]
+        self.assertIn("Internal error: VYI1520E", screen)
         self.assertIn("at least 24 lines and 80 columns", screen)
+        self.assertNotIn("+---", screen)
         self.assertIn("EXIT=0", screen)
         self.assertFalse(locked)
         running, locked = bad["gone"]
