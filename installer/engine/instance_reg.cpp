@@ -205,8 +205,12 @@ int VYRIInstanceREG::VerifyQGS4MNXSetup(std::string_view nodeGroup, std::string_
   verifyMessage.clear();
   nodeGroup_ = nodeGroup;
   nodeNumber_ = nodeNumber;
-  if (nodeGroup.empty() || (nodeGroup.front() >= '0' && nodeGroup.front() <= '9')) {
+  if (nodeGroup.empty()) {
     verifyMessage = EmptyFieldMessage("QGS_USE_L_NODEGROUP");
+    return 0;
+  }
+  if (nodeGroup.front() >= '0' && nodeGroup.front() <= '9') {
+    verifyMessage = ExpandString("L_RULE_NODE_GROUP");
     return 0;
   }
   if (!required(nodeNumber, "QGS_USE_L_NODENUMBER")) return 0;

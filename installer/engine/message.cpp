@@ -118,6 +118,11 @@ std::string VYRIMessage::EmptyFieldMessage(std::string_view labelKey) {
   return VYRIMessage().ExpandString("L_NOT_NULL", {label});
 }
 
+std::string VYRIMessage::RefusalMessage(std::string_view messageKey, std::string_view ruleKey) {
+  const std::string rule = VYRIMessage().ExpandString(ruleKey);
+  return VYRIMessage().ExpandString(messageKey, {rule});
+}
+
 size_t VYRIMessage::StringCount() { return strings().size(); }
 
 std::string_view VYRIMessage::textOfCode(TypeMessageCode code) {

@@ -43,6 +43,9 @@ class VYRIMessage : public TypeVString {
   static std::string_view TextOf(std::string_view key);
   // The message of a required field left empty: "L_NOT_NULL" filled with the field's label.
   static std::string EmptyFieldMessage(std::string_view labelKey);
+  // The message of a refused value: the message key's text filled with the text of `ruleKey`,
+  // which names the field and what it takes. Without texts, the message key itself.
+  static std::string RefusalMessage(std::string_view messageKey, std::string_view ruleKey);
   static size_t StringCount();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "common/field.h"
 #include "installer/engine/shell.h"
@@ -14,6 +15,27 @@ namespace {
 
 constexpr size_t kServiceLimit = 14;
 constexpr int kGeneratedAfterRetry = 256;
+constexpr long kLastPort = 65535;
+
+// The library refuses a service entry with one answer; the port's own range tells which of
+// the two values it refused.
+bool isPortNumber(std::string_view port) {
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != port.npos) {
+    return false;
+  }
+  const long number = std::stol(std::string(port));
+  return number >= 1 && number <= kLastPort;
+}
+
+// What the value that the library refused in an IPX/SPX address takes.
+const char* ipxRule(int verdict) {
+  if (verdict & IpxspxResult::BadSocket) return "L_RULE_SOCKET";
+  if (verdict & IpxspxResult::SocketInUse) return "L_RULE_SOCKET_FREE";
+  if (verdict & IpxspxResult::BadObjectName) return "L_RULE_OBJECT_NAME";
+  if (verdict & IpxspxResult::BadFileServer) return "L_RULE_FILE_SERVER";
+  if (verdict & IpxspxResult::UnknownFileServer) return "L_RULE_KNOWN_FILE_SERVER";
+  return "L_RULE_IPX_ADDRESS";
+}
 
 // The record and control block of each protocol, shared by every object.
 std::unique_ptr<caProIf_data_t> cdtcp;
@@ -118,7 +140,7 @@ const char* VYRIProtocol::GeneratePortNumber() {
 int VYRIProtocol::VerifyTCP(std::string_view service, std::string_view port) {
   if (!selectedTcp_) return 1;
   if (!tcp.data) {
-    verifyMessage = "VYI1701E";
+    verifyMessage = RefusalMessage("VYI1701E", "L_RULE_TCPIP_MISSING");
     return 0;
   }
   int result = 1;
@@ -129,11 +151,15 @@ int VYRIProtocol::VerifyTCP(std::string_view service, std::string_view port) {
   tcp.data->tcpip.port = std::atoi(port_.c_str());
   const int verdict = caProIfVerify(tcp.data.get(), tcp.control.get());
   if (verdict & TcpipResult::BadEntry) {
-    verifyMessage = "VYI1701E";
+    verifyMessage =
+        RefusalMessage("VYI1701E", isPortNumber(port) ? "L_RULE_SERVICE_NAME" : "L_RULE_PORT");
     result = 0;
   }
   if (verdict & (TcpipResult::NameInUse | TcpipResult::PortInUse)) {
-    verifyMessage = "VYI1702E";
+    const bool name = verdict & TcpipResult::NameInUse, number = verdict & TcpipResult::PortInUse;
+    verifyMessage = RefusalMessage("VYI1702E", name && number ? "L_RULE_SERVICE_AND_PORT_FREE"
+                                               : name         ? "L_RULE_SERVICE_NAME_FREE"
+                                                              : "L_RULE_PORT_FREE");
     result = 0;
   }
   if (service_.empty()) {
@@ -212,7 +238,7 @@ int VYRIProtocol::VerifyIPX(std::string_view socket, std::string_view server,
                             std::string_view password) {
   if (!selectedIpx_) return 1;
   if (!ipx.data) {
-    verifyMessage = "VYI1711E";
+    verifyMessage = RefusalMessage("VYI1711E", "L_RULE_IPX_MISSING");
     return 0;
   }
   int result = 1;
@@ -235,7 +261,7 @@ int VYRIProtocol::VerifyIPX(std::string_view socket, std::string_view server,
   }
   constexpr int kBadAddress = 0x2 | 0x4 | 0x40 | 0x80 | 0x200 | 0x400 | 0x800;
   if (verdict & kBadAddress) {
-    verifyMessage = "VYI1711E";
+    verifyMessage = RefusalMessage("VYI1711E", ipxRule(verdict));
     result = 0;
   }
   if (socket.empty()) {

@@ -211,6 +211,11 @@ void VYRISecurity::fail(int& result, const char* message) {
   result = 0;
 }
 
+void VYRISecurity::refuse(int& result, const char* message, const char* rule) {
+  verifyMessage = RefusalMessage(message, rule);
+  result = 0;
+}
+
 void VYRISecurity::verifyPasswords(int& result, std::string_view password,
                                    std::string_view passwordAgain, bool mayStayLocked) {
   if (!password.empty() || !passwordAgain.empty()) {
@@ -244,9 +249,11 @@ void VYRISecurity::verifyNewGroup(int& result, std::string_view group, std::stri
     if (isNewGroup_) {
       if (SecurityGroup() != NameService::LocalFiles) fail(result, "VYI1720E");
       SetGID(gid);
-      if (std::atoi(gid_.c_str()) < kMinimumId || !IsNewGID(gid)) fail(result, "VYI1653E");
+      if (std::atoi(gid_.c_str()) < kMinimumId || !IsNewGID(gid)) {
+        refuse(result, "VYI1653E", "L_RULE_NEW_GID");
+      }
     } else if (gid != gid_) {
-      fail(result, "VYI1653E");
+      refuse(result, "VYI1653E", "L_RULE_EXISTING_GID");
     }
   } else if (!gidOptional) {
     emptyField("MSP_I_L_GID");
@@ -258,7 +265,9 @@ void VYRISecurity::verifyNewGroup(int& result, std::string_view group, std::stri
       SetGID(std::to_string(FindGID()));
     }
   }
-  if (group.size() > kNameLimit || group.front() == '-') fail(result, "VYI1653E");
+  if (group.size() > kNameLimit || group.front() == '-') {
+    refuse(result, "VYI1653E", "L_RULE_GROUP_NAME");
+  }
 }
 
 void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string_view uid,
@@ -267,24 +276,28 @@ void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string
   if (!home.empty()) SetHomeDirectory(home);
   if (!uid.empty()) {
     SetUID(uid);
-    if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) fail(result, "VYI1651E");
+    if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) {
+      refuse(result, "VYI1651E", "L_RULE_NEW_UID");
+    }
   } else if (!uidOptional) {
     emptyField("MSP_I_L_UID");
     result = 0;
   }
-  if (user.size() > kNameLimit || user.front() == '-') fail(result, "VYI1652E");
+  if (user.size() > kNameLimit || user.front() == '-') {
+    refuse(result, "VYI1652E", "L_RULE_USER_NAME");
+  }
 }
 
 void VYRISecurity::verifyExistingUser(int& result, std::string_view uid, std::string_view group,
                                       std::string_view gid, std::string_view home,
                                       bool passwordGiven) {
-  if (result && !uid.empty() && uid != uid_) fail(result, "VYI1651E");
+  if (result && !uid.empty() && uid != uid_) refuse(result, "VYI1651E", "L_RULE_EXISTING_UID");
   if (result && !home.empty() && home != home_) fail(result, "VYI1654E");
   if (result && passwordGiven) verifyMessage = "L_IGNORE_PASSWORD";
   if (result && !group.empty() && group != groupName_ && userName_ != "qgw") {
-    fail(result, "VYI1652E");
+    refuse(result, "VYI1652E", "L_RULE_EXISTING_GROUP");
   }
-  if (result && !gid.empty() && gid != gid_) fail(result, "VYI1653E");
+  if (result && !gid.empty() && gid != gid_) refuse(result, "VYI1653E", "L_RULE_EXISTING_GID");
 }
 
 int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int uidOptional,

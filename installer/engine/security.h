@@ -81,6 +81,8 @@ class VYRISecurity : public VYRISystem {
   bool run(const CommandLine& command);
   void emptyField(const char* labelKey);
   void fail(int& result, const char* message);
+  // Fails with a message whose text says what the refused field takes.
+  void refuse(int& result, const char* message, const char* rule);
   void verifyPasswords(int& result, std::string_view password, std::string_view passwordAgain,
                        bool mayStayLocked);
   void verifyNewUser(int& result, std::string_view user, std::string_view uid, int uidOptional,

@@ -188,6 +188,10 @@ void VYRInstaller::wait(TypeMessageCode operation, const char* text) {
 }
 
 void VYRInstaller::showHelp(const char* title, std::initializer_list<const char*> codes) {
+  showHelp(title, std::vector<const char*>(codes));
+}
+
+void VYRInstaller::showHelp(const char* title, const std::vector<const char*>& codes) {
   TypeVString help;
   for (const char* code : codes) {
     if (std::string_view(code) == "NOHELP") break;
@@ -228,7 +232,11 @@ void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VY
 
 // System codes.
 
-void VYRInstaller::boot(Event&) { BootupSystem(); }
+// The places of the controls follow the widths of their texts, which boot reads.
+void VYRInstaller::boot(Event&) {
+  BootupSystem();
+  placeControls();
+}
 void VYRInstaller::draw(Event& event) { event.screen.Initialize(event.window); }
 void VYRInstaller::cleanup(Event&) { CleanupSystem(); }
 void VYRInstaller::prepare(Event&) { prepareSystem(); }

@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "installer/engine/choice_codes.h"
 #include "installer/engine/control.h"
@@ -55,7 +56,15 @@ class VYRInstaller : public VYRIControl {
   // Whether some window handles the code; 10 is every window's own.
   static bool Handles(TypeMessageCode code);
 
-  // Places the controls whose declared places this program improves on; once per process.
+  // A row that the product window shows on product media, and the help text that tells it.
+  struct ProductRow {
+    int box;
+    const char* help;
+  };
+  static std::span<const ProductRow> productMediaRows();
+
+  // Places the controls whose declared places this program improves on; once per process, once
+  // the texts are read, since the places follow their widths.
   static void placeControls();
 
   // The declaration of a window, and the code of its button with the given label; 0 for none.
@@ -82,6 +91,7 @@ class VYRInstaller : public VYRIControl {
   bool confirm(const char* title, const char* text);
   void wait(TypeMessageCode operation, const char* text);
   void showHelp(const char* title, std::initializer_list<const char*> codes);
+  void showHelp(const char* title, const std::vector<const char*>& codes);
   void prepareSelection(TypeSelection selection, TypePanelID box, VYRIScreen& screen);
 
   // System codes.

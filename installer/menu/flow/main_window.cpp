@@ -36,14 +36,25 @@ bool exists(const char* path) {
   return stat(path, &status) == 0;
 }
 
-// The rows of the product window on product media, bottom up, by their boxes. A row's box is
-// followed by its label and, when it has a component window, by its Customize button.
-constexpr int kProductMediaRows[] = {
-    WarehouseAgentBox, DevelopmentKitBox, GovernorServerBox, GovernorAgentBox, GovernorClientBox,
-    PartitionedBox,    GatewayMultiBox,   WarehouseBox,      EnterpriseBox,    WorkgroupBox};
-
 // Edition R has no box: no media that this installer reads carries it.
 constexpr int kEditionWithoutBox = 0;
+
+}  // namespace
+
+// The rows of the product window on product media, bottom up, by their boxes, with the help
+// text of each. A row's box is followed by its label and, when it has a component window, by
+// its Customize button. The client's row comes last, on top.
+std::span<const VYRInstaller::ProductRow> VYRInstaller::productMediaRows() {
+  static constexpr ProductRow rows[] = {
+      {WarehouseAgentBox, "HELP_MI_DWA"}, {DevelopmentKitBox, "HELP_MI_K"},
+      {GovernorServerBox, "HELP_QGS"},    {GovernorAgentBox, "HELP_QGA"},
+      {GovernorClientBox, "HELP_QGC"},    {PartitionedBox, "HELP_MI_P"},
+      {GatewayMultiBox, "HELP_MI_U"},     {WarehouseBox, "HELP_MI_DM"},
+      {EnterpriseBox, "HELP_MI_E"},       {WorkgroupBox, "HELP_MI_W"}};
+  return rows;
+}
+
+namespace {
 
 const ProductSpec* productOfBox(int box) {
   for (const ProductSpec& spec : productCatalog()) {
@@ -73,7 +84,6 @@ bool VYRInstaller::isGovernorMedia() {
 }
 
 void VYRInstaller::openMain(Event&) {
-  placeControls();
   SetMessage(Message::Boot);
   SetMessage(Message::Draw);
   SetMessage(StartChecks);
@@ -299,7 +309,7 @@ void VYRInstaller::layOutProductMedia() {
   auto y = [&](int a, int value) { SetYOffset(panelId(a), value); };
   auto shown = [&](int box) { return IsEnabled(panelId(box)) || IsSelected(panelId(box)); };
   int last = OthersText, focus = MessagesCustomize;
-  for (const int box : kProductMediaRows) {
+  for (const auto& [box, help] : productMediaRows()) {
     if (!shown(box)) continue;
     if (box == GovernorAgentBox && product.IsSelectedProduct(Product::Enterprise) &&
         !product.IsSelectedProduct(Product::Partitioned)) {

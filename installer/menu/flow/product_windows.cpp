@@ -224,10 +224,12 @@ void VYRInstaller::productsHelp(Event&) {
              !product.IsPackageAvailable(Package::Client)) {
     showHelp("MI_W", {"HELP_MI", "HELP_DM_CONN", "NOHELP"});
   } else {
-    showHelp("MI_W",
-             {"HELP_MI", "HELP_MI_C", "HELP_MI_DKX", "HELP_MI_HDKX", "HELP_MI_W", "HELP_MI_E",
-              "HELP_MI_DM", "HELP_MI_RC", "HELP_DM_CONN", "HELP_LSDC", "HELP_MI_U", "HELP_MI_P",
-              "HELP_MI_L", "HELP_MI_K", "HELP_MI_DWA", "HELP_MI_M", "HELP_MI_D", "NOHELP"});
+    // The rows that the window can show, from the top down; the layout chains them bottom up.
+    std::vector<const char*> codes = {"HELP_MI", "HELP_MI_C"};
+    const auto rows = productMediaRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) codes.push_back(row->help);
+    codes.insert(codes.end(), {"HELP_MI_M", "HELP_MI_D"});
+    showHelp("MI_W", codes);
   }
 }
 

@@ -1,7 +1,10 @@
 // Layout: the passes that turn a window's declared offsets and sizes into its place on the
 // screen, the sizing of message windows, and the save and restore of the cells a window covers.
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <set>
+#include <string>
 
 #include "installer/engine/locale_width.h"
 #include "installer/menu/toolkit/screen.h"
@@ -36,6 +39,36 @@ int wrappedRows(std::string_view text, int columns) {
     if (end == text.npos || end + 1 == text.size()) return rows;
     text.remove_prefix(end + 1);
   }
+}
+
+// The text with each line that is wider than `columns` broken at its blanks, so that printing
+// breaks a word only when the word alone is wider than a row.
+std::string breakAtBlanks(std::string_view text, int columns) {
+  std::string broken;
+  while (true) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    while (displayWidth(line) > columns) {
+      size_t cut = line.npos;
+      for (size_t blank = line.find(' '); blank != line.npos; blank = line.find(' ', blank + 1)) {
+        if (displayWidth(line.substr(0, blank)) > columns) break;
+        cut = blank;
+      }
+      if (cut == line.npos || cut == 0) break;
+      broken.append(line.substr(0, cut)).push_back('\n');
+      line.remove_prefix(cut + 1);
+    }
+    broken.append(line);
+    if (end == text.npos) return broken;
+    broken.push_back('\n');
+    text.remove_prefix(end + 1);
+  }
+}
+
+// The broken texts of the message windows, which their panels point to while they are shown.
+std::map<TypePanelID, std::string>& brokenTexts() {
+  static std::map<TypePanelID, std::string> texts;
+  return texts;
 }
 
 }  // namespace
@@ -341,7 +374,19 @@ void VYRIScreen::centreWindow(TypePanelID window) {
 }
 
 void VYRIScreen::Adjust(TypePanelID a, TypePanelID b) {
-  const std::string text = GetLabel(b);
+  const TypeStyle sa = GetStyle(a), sb = GetStyle(b);
+  const int gw = gap(GetOLGutter(sb), GetIRGutter(sa)) + gap(GetILGutter(sa), GetORGutter(sb));
+  // A line wider than the screen allows is broken at its blanks, and a word that is still too
+  // wide is wrapped by the text's printing; the window is made no wider than the screen and one
+  // row taller for every row that the breaks add.
+  const int widest = std::max(COLS, kMinColumns) - 4 - gw - 2;
+  std::string text = GetLabel(b);
+  if (wrappedRows(text, widest) > wrappedRows(text, std::numeric_limits<int>::max() / 2)) {
+    std::string& kept = brokenTexts()[b];
+    kept = breakAtBlanks(text, widest);
+    SetLabel(b, kept.c_str());
+    text = kept;
+  }
   const int n = static_cast<int>(text.size());
   int w = 0, count = 0, lineStart = 0;
   for (int i = 1; i <= n; ++i) {
@@ -353,11 +398,6 @@ void VYRIScreen::Adjust(TypePanelID a, TypePanelID b) {
   }
   SetYOffset(b, !text.empty() && text.front() == '\n' ? 1 : 2);
   if (text.empty() || text.back() != '\n') ++count;
-  const TypeStyle sa = GetStyle(a), sb = GetStyle(b);
-  const int gw = gap(GetOLGutter(sb), GetIRGutter(sa)) + gap(GetILGutter(sa), GetORGutter(sb));
-  // A line wider than the screen allows is wrapped by the text's printing, so the window is
-  // made no wider than the screen and one row taller for every row that the wrap adds.
-  const int widest = std::max(COLS, kMinColumns) - 4 - gw - 2;
   if (w > widest) {
     count = wrappedRows(text, widest);
     w = widest;

@@ -105,7 +105,7 @@ TEST(Instances, FeatureValuesAreChecked) {
   VYRIInstanceREG& instance = VYRIControl::Instance;
   instance.SetStringCode("L_NOT_NULL", "%s is empty");
   EXPECT_FALSE(instance.VerifyQGS4MNXSetup("1grp", "1", "db", "ts", "rs", "/p", ""));
-  EXPECT_THAT(instance.GetVerifyMessage(), testing::HasSubstr("QGS_USE_L_NODEGROUP"));
+  EXPECT_STREQ(instance.GetVerifyMessage(), "L_RULE_NODE_GROUP") << "a name, not an empty field";
   EXPECT_TRUE(instance.VerifyQGS4MNXSetup("grp1", "1", "db", "ts", "rs", "/p", "500"));
   EXPECT_STREQ(instance.DMSSize(), " -s 500");
   EXPECT_TRUE(instance.VerifyQGS4SNXSetup("db", "ts", "rs", "/p", ""));

@@ -42,6 +42,12 @@ const std::map<std::string, std::string> kConversions = {
     {"L_SUMMARY_DATALINK_D", "s"},
     {"L_SUMMARY_DATALINK_BACKUP_DIR_D", "s"},
     {"VYI1502E", "s"},
+    {"VYI1651E", "s"},
+    {"VYI1652E", "s"},
+    {"VYI1653E", "s"},
+    {"VYI1701E", "s"},
+    {"VYI1702E", "s"},
+    {"VYI1711E", "s"},
     {"VYI1760E", "s"},
 };
 

@@ -8,6 +8,7 @@ usage: menuset_test.py BUILD-DIR             runs the tests (as root: each makes
 import json
 import os
 import pwd
+import re
 import shutil
 import subprocess
 import sys
@@ -310,11 +311,60 @@ def random_keys():
         term.close()
 
 
+def products_help():
+    """The product window and the whole of its help, page by page."""
+    term = Terminal("./menuset", INSTALL)
+    try:
+        window = term.wait_for("Install Products")
+        term.keys("F1")
+        term.wait_for("--- Help ---")
+        pages = []
+        for _ in range(30):             # until a page down shows nothing new
+            time.sleep(0.3)
+            if pages and term.screen() == pages[-1]:
+                break
+            pages.append(term.screen())
+            term.keys("NPage")
+        return {"window": window, "pages": pages}
+    finally:
+        term.close()
+
+
+def tcpip_details(width, height):
+    """The instance's TCP/IP details on a screen of WIDTH by HEIGHT: every label inside the
+    window's frame, and the protocol window beneath as it was once the details close."""
+    term = Terminal("./menuset", INSTALL, width, height)
+    try:
+        first_screen(term)
+        term.wait_for("Create Instances")
+        term.keys("Space")
+        term.wait_for("Instance Owner")
+        term.keys(*["Tab"] * 7)      # on to Properties
+        term.keys("Enter")
+        term.wait_for("Instance Protocols")
+        beneath = term.screen()
+        term.keys("Up", "Up", "Up", "Up", "Up")   # back from the first radio to TCP/IP's details
+        term.keys("Enter")
+        shown = term.wait_for("Fast communication port")
+        term.keys("F3")              # closed unchanged
+        term.wait_for("Instance Protocols")
+        time.sleep(0.5)
+        return {"details": shown, "beneath": beneath, "after": term.screen()}
+    finally:
+        term.close()
+
+
 def inside(scenario):
     if scenario == "bad":
         return bad_terminals()
     if scenario == "random":
         return random_keys()
+    if scenario == "products-help":
+        print(json.dumps(products_help()))
+        return
+    if scenario == "tcpip":
+        print(json.dumps([tcpip_details(80, 24), tcpip_details(132, 43)]))
+        return
     result = {}
     before = machine_state()
     menuset = "./menuset"
@@ -406,6 +456,32 @@ class MenusetTest(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stdout[-3000:] + run.stderr[-3000:])
         return json.loads(run.stdout.strip().split("\n")[-1])
 
+    def test_the_products_help_tells_the_rows_that_the_window_offers(self):
+        shown = self.on_machine("--inside", "products-help")
+        rows = re.findall(r"\[[ *]\] (\S[^:|]*?)\s{2,}", shown["window"])
+        self.assertIn("Query governor server", rows)
+        help_text = " ".join(line.strip("| ") for page in shown["pages"]
+                             for line in page.split("\n"))
+        for row in rows:
+            self.assertIn(row + ":", help_text)
+        for absent in ("Personal edition:", "Personal host gateway edition:",
+                       "Data links edition:", "Relational connectors", "life sciences"):
+            self.assertNotIn(absent, help_text)
+        self.assertIn("only when the installation", help_text)
+
+    def test_the_tcpip_details_stay_inside_their_frame_at_two_sizes(self):
+        for screens in self.on_machine("--inside", "tcpip"):
+            details = screens["details"].split("\n")
+            top = next(y for y, line in enumerate(details) if "--- TCP/IP ---" in line)
+            left = details[top].index("+--- TCP/IP")
+            right = details[top].index("+", left + 1)
+            bottom = next(y for y in range(top + 1, len(details)) if details[y][left] == "+")
+            for line in details[top + 1:bottom]:
+                self.assertEqual((line[left], line[right]), ("|", "|"), screens["details"])
+            self.assertTrue(any("Fast communication port" in line[left:right]
+                                for line in details[top:bottom]), screens["details"])
+            self.assertEqual(screens["after"], screens["beneath"])
+
     def test_a_server_install_leaves_what_batchsetup_leaves(self):
         menu = self.on_machine("--inside", "install")
         batch = self.on_machine("--batch")
@@ -421,15 +497,20 @@ class MenusetTest(unittest.TestCase):
 
     def test_a_bad_terminal_gives_a_clear_message_and_leaves_no_lock(self):
         bad = self.on_machine("--inside", "bad")
+        # As menuset(8) tells: status 24 without a usable terminal, and on a small screen
+        # status 0 with the message alone, no window.
         status, output, locked = bad["pipe"]
-        self.assertNotEqual(status, 0)
-        self.assertIn("The screen cannot be set up", output)
+        self.assertEqual(status, 24)
+        self.assertIn("Internal error: VYI1521E The screen cannot be set up", output)
         self.assertFalse(locked)
         screen, locked = bad["unknown"]
-        self.assertIn("The screen cannot be set up", screen)
+        self.assertIn("Internal error: VYI1521E The screen cannot be set up", screen)
+        self.assertIn("EXIT=24", screen)
         self.assertFalse(locked)
         screen, locked = bad["small"]
+        self.assertIn("Internal error: VYI1520E", screen)
         self.assertIn("at least 24 lines and 80 columns", screen)
+        self.assertNotIn("+---", screen)
         self.assertIn("EXIT=0", screen)
         self.assertFalse(locked)
         running, locked = bad["gone"]

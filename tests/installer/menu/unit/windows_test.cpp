@@ -261,6 +261,12 @@ TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
     tables.SetLabel(window, "L_NOTICE");
     tables.SetLabel(text, message->c_str());
     tables.SetXOffset(text, 0);
+    // The button's place, as the message window's constructor sets it.
+    const TypePanelID ok = panelId(1674);
+    tables.SetOWidth(ok, 0);
+    tables.SetOHeight(ok, 0);
+    tables.SetXOffset(ok, -2);
+    tables.SetYOffset(ok, -1);
     drain();
     VYRIScreen screen;
     screen.Adjust(window, text);
@@ -270,11 +276,21 @@ TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
     EXPECT_LT(box.right, COLS);
     EXPECT_LT(box.bottom, LINES);
     EXPECT_GE(tables.GetOWidth(text), message == &shortText ? 26 : 60);
-    // A wrapped row starts with a word, never with the blank before it.
+    // A wrapped row starts with a word, never with the blank before it, and a word that fits
+    // on a row is never broken.
+    std::string words;
     for (int y = tables.GetIYTMargin(text); y <= tables.GetIYBMargin(text); ++y) {
       const std::string shownRow = row(y).substr(tables.GetIXLMargin(text), tables.GetIWidth(text));
       if (shownRow.find_first_not_of(' ') == std::string::npos) continue;
       EXPECT_NE(shownRow[0], ' ') << "row " << y << "\n" << shown();
+      words += shownRow.substr(0, shownRow.find_last_not_of(' ') + 1) + " ";
+    }
+    if (message != &longText) {
+      std::istringstream shownWords(words), givenWords(*message);
+      std::vector<std::string> seen, given;
+      for (std::string word; shownWords >> word;) seen.push_back(word);
+      for (std::string word; givenWords >> word;) given.push_back(word);
+      EXPECT_EQ(seen, given) << words;
     }
     drain();
   }
