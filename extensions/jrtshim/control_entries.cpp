@@ -53,8 +53,8 @@ uint32_t leadingNumber(std::string_view text) {
 
 ProgramId readProgramId(std::string_view text) {
   ProgramId id;
-  while (!text.empty() && id.given < sizeof id.bytes) {
-    id.bytes[id.given++] = static_cast<uint8_t>(leadingNumber(text));
+  for (; !text.empty(); ++id.given) {
+    if (id.given < sizeof id.bytes) id.bytes[id.given] = static_cast<uint8_t>(leadingNumber(text));
     const size_t comma = text.find(',');
     text = comma == text.npos ? std::string_view() : text.substr(comma + 1);
   }

@@ -45,7 +45,7 @@ inline constexpr size_t kNameCapacity = 256;
 
 struct ProgramId {
   uint8_t bytes[extensions::kProgramIdSize] = {};
-  size_t given = 0;  // How many the text held.
+  size_t given = 0;  // How many the text held, also beyond those that fit.
 };
 
 // What the control entries say. The texts point into the caller's descriptor.
@@ -69,8 +69,8 @@ struct ControlEntries {
 // Reads the control entries, or nothing when the descriptor is too short to hold them.
 std::optional<ControlEntries> readControlEntries(const sqlda& descriptor);
 
-// Reads decimal byte values separated by ',' (each as strtol would, keeping its low byte), until
-// the text ends or the identifier is full.
+// Reads decimal byte values separated by ',' (each as strtol would, keeping its low byte) into
+// the identifier until it is full, and counts them until the text ends.
 ProgramId readProgramId(std::string_view text);
 
 // The dynamic entry's parts: the piece after its first character, up to the first ',', and the

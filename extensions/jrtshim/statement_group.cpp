@@ -312,6 +312,8 @@ void runStatementGroup(sqlda* given, sqlca& ca) {
   static_assert(sizeof program == sizeof id.bytes);
   std::memcpy(&program, id.bytes, sizeof program);
 
+  // A dynamic run shows the run time only the host variables. The engine gets its descriptor
+  // back as it gave it, so that calling again with the same one finds the control entries.
   const int16_t usedEntries = descriptor.sqld;
   GroupRun run(descriptor, *control, plan);
   run.setName(control->name);

@@ -95,7 +95,11 @@ int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInf
   }
   const int hostBase = call.profile.hostIndex;
   call.profile.hostIndex += count;
-  for (jint position = 1; position <= count; ++position) {
+  // The k-th registration takes the k-th slot pair. A VALUES entry's result, its first
+  // parameter, comes after all the others, so that one whose type has no mapping stops nothing.
+  const auto positionAt = [&](jint k) { return isValues ? (k == count ? 1 : k + 1) : k; };
+  for (jint k = 1; k <= count; ++k) {
+    const jint position = positionAt(k);
     const std::optional<Parameter> parameter = parameterAt(call, statement, position);
     if (!parameter) return Failure::HostVariableRegistration;
     int16_t sqlType = 0;
@@ -107,10 +111,10 @@ int jsqlProcessHVAR(NativeCall& call, const jsqlStmtInfo& statement, jsqlHvarInf
       jsqlPrepareSqlca(&call.ca, describeFailed ? kNotInBlock : kTypeNotSupported, {});
       return 0;
     }
-    // The result of a VALUES entry takes the last pair.
-    const int pair = isValues ? (position == 1 ? count - 1 : position - 2) : position - 1;
-    if (int rc = jsqlAddHVAR(call, variables, first + 2 * pair, parameter->name, sqlType, length))
+    if (int rc =
+            jsqlAddHVAR(call, variables, first + 2 * (k - 1), parameter->name, sqlType, length)) {
       return rc;
+    }
   }
   return 0;
 }

@@ -123,7 +123,7 @@ int submitJob(SQLHENV env, SQLHDBC connection, QLParms& parms, const UserSetting
       reportStatus(env, connection, parms, job);
     }
   }
-  if (context.insertedJob == &job) context.insertedJob = nullptr;
+  forgetInsertedJob(context, job);
   return 0;
 }
 

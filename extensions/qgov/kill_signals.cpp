@@ -77,12 +77,13 @@ bool serveKillSignals() {
   return true;
 }
 
-Wake waitFor(int fd, int milliseconds) {
+Wake waitFor(int fd, int milliseconds, Await await) {
+  const short events = await == Await::Writing ? POLLOUT : POLLIN;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     std::array<pollfd, 2> watched = {pollfd{.fd = wakePipe[0], .events = POLLIN, .revents = 0},
-                                     pollfd{.fd = fd, .events = POLLIN, .revents = 0}};
+                                     pollfd{.fd = fd, .events = events, .revents = 0}};
     int left = -1;
     if (milliseconds >= 0) {
       const auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());

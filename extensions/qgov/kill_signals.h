@@ -17,9 +17,11 @@ void resetSignalHandlers();
 bool serveKillSignals();
 
 enum class Wake { Ready, TimedOut, Signalled, Failed };
+enum class Await { Reading, Writing };
 
-// Waits until `fd` is readable, or with fd -1 only for the time. -1 milliseconds waits without
-// limit. A kill signal that comes meanwhile is served, and ends the wait.
-Wake waitFor(int fd, int milliseconds);
+// Waits until `fd` is readable (or writable), or with fd -1 only for the time. -1 milliseconds
+// waits without limit. A kill signal that came since the last safe point, or comes meanwhile, is
+// served and ends the wait; `fd` may then be closed.
+Wake waitFor(int fd, int milliseconds, Await await = Await::Reading);
 
 }  // namespace vyr::qgov

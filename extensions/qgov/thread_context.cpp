@@ -7,6 +7,7 @@
 #include <string>
 
 #include "extensions/qgov/governor/calls.h"
+#include "extensions/qgov/kill_signals.h"
 #include "platform/sqlcode.h"
 
 namespace vyr::qgov {
@@ -47,11 +48,20 @@ void deleteContext(ThreadContext& context) {
 
 void armCancelOnSignal(ThreadContext& context, Job& job) {
   context.insertedJob = &job;
+  unblockKillSignals();
+}
+
+void unblockKillSignals() {
   sigset_t killSignals;
   sigemptyset(&killSignals);
   sigaddset(&killSignals, SIGINT);
   sigaddset(&killSignals, SIGTERM);
   sigprocmask(SIG_UNBLOCK, &killSignals, nullptr);
+}
+
+void forgetInsertedJob(ThreadContext& context, const Job& job) {
+  serveKillSignals();
+  if (context.insertedJob == &job) context.insertedJob = nullptr;
 }
 
 void cancelAllContexts() {

@@ -29,6 +29,10 @@ void cancelContext(ThreadContext& context);
 // From the insert of a job on, a kill signal may cancel it: records the job in the context, and
 // unblocks both signals.
 void armCancelOnSignal(ThreadContext& context, Job& job);
+void unblockKillSignals();
+// The job's last safe point, before the caller frees its record: a kill signal that came since
+// the one before still cancels it. The context then lets go of the job.
+void forgetInsertedJob(ThreadContext& context, const Job& job);
 // Closes the listen socket and the data socket, when they are open.
 void closeSockets(ThreadContext& context);
 // Disconnects and frees the context's connection, when it has one.

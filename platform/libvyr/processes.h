@@ -24,7 +24,8 @@ int sqloexec(const char* program, const char* arguments, const char* environment
              int priority);
 
 // Makes `handler` the handler of `signal`, and hands back the one before it (SIG_DFL and SIG_IGN
-// included). An interrupted system call is not restarted, so that a wait sees the signal.
+// included). An interrupted system call is not restarted, so that a wait sees the signal. Putting
+// back the handler that was handed back restores it as it was, with its flags and mask.
 int sqlohsig_PFN1(int signal, SignalHandler handler, SignalHandler* previous);
 
 // The calling program's name, without its directory, cut to the buffer.

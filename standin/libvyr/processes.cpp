@@ -21,6 +21,13 @@ std::vector<std::string> unpackArguments(const char* block) {
   return arguments;
 }
 
+// Per signal, the action that the last call of sqlohsig_PFN1 replaced.
+struct Replaced {
+  bool known;
+  struct sigaction action;
+};
+Replaced replacedActions[NSIG] = {};
+
 }  // namespace
 
 int sqloexec(const char* program, const char* arguments, const char* environment, int mode,
@@ -33,11 +40,17 @@ int sqloexec(const char* program, const char* arguments, const char* environment
 }
 
 int sqlohsig_PFN1(int signal, SignalHandler handler, SignalHandler* previous) {
+  if (signal <= 0 || signal >= NSIG) return OsError::BadArgument;
   struct sigaction action = {};
-  struct sigaction before = {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
+  // The handler that was handed back goes back as it was installed: its flags, such as
+  // SA_RESTART, and its mask come with it.
+  Replaced& replaced = replacedActions[signal];
+  if (replaced.known && replaced.action.sa_handler == handler) action = replaced.action;
+  struct sigaction before = {};
   if (sigaction(signal, &action, &before) != 0) return OsError::BadArgument;
+  replaced = {.known = true, .action = before};
   if (previous) *previous = before.sa_handler;
   return 0;
 }

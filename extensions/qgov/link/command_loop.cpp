@@ -6,6 +6,7 @@
 #include "common/field.h"
 #include "common/memory_block.h"
 #include "extensions/qgov/governor/calls.h"
+#include "extensions/qgov/kill_signals.h"
 #include "extensions/qgov/link/communication_error.h"
 #include "extensions/qgov/link/link_reader.h"
 #include "extensions/qgov/link/link_writer.h"
@@ -143,7 +144,7 @@ void getJobStatusReply(Exchange& e) {
   e.reply.sqlcodeBlock(e.parms.ca);
   if (e.parms.ca.sqlcode < 0) return;
   e.reply.string(fieldText(job.statusLetter));
-  e.reply.string(fieldText(job.statusText));
+  e.reply.string(nullable(job.statusTextIndicator, job.statusText));
 }
 
 void insertJobReply(Exchange& e) {
@@ -224,36 +225,43 @@ void clearSqlcode(sqlca& ca) {
   std::fill(std::begin(ca.sqlerrmc), std::end(ca.sqlerrmc), '\0');
 }
 
+// A step of the link failed. When a kill signal's safe point cancelled the job and closed the
+// socket, the failure is only its echo, and the cancel stays the outcome.
+void linkFailed(sqlca& ca, const char* step, int error) {
+  if (ca.sqlcode != SqlCode::JobCancelled) setCommunicationErrorCode(ca, step, error);
+}
+
 }  // namespace
 
 void serveCommands(LinkState& state) {
   QLParms& parms = state.parms;
-  LinkReader reader(state.context.dataSocket);
+  ThreadContext& context = state.context;
+  LinkReader reader(context.dataSocket);
   LinkWriter reply;
   for (;;) {
+    // A safe point between commands, also when the next one has been read already.
+    serveKillSignals();
     uint8_t number = 0;
-    if (!reader.byte(number)) {
-      if (parms.ca.sqlcode != SqlCode::JobCancelled) {
-        setCommunicationErrorCode(parms.ca, "tcpipRecv.command", reader.error());
-      }
-      return;
-    }
+    if (!reader.byte(number)) return linkFailed(parms.ca, "tcpipRecv.command", reader.error());
     clearSqlcode(parms.ca);
     const CommandSpec* spec = findCommand(number);
     if (!spec) return setCommunicationErrorCode(parms.ca, "Unknown command:", number);
     Exchange exchange{state, state.env, state.connection, parms, {state.job, parms, 0},
                       reply, true};
     if (spec->readRequest && !spec->readRequest(reader, exchange.request)) {
-      setCommunicationErrorCode(parms.ca, spec->name, reader.error());
+      linkFailed(parms.ca, spec->name, reader.error());
       exchange.requestRead = false;
     }
     const CommandAction* action = actionFor(spec->command);
     action->act(exchange);
-    const int sendError =
-        state.context.dataSocket >= 0 ? reply.send(state.context.dataSocket) : EBADF;
-    if (spec->command == Command::InsertJob) armCancelOnSignal(state.context, state.job);
+    // The inserted job is the signal's to cancel from now on, also while its reply goes out;
+    // a caller that blocks the signals is interrupted only once the child has the reply.
+    const bool inserted = spec->command == Command::InsertJob;
+    if (inserted) context.insertedJob = &state.job;
+    const int sendError = context.dataSocket >= 0 ? reply.send(context.dataSocket) : EBADF;
+    if (inserted) unblockKillSignals();
     if (!exchange.requestRead || action->endsLink) return;
-    if (sendError != 0) return setCommunicationErrorCode(parms.ca, "tcpipSend", sendError);
+    if (sendError != 0) return linkFailed(parms.ca, "tcpipSend", sendError);
   }
 }
 

@@ -53,22 +53,25 @@ bool listenOnLoopback(QLParms& parms, ThreadContext& context, int& port) {
   return true;
 }
 
+bool cannotStart(QLParms& parms, const TraceScope& trace, int rc) {
+  trace.logFailure(2, "Cannot create GUI process. RC:", rc);
+  setSqlcode(parms.ca, SqlCode::GuiNotStarted, kCannotStart);
+  return false;
+}
+
 bool startChild(QLParms& parms, int port) {
   const TraceScope trace(kQgovComponent, QgovFunction::GuiLink);
   char installPath[kInstallPathSize] = {};
   if (const int rc = sqloipth(installPath); rc != 0) {
     trace.logFailure(1, "sqloipth failed. RC:", rc);
-    setSqlcode(parms.ca, SqlCode::GuiNotStarted, kCannotStart);
-    return false;
+    return cannotStart(parms, trace, rc);  // Without a path there is nothing to start.
   }
   const std::string program = std::string(installPath) + "/bin/" + PROGRAM_NAME;
   const std::string arguments = formatText("%s%c%d%c", PROGRAM_NAME, '\0', port, '\0');
   if (const int rc = sqloexec(program.c_str(), (arguments + '\0').c_str(), nullptr, kExecDetached,
                               kExecSamePriority);
       rc != 0) {
-    trace.logFailure(2, "Cannot create GUI process. RC:", rc);
-    setSqlcode(parms.ca, SqlCode::GuiNotStarted, kCannotStart);
-    return false;
+    return cannotStart(parms, trace, rc);
   }
   return true;
 }
@@ -137,7 +140,7 @@ int processGuiRequest(SQLHENV env, SQLHDBC connection, QLParms& parms, const Use
     LinkState state{env, connection, parms, settings, context, job[0]};
     serveCommands(state);
   }
-  if (context.insertedJob == &job[0]) context.insertedJob = nullptr;
+  forgetInsertedJob(context, job[0]);
   closeSockets(context);
   return linked ? 0 : -1;
 }

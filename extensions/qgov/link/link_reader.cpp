@@ -59,6 +59,9 @@ bool LinkReader::bytes(char* target, size_t limit, size_t& kept) {
 }
 
 bool LinkReader::take(void* target, size_t count) {
+  // Once a kill signal's safe point has closed the socket, what is left of the child's bytes
+  // goes unserved.
+  if (socket_ < 0) return fail(EBADF);
   auto* out = static_cast<char*>(target);
   while (count > 0) {
     if (begin_ == end_ && !fill()) return false;

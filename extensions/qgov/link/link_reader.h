@@ -11,7 +11,7 @@ namespace vyr::qgov {
 class LinkReader {
  public:
   // Reads from whatever descriptor `socket` holds at each read: a kill signal's safe point may
-  // close it meanwhile, and the next read then fails.
+  // close it meanwhile, and the next read then fails, even of bytes that have come already.
   explicit LinkReader(const int& socket) : socket_(socket) {}
   LinkReader(const LinkReader&) = delete;
   LinkReader& operator=(const LinkReader&) = delete;

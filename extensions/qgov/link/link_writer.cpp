@@ -8,12 +8,23 @@
 #include <cerrno>
 #include <vector>
 
+#include "extensions/qgov/kill_signals.h"
 #include "platform/libvyr.h"
 
 namespace vyr::qgov {
 namespace {
 
 constexpr int kMessageSize = 1024;
+
+int waitUntilWritable(int socket) {
+  switch (waitFor(socket, -1, Await::Writing)) {
+    case Wake::Ready: return 0;
+    case Wake::Signalled: return ECANCELED;  // The socket is closed now.
+    case Wake::Failed: return errno;
+    case Wake::TimedOut: break;
+  }
+  return ETIMEDOUT;
+}
 
 }  // namespace
 
@@ -59,18 +70,20 @@ void LinkWriter::sqlcodeBlock(const sqlca& ca) {
 
 int LinkWriter::send(int socket) {
   std::string_view rest = bytes_;
-  while (!rest.empty()) {
-    const ssize_t sent = ::send(socket, rest.data(), rest.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent < 0) {
-      const int error = errno;
-      bytes_.clear();
-      return error;
+  int error = 0;
+  while (!rest.empty() && error == 0) {
+    // Never blocked inside send itself, so that the wait below sees every signal.
+    const ssize_t sent = ::send(socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0) {
+      rest.remove_prefix(static_cast<size_t>(sent));
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+      error = waitUntilWritable(socket);
+    } else {
+      error = errno;
     }
-    rest.remove_prefix(static_cast<size_t>(sent));
   }
   bytes_.clear();
-  return 0;
+  return error;
 }
 
 }  // namespace vyr::qgov

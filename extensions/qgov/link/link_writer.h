@@ -25,8 +25,10 @@ class LinkWriter {
   // The sqlcode and, when it is negative, the tokens and the message text.
   void sqlcodeBlock(const sqlca& ca);
 
-  // Sends what was built, and starts the next reply. Never raises SIGPIPE. The result is errno
-  // of a failed send, else 0.
+  // Sends what was built, and starts the next reply. Never raises SIGPIPE. A child that reads
+  // slowly or not at all holds the send up only until a kill signal comes: the signal is served,
+  // which closes the socket, and the send gives up. The result is errno of a failed send
+  // (ECANCELED after a signal), else 0.
   int send(int socket);
 
   std::string_view bytes() const { return bytes_; }

@@ -152,10 +152,15 @@ TEST_F(JrtshimTest, ADynamicStatementIsAssembledFromItsPieces) {
   control.before = "DELETE FROM ";
   control.after = " WHERE ID = ?";
   control.directions = "0";
-  EXPECT_THAT(run({integer(4)}, control).calls,
-              ElementsAre("strt DYNPKG  ", "stls DELETE FROM T1 WHERE ID = ?", "call 27 1 0 0",
-                          "stop", "strt DYNPKG  ", "usda 1 1", "call 24 1 1 0", "stop"));
+  const auto prepareAndRun =
+      ElementsAre("strt DYNPKG  ", "stls DELETE FROM T1 WHERE ID = ?", "call 27 1 0 0", "stop",
+                  "strt DYNPKG  ", "usda 1 1", "call 24 1 1 0", "stop");
+  EXPECT_THAT(run({integer(4)}, control).calls, prepareAndRun);
+  // The engine may run the statement again with the same descriptor.
   EXPECT_EQ(group->get()->sqld, 14);
+  const RecordedCalls& again = recordCalls();
+  EXPECT_EQ(jrtshim(nullptr, nullptr, group->get(), &ca), kRoutineDone);
+  EXPECT_THAT(again.calls, prepareAndRun);
 
   prepareResult = -204;
   EXPECT_THAT(
@@ -185,24 +190,28 @@ TEST_F(JrtshimTest, ADynamicCompoundGroupRunsAsACompoundStatement) {
 TEST_F(JrtshimTest, BadControlEntriesRunNothing) {
   std::vector<uint8_t> shortId = sampleProgramId();
   shortId.pop_back();
+  std::vector<uint8_t> longId = sampleProgramId();
+  longId.push_back(7);
   const struct {
-    const char* dynamicText;
+    std::string dynamicText;
     const char* variableCounts;
     int32_t code;
   } cases[] = {
-      {"x,", "", -142},                           // no piece
-      {"xT1", "", -142},                          // no ','
-      {"x", "", -142},                            // nothing after the first character
-      {"", "", -142},       {nullptr, "", -142},  // 161 bytes
-      {"xT1,", "3", -2032},                       // more variables than the descriptor holds
+      {"x,", "", -142},   // no piece
+      {"xT1", "", -142},  // no ','
+      {"x", "", -142},    // nothing after the first character
+      {"", "", -142},
+      {"xT1," + programIdText(shortId), "", -142},              // 161 bytes
+      {"xT1," + programIdText(longId), "", -142},               // 163 bytes
+      {"xT1," + programIdText(longId) + ",", "", -142},         // and a trailing ','
+      {"xT1," + programIdText(sampleProgramId()), "3", -2032},  // more variables than there are
   };
   for (const auto& bad : cases) {
     GroupControl control;
     control.kinds = "3";
     control.variableCounts = bad.variableCounts;
     control.statementCount = bad.variableCounts[0] ? 1 : 0;
-    control.dynamicText = bad.dynamicText ? bad.dynamicText : "xT1," + programIdText(shortId);
-    if (bad.code == -2032) control.dynamicText += programIdText(sampleProgramId());
+    control.dynamicText = bad.dynamicText;
     EXPECT_THAT(run({integer(1)}, control).calls, IsEmpty()) << bad.dynamicText;
     EXPECT_EQ(ca.sqlcode, bad.code) << bad.dynamicText;
     if (bad.code == -142) {

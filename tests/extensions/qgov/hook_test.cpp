@@ -12,6 +12,7 @@
 #include "common/field.h"
 #include "common/tokens.h"
 #include "platform/libvyr.h"
+#include "tests/extensions/qgov/bent_calls.h"
 #include "tests/extensions/qgov/hook_support.h"
 #include "tests/support/command.h"
 
@@ -50,6 +51,55 @@ void reapChildren() {
 
 volatile sig_atomic_t hostHandlerRuns = 0;
 void hostHandler(int) { hostHandlerRuns = hostHandlerRuns + 1; }
+
+// The host's side of both kill signals, which a call must leave as it found it: the mask, and
+// each handler with its flags and its own mask.
+struct HostSignals {
+  sigset_t mask;
+  struct sigaction actions[2];
+
+  static HostSignals now() {
+    HostSignals state{};
+    sigprocmask(SIG_BLOCK, nullptr, &state.mask);
+    sigaction(SIGINT, nullptr, &state.actions[0]);
+    sigaction(SIGTERM, nullptr, &state.actions[1]);
+    return state;
+  }
+
+  bool operator==(const HostSignals& other) const {
+    const auto sameSet = [](const sigset_t& a, const sigset_t& b) {
+      for (int signal = 1; signal < NSIG; ++signal) {
+        if (sigismember(&a, signal) != sigismember(&b, signal)) return false;
+      }
+      return true;
+    };
+    // The C library marks every action that it installs with a flag of its own, which says only
+    // how a handler returns; a host that never set one sees it appear.
+    constexpr int kLibraryFlag = 0x04000000;
+    const auto flags = [&](const struct sigaction& action) {
+      return action.sa_flags & ~kLibraryFlag;
+    };
+    for (int i = 0; i < 2; ++i) {
+      if (actions[i].sa_handler != other.actions[i].sa_handler ||
+          flags(actions[i]) != flags(other.actions[i]) ||
+          !sameSet(actions[i].sa_mask, other.actions[i].sa_mask)) {
+        return false;
+      }
+    }
+    return sameSet(mask, other.mask);
+  }
+};
+
+// A host handler for SIGINT as a host would install it: restarting, and with a mask of its own.
+void installHostHandler() {
+  struct sigaction action {};
+  action.sa_handler = hostHandler;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGUSR1);
+  sigaction(SIGINT, &action, nullptr);
+  hostHandlerRuns = 0;
+}
 
 class Hook : public testing::Test {
  protected:
@@ -371,6 +421,101 @@ TEST_F(Hook, ReportsAChildThatCannotStartOrNeverConnects) {
   EXPECT_THAT(tokens(*silent), ElementsAre("SQLQuery", "1"));
   EXPECT_EQ(openSockets(), sockets);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);  // No child of ours is left, not even a zombie.
+}
+
+// A link that stops after its job was inserted: the job number, the security hash, the insert.
+std::string insertedJob() {
+  Wire plan = Wire().command(16).command(12).int32(1);
+  return plan.hex + insertRequest("E").hex;
+}
+constexpr int kInsertedJobReplies = 8 + 8 + 4;
+
+// The signal comes while the hook is stuck sending replies to a child that reads no more and
+// keeps the link open.
+TEST_F(Hook, CancelsTheChildsJobWhenASignalComesDuringAStuckSend) {
+  Wire statementTexts;
+  for (int i = 0; i < 10; ++i) statementTexts.command(4);  // 120,004 bytes each
+  const std::string released = database.machine().path("released");
+  database.scriptChild("send " + insertedJob() + "\nread " + std::to_string(kInsertedJobReplies) +
+                       "\nsend " + statementTexts.hex + "\npause 1\nsignal INT\nhold " + released +
+                       "\n");
+  installHostHandler();
+  std::string statement = kCostlyQuery;
+  statement.resize(60000, ' ');
+  const auto parms = parmsFor(statement);
+  parms->cancelOnSignal = 1;
+  const HostSignals before = HostSignals::now();
+  // The child holds the link for a minute: a hook that waits for it is far too late.
+  EXPECT_LT(secondsOf([&] { runQueryLatch(parms.get()); }), 10);
+  database.machine().write("released", "");
+  EXPECT_EQ(parms->ca.sqlcode, SqlCode::JobCancelled);
+  EXPECT_THAT(tokens(*parms), ElementsAre("1"));
+  EXPECT_EQ(hostHandlerRuns, 1);
+  EXPECT_TRUE(HostSignals::now() == before);
+  EXPECT_THAT(database.jobs(), ElementsAre(StartsWith("1 C ")));
+  database.childOutput();
+  signal(SIGINT, SIG_DFL);
+}
+
+// The signal comes while commands that arrived with the insert are still to be served: none of
+// them is, and the job is cancelled.
+TEST_F(Hook, CancelsTheChildsJobWhenASignalComesBetweenCommandsReadAtOnce) {
+  Wire more;
+  for (int i = 0; i < 50; ++i) more.command(1);
+  more.command(100);
+  // The signal waits, blocked, until the insert unblocks it: by then every command has come.
+  database.scriptChild("signal INT\nsend " + insertedJob() + more.hex + "\n");
+  installHostHandler();
+  sigset_t both, unblocked;
+  sigemptyset(&both);
+  sigaddset(&both, SIGINT);
+  sigaddset(&both, SIGTERM);
+  sigprocmask(SIG_BLOCK, &both, &unblocked);
+  const auto parms = parmsFor(kCostlyQuery);
+  parms->cancelOnSignal = 1;
+  const HostSignals before = HostSignals::now();
+  EXPECT_EQ(runQueryLatch(parms.get()), 0);
+  EXPECT_TRUE(HostSignals::now() == before);
+  sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+  EXPECT_EQ(parms->ca.sqlcode, SqlCode::JobCancelled);
+  EXPECT_THAT(tokens(*parms), ElementsAre("1"));
+  EXPECT_EQ(hostHandlerRuns, 1);
+  EXPECT_THAT(database.jobs(), ElementsAre(StartsWith("1 C ")));
+  EXPECT_EQ(database.childOutput().size(), 2u * kInsertedJobReplies);
+  signal(SIGINT, SIG_DFL);
+}
+
+TEST_F(Hook, SendsNoStatusTextWhenTheGovernorHasNone) {
+  const std::string plan = insertedJob() + Wire().command(18).command(18).command(100).hex;
+  database.scriptChild("send " + plan + "\n");
+  nullStatusTextAt(2);
+  const auto parms = parmsFor(kCostlyQuery);
+  runQueryLatch(parms.get());
+  nullStatusTextAt(0);
+  EXPECT_EQ(parms->ca.sqlcode, 0);
+  Reply reply(database.childOutput());
+  for (int numbered = 0; numbered < 2; ++numbered) {  // The job number and the security hash.
+    EXPECT_EQ(reply.sqlcode(), 0);
+    reply.int32();
+  }
+  EXPECT_EQ(reply.sqlcode(), 0);  // Inserted.
+  for (const char* text : {"Queued", ""}) {
+    EXPECT_EQ(reply.sqlcode(), 0);
+    EXPECT_EQ(reply.string(), "E");
+    EXPECT_EQ(reply.string(), text);
+  }
+}
+
+TEST_F(Hook, LogsBothTextsWhenTheInstallPathCannotBeHad) {
+  installPathMissing = true;
+  const auto parms = parmsFor(kCostlyQuery);
+  runQueryLatch(parms.get());
+  installPathMissing = false;
+  EXPECT_EQ(parms->ca.sqlcode, SqlCode::GuiNotStarted);
+  EXPECT_THAT(tokens(*parms), ElementsAre("Cannot create GUI process"));
+  const std::string log = database.machine().diagnosticLog();
+  EXPECT_THAT(log, HasSubstr("sqloipth failed. RC:"));
+  EXPECT_THAT(log, HasSubstr("Cannot create GUI process. RC:"));
 }
 
 TEST_F(Hook, CancelsTheChildsJobOnSigInt) {

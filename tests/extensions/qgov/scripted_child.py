@@ -6,10 +6,12 @@ The hook starts it with the link's port. QGOV_CHILD_PLAN names the plan, one ste
   trickle HEX   sends them one at a time
   read N        waits for N bytes of reply
   signal NAME   sends the signal to the process in QGOV_HOST_PID
+  pause SECONDS does nothing for a while
+  hold FILE     neither reads nor closes until FILE exists (at most a minute)
   close         closes the link
   noconnect     goes away without connecting
-With QGOV_CHILD_UID set, it connects as that user. At the end it reads until the hook closes the link, and writes all that it got, in hex, to
-QGOV_CHILD_OUTPUT.
+With QGOV_CHILD_UID set, it connects as that user. At the end it reads until the hook closes the
+link, and writes all that it got, in hex, to QGOV_CHILD_OUTPUT.
 """
 import encodings.idna  # noqa: F401 -- loaded before the child may become a user who cannot
 import os
@@ -47,12 +49,21 @@ def main():
                 got += piece
         elif step == "signal":
             os.kill(int(os.environ["QGOV_HOST_PID"]), getattr(signal, "SIG" + arguments[0]))
+        elif step == "pause":
+            time.sleep(float(arguments[0]))
+        elif step == "hold":
+            deadline = time.monotonic() + 60
+            while not os.path.exists(arguments[0]) and time.monotonic() < deadline:
+                time.sleep(0.05)
         elif step == "close":
             link.close()
             closed = True
             break
     while not closed:
-        piece = link.recv(65536)
+        try:
+            piece = link.recv(65536)
+        except ConnectionResetError:  # The hook closed with bytes of ours unread.
+            break
         if not piece:
             break
         got += piece

@@ -59,5 +59,31 @@ TEST(SignalHandler, HandsBackTheOneBefore) {
   EXPECT_EQ(sqlohsig_PFN1(SIGKILL, noteSignal, &previous), OsError::BadArgument);
 }
 
+// A library that takes a signal over for a while and then puts the host's handler back must
+// leave the host's action as it found it: flags, mask and all.
+TEST(SignalHandler, PutsTheHandedBackOneBackAsItWas) {
+  struct sigaction host = {};
+  host.sa_handler = noteSignal;
+  host.sa_flags = SA_RESTART;
+  sigemptyset(&host.sa_mask);
+  sigaddset(&host.sa_mask, SIGUSR2);
+  ASSERT_EQ(sigaction(SIGUSR1, &host, nullptr), 0);
+
+  SignalHandler previous = nullptr;
+  ASSERT_EQ(sqlohsig_PFN1(SIGUSR1, SIG_IGN, &previous), 0);
+  EXPECT_EQ(previous, noteSignal);
+  struct sigaction during = {};
+  sigaction(SIGUSR1, nullptr, &during);
+  EXPECT_EQ(during.sa_flags & SA_RESTART, 0);  // A wait sees the signal meanwhile.
+
+  ASSERT_EQ(sqlohsig_PFN1(SIGUSR1, previous, nullptr), 0);
+  struct sigaction after = {};
+  sigaction(SIGUSR1, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, noteSignal);
+  EXPECT_EQ(after.sa_flags & SA_RESTART, SA_RESTART);
+  EXPECT_TRUE(sigismember(&after.sa_mask, SIGUSR2));
+  signal(SIGUSR1, SIG_DFL);
+}
+
 }  // namespace
 }  // namespace vyr::test
