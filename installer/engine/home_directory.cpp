@@ -64,6 +64,17 @@ FolderIdentity identityOf(const struct stat& info) {
   return {info.st_dev, info.st_ino, info.st_uid, info.st_gid};
 }
 
+// The nearest folder that exists on the way from the path's end to its start.
+FolderIdentity nearestFolder(std::string path) {
+  struct stat info {};
+  while (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || path == "/") return {};
+    path = slash == 0 ? "/" : path.substr(0, slash);
+  }
+  return identityOf(info);
+}
+
 UniqueFd openFolder(const std::string& path) {
   return openFile(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK);
 }
@@ -72,7 +83,7 @@ UniqueFd openFolder(const std::string& path) {
 
 HomeCheck CheckHomeDirectory(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return {HomeVerdict::New, {}};
+  if (lstat(path.c_str(), &info) != 0) return {HomeVerdict::New, nearestFolder(path)};
   if (S_ISLNK(info.st_mode)) return {HomeVerdict::Link, {}};
   if (!S_ISDIR(info.st_mode)) return {HomeVerdict::NotFolder, {}};
   if (isSystemFolder(path)) return {HomeVerdict::SystemFolder, {}};
@@ -105,11 +116,14 @@ UniqueFd ReopenFolder(const std::string& path, const FolderIdentity& expected) {
   struct stat info {};
   if (!folder || fstat(folder.get(), &info) != 0) return UniqueFd();
   const FolderIdentity now = identityOf(info);
-  if (now.device != expected.device || now.inode != expected.inode || now.user != expected.user ||
-      now.group != expected.group) {
+  if (!IsSameFolder(now, expected) || now.user != expected.user || now.group != expected.group) {
     return UniqueFd();
   }
   return folder;
+}
+
+bool IsSameFolder(const FolderIdentity& one, const FolderIdentity& other) {
+  return one.device == other.device && one.inode == other.inode;
 }
 
 std::optional<FolderIdentity> FolderAt(const std::string& path) {

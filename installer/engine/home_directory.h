@@ -33,7 +33,9 @@ struct FolderIdentity {
 
 struct HomeCheck {
   HomeVerdict verdict = HomeVerdict::New;
-  FolderIdentity folder;  // for New, nothing
+  // Usable: the folder itself. New: the folder that the path leads to first from its end, which
+  // the account tool makes the home in.
+  FolderIdentity folder;
 };
 
 HomeCheck CheckHomeDirectory(const std::string& path);
@@ -47,5 +49,7 @@ UniqueFd ReopenFolder(const std::string& path, const FolderIdentity& expected);
 
 // The identity of what is at `path` now, when it is a folder and no link.
 std::optional<FolderIdentity> FolderAt(const std::string& path);
+
+bool IsSameFolder(const FolderIdentity& one, const FolderIdentity& other);
 
 }  // namespace vyr

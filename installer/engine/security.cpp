@@ -118,6 +118,7 @@ void VYRISecurity::Deregister() {
   isNewHome_ = 1;
   createdUser_ = false;
   checkedHome_.reset();
+  homeParent_.reset();
   givenHome_.reset();
   createdHome_.reset();
   DeregisterGroup();
@@ -196,6 +197,7 @@ void VYRISecurity::SetHomeDirectory(std::string_view path) {
   home_ = path;
   isNewHome_ = !VYRIIO().IsDirectoryExist(home_.c_str());
   checkedHome_.reset();
+  homeParent_.reset();
 }
 
 void VYRISecurity::SetDefaultHomeDirectory() { SetHomeDirectory("/home/" + userName_); }
@@ -287,6 +289,8 @@ void VYRISecurity::verifyHome(int& result) {
     fail(result, VYRIMessage().ExpandString(refusal, {home_}));
   } else if (check.verdict == HomeVerdict::Usable) {
     checkedHome_ = check.folder;
+  } else {
+    homeParent_ = check.folder;
   }
 }
 
@@ -394,8 +398,13 @@ int VYRISecurity::CreateUser() {
 
 bool VYRISecurity::homeStillAsChecked(UniqueFd& existing) {
   if (home_.empty()) return true;
-  // Nothing may have come to be at a path that was free: a link planted there would be followed.
-  if (!checkedHome_) return CheckHomeDirectory(home_).verdict == HomeVerdict::New;
+  if (!checkedHome_) {
+    // Nothing may have come to be at a path that was free, nor on the way to it: a link planted
+    // there would be followed.
+    const HomeCheck now = CheckHomeDirectory(home_);
+    return now.verdict == HomeVerdict::New &&
+           (!homeParent_ || IsSameFolder(now.folder, *homeParent_));
+  }
   existing = ReopenFolder(home_, *checkedHome_);
   return static_cast<bool>(existing);
 }
@@ -463,7 +472,7 @@ int VYRISecurity::RemoveUser() {
   if (givenHome_) giveBackHome();
   // Only the folder that the account tool made goes, and only while it is still that folder.
   const std::optional<FolderIdentity> home = createdHome_ ? FolderAt(home_) : std::nullopt;
-  if (home && home->device == createdHome_->device && home->inode == createdHome_->inode) {
+  if (home && IsSameFolder(*home, *createdHome_)) {
     VYRIShell shell;
     shell.Prepare(buildCommand("rm -rf %s", {home_}));
     shell.Execute(Execution::Wait);

@@ -106,6 +106,7 @@ class VYRISecurity : public VYRISystem {
   bool createdUser_ = false;
   // What this run did to the home, so that a roll-back undoes that and nothing else.
   std::optional<FolderIdentity> checkedHome_;  // the empty folder that verification accepted
+  std::optional<FolderIdentity> homeParent_;   // for a free path: where it is to be made
   std::optional<FolderIdentity> givenHome_;    // that folder, once it is the new user's
   std::optional<FolderIdentity> createdHome_;  // the folder that the account tool made
   bool createdGroup_ = false;

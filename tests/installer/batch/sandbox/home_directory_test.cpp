@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         Race{"ALinkAtAFreePath", "/tmp/vyrhome1", nothing,
              "[ -L /tmp/vyrhome1 ] || ln -s /etc /tmp/vyrhome1"},
         Race{"AFolderSwappedForALink", "/srv/vyrhome", [] { folder("/srv/vyrhome"); },
-             "[ -L /srv/vyrhome ] || { mv /srv/vyrhome /srv/old && ln -s /etc /srv/vyrhome; }"}),
+             "[ -L /srv/vyrhome ] || { mv /srv/vyrhome /srv/old && ln -s /etc /srv/vyrhome; }"},
+        Race{"ALinkOnTheWayToAFreePath", "/srv/homes/vyrhome1", [] { folder("/srv/homes"); },
+             "[ -L /srv/homes ] || { mv /srv/homes /srv/old && ln -s /etc /srv/homes; }"}),
     [](const testing::TestParamInfo<Race>& info) { return std::string(info.param.name); });
 
 // The owner's password cannot be stored, which undoes the owner's account and what it did.
