@@ -75,4 +75,15 @@ bool replaceFile(const std::string& path, std::string_view contents, mode_t newF
   return false;
 }
 
+bool changeOwner(const std::string& path, uid_t user, gid_t group) {
+  const UniqueFd file = openFile(path, O_PATH | O_NOFOLLOW);
+  struct stat info {};
+  if (!file || fstat(file.get(), &info) != 0) return false;
+  if (S_ISLNK(info.st_mode)) {
+    errno = ELOOP;
+    return false;
+  }
+  return fchownat(file.get(), "", user, group, AT_EMPTY_PATH) == 0;
+}
+
 }  // namespace vyr

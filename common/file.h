@@ -45,4 +45,8 @@ std::optional<std::string> readFile(const std::string& path);
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents,
                                mode_t newFileMode = 0644);
 
+// Gives the file to a new owner through a descriptor opened without following a link, so that a
+// link put in its place is refused (ELOOP), never followed to what it names.
+[[nodiscard]] bool changeOwner(const std::string& path, uid_t user, gid_t group);
+
 }  // namespace vyr

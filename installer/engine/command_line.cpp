@@ -5,8 +5,6 @@
 namespace vyr {
 namespace {
 
-constexpr std::string_view kTraceMask = "********";
-
 // Where in a shell line a placeholder stands.
 enum class ShellContext { Unquoted, SingleQuoted };
 
@@ -153,40 +151,40 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
   const std::vector<bool> shell = shellWords(words);
   CommandLine command;
   std::vector<std::string> shownWords;
-  std::vector<std::string> tracedWords;
   auto value = values.begin();
   int index = 0;
   for (size_t w = 0; w < words.size(); ++w) {
     std::string real;
     std::string masked;
-    std::string hidden;
     size_t copied = 0;
     for (const size_t slot : words[w].slots) {
       const std::string fixed =
           literal(std::string_view(words[w].text).substr(copied, slot - copied));
       real += fixed;
       masked += fixed;
-      hidden += fixed;
       const std::string given = value != values.end() ? value->asText() : "";
       if (value != values.end()) ++value;
-      const std::string filled = shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given;
-      real += filled;
-      masked += index == secret ? std::string(given.size(), '*') : filled;
-      hidden += index == secret ? std::string(kTraceMask) : filled;
+      if (index == secret) {
+        command.input = given + '\n';
+        real += kSecretFromInput;
+        masked += kSecretMask;
+      } else {
+        const std::string filled =
+            shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given;
+        real += filled;
+        masked += filled;
+      }
       copied = slot + 2;
       ++index;
     }
     const std::string rest = literal(std::string_view(words[w].text).substr(copied));
     real += rest;
     masked += rest;
-    hidden += rest;
     command.words.push_back(std::move(real));
     shownWords.push_back(std::move(masked));
-    tracedWords.push_back(std::move(hidden));
   }
   command.text = joinWords(command.words);
   command.shown = joinWords(shownWords);
-  command.traced = joinWords(tracedWords);
   return command;
 }
 

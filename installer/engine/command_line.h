@@ -12,18 +12,25 @@
 
 namespace vyr {
 
+// A secret never goes on a command line, where every local user can read it while the program
+// runs: the program reads it from its standard input where its line has this word.
+constexpr std::string_view kSecretFromInput = "-";
+// What the log and the trace show in the secret's place; it tells nothing of its length.
+constexpr std::string_view kSecretMask = "********";
+
 struct CommandLine {
   std::vector<std::string> words;
-  std::string text;            // as it runs; a word that needs it is shown quoted
-  std::string shown;           // the same, with the secret value's characters masked: for the log
-  std::string traced = shown;  // the same, with a mask that tells nothing of the secret's length
+  std::string text;   // as it runs; a word that needs it is shown quoted
+  std::string shown;  // the same, with the secret's place masked: for the log and the trace
+  std::string input;  // the secret and a line end, for the program's standard input
 
   bool empty() const { return words.empty(); }
 };
 
 // Fills a template's %s with the values in order. A raw value (FormatArg::Raw) becomes part of the
-// template, but whatever it holds is never a placeholder. The value at `secret` (or -1) is masked
-// in `shown`. Values beyond the template's placeholders are ignored, missing ones are empty.
+// template, but whatever it holds is never a placeholder. The value at `secret` (or -1) goes to
+// `input`; its placeholder takes kSecretFromInput, and kSecretMask in `shown`. Values beyond the
+// template's placeholders are ignored, missing ones are empty.
 CommandLine buildCommand(std::string_view templateText, FormatArgs values, int secret = -1);
 
 // Splits a line into words at blanks. A double quote opens a quoted word, in which a backslash

@@ -34,8 +34,6 @@ inline constexpr AuthenticationChoice kAuthentications[] = {
     {TypePanelID::DceServerEncryptAuthentication, "DCE_SERVER_ENCRYPT"},
 };
 
-inline constexpr char kProductDirectory[] = "/opt/RIVave/V7.1";
-
 class VYRIInstance : public VYRIDefinition {
  public:
   virtual void Initialize();

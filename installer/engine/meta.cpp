@@ -189,7 +189,7 @@ void VYRIControl::CleanupSystem() {
       VYRITrace::Integer("cleanup meta code", meta);
       if (meta != 0) Meta(meta);
     } else {
-      VYRITrace::String("cleanup command", command->traced);
+      VYRITrace::String("cleanup command", command->shown);
       VYRIShell shell;
       shell.Prepare(*command);
       shell.Execute(GetExecuteType(task));

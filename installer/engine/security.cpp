@@ -117,7 +117,10 @@ void VYRISecurity::Deregister() {
   isNewUser_ = 1;
   isNewHome_ = 1;
   createdUser_ = false;
-  homeOwner_.reset();
+  checkedHome_.reset();
+  homeParent_.reset();
+  givenHome_.reset();
+  createdHome_.reset();
   DeregisterGroup();
 }
 
@@ -193,6 +196,8 @@ void VYRISecurity::SetHomeDirectory(std::string_view path) {
   if (!isNewUser_) return;
   home_ = path;
   isNewHome_ = !VYRIIO().IsDirectoryExist(home_.c_str());
+  checkedHome_.reset();
+  homeParent_.reset();
 }
 
 void VYRISecurity::SetDefaultHomeDirectory() { SetHomeDirectory("/home/" + userName_); }
@@ -273,7 +278,10 @@ void VYRISecurity::verifyNewGroup(int& result, std::string_view group, std::stri
 void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string_view uid,
                                  int uidOptional, std::string_view home) {
   if (SecurityPasswd() != NameService::LocalFiles) fail(result, "VYI1720E");
-  if (!home.empty()) SetHomeDirectory(home);
+  if (!home.empty()) {
+    SetHomeDirectory(home);
+    verifyHome(result);
+  }
   if (!uid.empty()) {
     SetUID(uid);
     if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) {
@@ -285,6 +293,17 @@ void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string
   }
   if (user.size() > kNameLimit || user.front() == '-') {
     refuse(result, "VYI1652E", "L_RULE_USER_NAME");
+  }
+}
+
+void VYRISecurity::verifyHome(int& result) {
+  const HomeCheck check = CheckHomeDirectory(home_);
+  if (const char* refusal = HomeRefusalKey(check.verdict)) {
+    fail(result, VYRIMessage().ExpandString(refusal, {home_}));
+  } else if (check.verdict == HomeVerdict::Usable) {
+    checkedHome_ = check.folder;
+  } else {
+    homeParent_ = check.folder;
   }
 }
 
@@ -369,24 +388,60 @@ int VYRISecurity::CreateUser() {
     command = buildCommand("/usr/sbin/useradd -k /etc/skel -g %s -m -d %s %s",
                            {groupName_, home_, userName_});
   }
+  UniqueFd existing;
+  if (!homeStillAsChecked(existing)) {
+    command_ = command.shown;
+    output_ = VYRIMessage().ExpandString("L_HOME_CHANGED", {home_});
+    return 0;
+  }
   // useradd may fail after it made the account (a home it cannot create): that account is still
   // this run's to remove, but never one that was there before.
   const bool existedBefore = getpwnam(userName_.c_str()) != nullptr;
   const bool succeeded = run(command);
   createdUser_ = succeeded || (!existedBefore && getpwnam(userName_.c_str()) != nullptr);
-  if (succeeded && !home_.empty() && !isNewHome_) {
-    // useradd leaves a home that exists already to its old owner; a roll-back gives it back.
-    const passwd* entry = getpwnam(userName_.c_str());
-    struct stat before {};
-    if (entry && lstat(home_.c_str(), &before) == 0 && S_ISDIR(before.st_mode)) {
-      if (chown(home_.c_str(), entry->pw_uid, entry->pw_gid) == 0) {
-        homeOwner_ = {before.st_uid, before.st_gid};
-      } else {
-        output_ += "The home directory " + home_ + " keeps its owner.\n";
-      }
-    }
+  if (!createdUser_ || home_.empty()) return succeeded;
+  if (existing) {
+    if (succeeded) takeOverHome(std::move(existing));
+  } else if (const passwd* entry = getpwnam(userName_.c_str())) {
+    const std::optional<FolderIdentity> made = FolderAt(home_);
+    if (made && made->user == entry->pw_uid) createdHome_ = made;
   }
   return succeeded;
+}
+
+bool VYRISecurity::homeStillAsChecked(UniqueFd& existing) {
+  if (home_.empty()) return true;
+  if (!checkedHome_) {
+    // Nothing may have come to be at a path that was free, nor on the way to it: a link planted
+    // there would be followed.
+    const HomeCheck now = CheckHomeDirectory(home_);
+    return now.verdict == HomeVerdict::New &&
+           (!homeParent_ || IsSameFolder(now.folder, *homeParent_));
+  }
+  existing = ReopenFolder(home_, *checkedHome_);
+  return static_cast<bool>(existing);
+}
+
+// useradd leaves a home that exists already to its old owner.
+void VYRISecurity::takeOverHome(UniqueFd existing) {
+  const passwd* entry = getpwnam(userName_.c_str());
+  if (!entry || fchown(existing.get(), entry->pw_uid, entry->pw_gid) != 0) {
+    output_ += "The home directory " + home_ + " keeps its owner.\n";
+    return;
+  }
+  givenHome_ = *checkedHome_;
+  givenHome_->user = entry->pw_uid;
+  givenHome_->group = entry->pw_gid;
+}
+
+// The folder outlives the user: it must not stay with a number that a later user gets. It goes
+// back only while it is still the folder that this run gave away, and still as it was left.
+void VYRISecurity::giveBackHome() {
+  const UniqueFd folder = ReopenFolder(home_, *givenHome_);
+  if (!folder || fchown(folder.get(), checkedHome_->user, checkedHome_->group) != 0) {
+    output_ = "The home directory " + home_ + " could not be given back to its owner.\n";
+  }
+  givenHome_.reset();
 }
 
 int VYRISecurity::CreatePassword() {
@@ -427,19 +482,16 @@ int VYRISecurity::RemoveUser() {
     shell.Prepare(buildCommand("/usr/sbin/groupadd -g %s %s", {keptGid, userName_}));
     shell.Execute(Execution::Wait);
   }
-  if (homeOwner_ && !isNewHome_ && !home_.empty()) {
-    // The directory outlives the user: it must not stay with a number that a later user gets.
-    if (chown(home_.c_str(), homeOwner_->first, homeOwner_->second) != 0) {
-      output_ = "The home directory " + home_ + " could not be given back to its owner.\n";
-    }
-    homeOwner_.reset();
-  }
-  if (isNewHome_ && !home_.empty()) {
+  if (givenHome_) giveBackHome();
+  // Only the folder that the account tool made goes, and only while it is still that folder.
+  const std::optional<FolderIdentity> home = createdHome_ ? FolderAt(home_) : std::nullopt;
+  if (home && IsSameFolder(*home, *createdHome_)) {
     VYRIShell shell;
     shell.Prepare(buildCommand("rm -rf %s", {home_}));
     shell.Execute(Execution::Wait);
     output_ = shell.GetExecuteOutput();
   }
+  createdHome_.reset();
   return 1;
 }
 

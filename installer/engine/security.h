@@ -10,8 +10,8 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "installer/engine/home_directory.h"
 #include "installer/engine/system.h"
 
 namespace vyr {
@@ -87,6 +87,11 @@ class VYRISecurity : public VYRISystem {
                        bool mayStayLocked);
   void verifyNewUser(int& result, std::string_view user, std::string_view uid, int uidOptional,
                      std::string_view home);
+  void verifyHome(int& result);
+  // The home as verification left it, or the reason why the account tool must not run.
+  bool homeStillAsChecked(UniqueFd& existing);
+  void takeOverHome(UniqueFd existing);
+  void giveBackHome();
   void verifyNewGroup(int& result, std::string_view group, std::string_view gid, int gidOptional);
   void verifyExistingUser(int& result, std::string_view uid, std::string_view group,
                           std::string_view gid, std::string_view home, bool passwordGiven);
@@ -101,7 +106,11 @@ class VYRISecurity : public VYRISystem {
   int isNewGroup_ = 1;
   int isNewHome_ = 1;
   bool createdUser_ = false;
-  std::optional<std::pair<uid_t, gid_t>> homeOwner_;  // of a home that was there before
+  // What this run did to the home, so that a roll-back undoes that and nothing else.
+  std::optional<FolderIdentity> checkedHome_;  // the empty folder that verification accepted
+  std::optional<FolderIdentity> homeParent_;   // for a free path: where it is to be made
+  std::optional<FolderIdentity> givenHome_;    // that folder, once it is the new user's
+  std::optional<FolderIdentity> createdHome_;  // the folder that the account tool made
   bool createdGroup_ = false;
   std::string command_;
   std::string output_;

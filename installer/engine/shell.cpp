@@ -45,10 +45,13 @@ void VYRIShell::Prepare(std::string_view line) {
   command_.words = splitWords(line);
   command_.text = std::string(line);
   command_.shown = command_.text;
-  command_.traced = command_.text;
+  command_.input.clear();
 }
 
-void VYRIShell::Prepare(const CommandLine& command) { command_ = command; }
+void VYRIShell::Prepare(const CommandLine& command) {
+  command_ = command;
+  if (!command.input.empty()) input_ = command.input;
+}
 
 void VYRIShell::drain() {
   char buffer[65536];
@@ -149,7 +152,7 @@ void VYRIShell::runShell() {
 
 void VYRIShell::Execute(TypeExecution mode) {
   const TraceCall trace("VYRIShell::Execute()");
-  VYRITrace::String("command", command_.traced);
+  VYRITrace::String("command", command_.shown);
   mode_ = mode;
   switch (mode) {
     case Execution::NoWait: return startChild(false);

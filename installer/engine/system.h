@@ -6,6 +6,9 @@
 
 namespace vyr {
 
+// Where the product is installed.
+inline constexpr char kProductDirectory[] = "/opt/RIVave/V7.1";
+
 namespace NameService {
 enum : int { LocalFiles = 0, Nis = 1, NisPlus = 2 };
 }  // namespace NameService

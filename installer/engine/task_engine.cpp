@@ -50,7 +50,7 @@ void VYRIDefinition::buildTaskCommand(TypeTaskID task, int secret, FormatArgs va
   if (!mapping) return;
   const CommandRow& command = commandTable()[locateCommand(mapping->command)];
   row.command = std::make_unique<CommandLine>(vyr::buildCommand(command.format, values, secret));
-  VYRITrace::String("commandString", row.command->traced);
+  VYRITrace::String("commandString", row.command->shown);
 }
 
 void VYRIDefinition::SetCommand(TypeTaskID task, FormatArgs values) {

@@ -8,11 +8,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "common/field.h"
+#include "common/file.h"
 #include "common/text.h"
+#include "standin/machine/logins.h"
 #include "standin/machine/machine.h"
 #include "standin/machine/settings_file.h"
+#include "standin/machine/stack_state.h"
 #include "standin/programs/program.h"
 
 namespace vyr::standin {
@@ -31,8 +35,7 @@ Status keepOwner(const std::string& file) {
   struct stat directory {};
   const std::string parent = file.substr(0, file.rfind('/'));
   if (geteuid() != 0 || stat(parent.c_str(), &directory) != 0) return Status();
-  return chown(file.c_str(), directory.st_uid, directory.st_gid) == 0 ? Status()
-                                                                      : Status::fromErrno(file);
+  return changeOwner(file, directory.st_uid, directory.st_gid) ? Status() : Status::fromErrno(file);
 }
 
 std::string stateOf(const std::string& file, const std::string& key) {
@@ -170,14 +173,30 @@ int vyrcdbcr(Arguments arguments) {
       record(instanceFile(*instance), "controldb." + instance->name(), toUpper(database)));
 }
 
+// Whether the machine's file server takes the login: its bindery keeps a hash of each user's
+// password in the IPX/SPX stack's state.
+Status binderyLogin(const std::string& user, const std::string& password) {
+  const StackState stack(Machine::local(), StackState::kIpxspx);
+  if (!stack.isOn()) return Status(SqlCode::BinderyUnusable);
+  const auto bindery = stack.read();
+  if (!bindery) return bindery.status();
+  if (!hashMatches((*bindery)->valueOf("user." + toUpper(user)), password))
+    return Status(SqlCode::BinderyLoginFailed, {toUpper(user)});
+  return Status();
+}
+
 // vyr register | deregister nwbindery user USER password PASSWORD
+// A password of "-" is read from standard input, so that no process list shows it.
 int bindery(Arguments arguments, bool registering) {
   std::string user, password;
   if (!takeWord(arguments, "nwbindery") || !takeOption(arguments, "user", user) ||
       !takeOption(arguments, "password", password) || !arguments.empty())
     return Exit::Usage;
+  if (password == "-" && !std::getline(std::cin, password))
+    return fail("no password on standard input");
   const std::optional<Instance> instance = currentInstance();
   if (!instance) return fail("no instance is selected");
+  if (Status login = binderyLogin(user, password); !login.ok()) return finish(login);
   const std::string file = instanceFile(*instance);
   const std::string key = "bindery." + instance->name();
   if (!registering && stateOf(file, key) != user)

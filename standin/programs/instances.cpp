@@ -28,7 +28,7 @@ Status writeProfile(const Machine& machine, const std::string& name) {
   if (!replaceFile(path, script, 0755)) return Status::fromErrno(path);
   struct stat directory {};
   if (stat(instance->directory().c_str(), &directory) != 0 ||
-      chown(path.c_str(), directory.st_uid, directory.st_gid) != 0)
+      !changeOwner(path, directory.st_uid, directory.st_gid))
     return Status::fromErrno(path);
   return {};
 }

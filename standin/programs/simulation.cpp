@@ -1,7 +1,9 @@
 // The controls of what is simulated: other machines, and the protocols that this one lacks.
 #include <filesystem>
+#include <iostream>
 
 #include "common/text.h"
+#include "standin/machine/logins.h"
 #include "standin/machine/stack_state.h"
 #include "standin/programs/program.h"
 
@@ -31,8 +33,23 @@ int switchStack(Arguments arguments) {
   return Exit::Usage;
 }
 
+// A user of the file server's bindery; the password comes on standard input.
+int addBinderyUser(Arguments arguments) {
+  std::string password;
+  if (arguments.size() != 1) return Exit::Usage;
+  if (!std::getline(std::cin, password) || password.empty())
+    return fail("no password on standard input");
+  const StackState stack(Machine::local(), StackState::kIpxspx);
+  if (!stack.isOn()) return fail("the IPX/SPX stack is off");
+  return finish(stack.edit([&](Settings& bindery) {
+    bindery.set("user." + toUpper(arguments[0]), passwordHash(password));
+    return Status();
+  }));
+}
+
 const Program kAddHost("vyrsim host", "NAME ROOT", addHost);
 const Program kSwitchStack("vyrsim stack", "on|off netbios|ipxspx|appc", switchStack);
+const Program kBinderyUser("vyrsim bindery", "USER", addBinderyUser);
 
 }  // namespace
 }  // namespace vyr::standin

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/exit_status.h"
 #include "common/field.h"
@@ -87,6 +88,21 @@ TEST(ReplaceFile, LeavesAPipeOrAFolderInItsPlace) {
     EXPECT_FALSE(S_ISREG(status.st_mode)) << path;
   }
   EXPECT_EQ(mustRun({"ls", directory.path()}), "folder\npipe\n");
+}
+
+TEST(ChangeOwner, TakesAFileAFolderOrAPipeAndRefusesALink) {
+  const TemporaryDirectory directory;
+  const std::string file = directory.write("file", "x"), pipe = directory.path() + "/pipe",
+                    folder = directory.path() + "/folder", link = directory.path() + "/link";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  // Only root gives a file away; anyone may give one's own file to oneself.
+  for (const std::string& path : {file, pipe, folder})
+    EXPECT_TRUE(changeOwner(path, getuid(), getgid())) << path;
+  EXPECT_FALSE(changeOwner(link, getuid(), getgid()));
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_FALSE(changeOwner(directory.path() + "/none", getuid(), getgid()));
 }
 
 TEST(Child, GetsItsSetupAndAFailedStartIsReported) {

@@ -78,11 +78,11 @@ const CommandRow kCommands[] = {
     {C::SampleDatabase, Platform::All, "./vyriexec %s . sqllib/vyrprofile; vyrsampl"},
     {C::AutoStart, Platform::All, "%s/instance/vyriset VYRAUTOSTART=TRUE -i %s"},
     {C::IpxRegister, Platform::All,
-     "./vyriexec %s . sqllib/vyrprofile; vyr register nwbindery user '%s' password \\'%s\\'; "
-     "rc=$?; vyr terminate; exit $rc"},
+     "./vyriexec %s . sqllib/vyrprofile; vyr register nwbindery user '%s' password %s; rc=$?; "
+     "vyr terminate; exit $rc"},
     {C::IpxDeregister, Platform::All,
-     "./vyriexec %s . sqllib/vyrprofile; vyr deregister nwbindery user '%s' password "
-     "\\'%s\\'; rc=$?; vyr terminate; exit $rc"},
+     "./vyriexec %s . sqllib/vyrprofile; vyr deregister nwbindery user '%s' password %s; "
+     "rc=$?; vyr terminate; exit $rc"},
     {C::InstanceRegistry, Platform::All, "%s/instance/vyriset -i %s %s=%s"},
     {C::GlobalRegistry, Platform::All, "%s/instance/vyriset -g %s=%s"},
     {C::InstanceConfig, Platform::All,

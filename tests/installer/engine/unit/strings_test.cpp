@@ -152,15 +152,21 @@ TEST(CommandLine, AValueIsOneLiteralWordWhereverItLands) {
   }
 }
 
-TEST(CommandLine, OrdinaryValuesGiveTheTemplateLineAndASecretIsMasked) {
-  const CommandLine line = buildCommand(
-      "./vyriexec %s . sqllib/vyrprofile; vyr register nwbindery user '%s' password \\'%s\\'",
-      {"inst1", "bob's", "sesame"}, 2);
-  EXPECT_EQ(line.text,
-            "./vyriexec inst1 . sqllib/vyrprofile; vyr register nwbindery user 'bob'\\''s' "
-            "password \\'sesame\\'");
-  EXPECT_EQ(line.shown.find("sesame"), std::string::npos);
-  EXPECT_NE(line.shown.find("\\'******\\'"), std::string::npos);
+TEST(CommandLine, ASecretGoesToStandardInputAndIsShownAsAFixedMask) {
+  for (const std::string secret : {"sesame", "Zq", "it's a much longer pass phrase; $(id)"}) {
+    const CommandLine line = buildCommand(
+        "./vyriexec %s . sqllib/vyrprofile; vyr register nwbindery user '%s' password %s; vyr x",
+        {"inst1", "bob's", secret}, 2);
+    EXPECT_EQ(line.text,
+              "./vyriexec inst1 . sqllib/vyrprofile; vyr register nwbindery user 'bob'\\''s' "
+              "password -; vyr x");
+    EXPECT_EQ(line.input, secret + "\n");
+    EXPECT_EQ(line.shown,
+              "./vyriexec inst1 . sqllib/vyrprofile; vyr register nwbindery user 'bob'\\''s' "
+              "password ********; vyr x");
+    for (const std::string& word : line.words) EXPECT_EQ(word.find(secret), word.npos) << word;
+  }
+  EXPECT_EQ(buildCommand("/bin/echo %s", {"plain"}).input, "");
 }
 
 }  // namespace

@@ -139,8 +139,11 @@ BINDERY_USER, BINDERY_PASSWORD = "netadm", "Bindery9"
 
 
 def switch_ipx_on():
-    """The IPX/SPX stack runs."""
-    subprocess.run([os.path.join(BUILD, "bin", "vyrsim"), "stack", "on", "ipxspx"], check=True)
+    """The IPX/SPX stack runs, and its file server knows the bindery user."""
+    vyrsim = os.path.join(BUILD, "bin", "vyrsim")
+    subprocess.run([vyrsim, "stack", "on", "ipxspx"], check=True)
+    subprocess.run([vyrsim, "bindery", BINDERY_USER], input=BINDERY_PASSWORD + "\n",
+                   text=True, check=True)
 
 
 def register_at_file_server(term):
