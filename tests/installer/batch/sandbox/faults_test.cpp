@@ -39,6 +39,9 @@ constexpr char kResponses[] =
 
 std::string file(const std::string& path) { return readFile(path).value_or(""); }
 
+// Where the client package keeps its instance programs on the media.
+std::string clientPrograms() { return std::string(kMedia) + "/vyrcl71/root" + kProduct; }
+
 // Every command that the install runs counts one; the one whose number is in kFailAt fails and
 // writes its line to kFailed. The others run the real program.
 std::string wrapper(const std::string& name, const std::string& real) {
@@ -75,9 +78,10 @@ class Faults : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     mustRun({buildPath("installer/vyrmedia"), buildPath(""), kMedia});
-    const std::string programs = std::string(kMedia) + "/vyrsrv71/root" + kProduct;
-    for (const char* name : {"vyricrt", "vasicrt", "vyriset"})
-      wrap(programs + name, name, "/opt/RIVave/V7.1/bin/vyrprograms");
+    for (const char* name : {"vyricrt", "vyriset"})
+      wrap(clientPrograms() + name, name, "/opt/RIVave/V7.1/bin/vyrprograms");
+    wrap(std::string(kMedia) + "/vyrsrv71/root" + kProduct + "vasicrt", "vasicrt",
+         "/opt/RIVave/V7.1/bin/vyrprograms");
     wrap(std::string(kMedia) + "/install/vyriexec", "vyriexec",
          std::string(kMedia) + "/bin/vyrprograms");
     wrap("/usr/sbin/pkgadd", "pkgadd", fs::read_symlink("/usr/sbin/pkgadd"));
@@ -144,8 +148,7 @@ TEST_F(Faults, AFullInstallRunsEveryCountedCommand) {
 
 TEST_F(Faults, ASignalCancelsOnlyWhatWasPlanned) {
   ASSERT_TRUE(replaceFile(kFailAt, "0\n"));
-  const std::string programs = std::string(kMedia) + "/vyrsrv71/root" + kProduct;
-  ASSERT_TRUE(replaceFile(programs + "vyricrt", "#!/bin/bash\nkill -KILL $$\n", 0755));
+  ASSERT_TRUE(replaceFile(clientPrograms() + "vyricrt", "#!/bin/bash\nkill -KILL $$\n", 0755));
   ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", kResponses, 0600));
   const CommandResult result = run({std::string(kMedia) + "/install/batchsetup"}, "",
                                    {.directory = std::string(kMedia) + "/install"});
