@@ -43,6 +43,7 @@ const std::map<std::string, std::string> kConversions = {
     {"L_SUMMARY_DATALINK_BACKUP_DIR_D", "s"},
     {"VYI1502E", "s"},
     {"VYI1760E", "s"},
+    {"VYI1657E", "s"},
 };
 
 class Texts : public VYRIControl {
