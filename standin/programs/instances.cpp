@@ -6,20 +6,28 @@
 #include <cstdio>
 
 #include "common/file.h"
+#include "common/undo.h"
 #include "standin/machine/instance_creation.h"
 #include "standin/machine/instance_removal.h"
+#include "standin/machine/login_profile.h"
 #include "standin/machine/settings_file.h"
 #include "standin/programs/program.h"
 
 namespace vyr::standin {
 namespace {
 
+// The environment script of an instance, empty when there is no such instance.
+std::string scriptOf(const Machine& machine, const std::string& name) {
+  const Outcome<Instance> instance = machine.findInstance(name);
+  return instance ? instance->directory() + "/vyrprofile" : "";
+}
+
 // The environment script of an instance: an owner who reads it has the instance selected and
 // the product's programs on the PATH.
 Status writeProfile(const Machine& machine, const std::string& name) {
   const Outcome<Instance> instance = machine.findInstance(name);
   if (!instance) return instance.status();
-  const std::string path = instance->directory() + "/vyrprofile";
+  const std::string path = scriptOf(machine, name);
   const std::string bin = machine.productDirectory() + "/bin";
   std::string script = "# The environment of the instance " + name + ".\n";
   script += "VYRINSTANCE=" + name + "\nexport VYRINSTANCE\n";
@@ -51,9 +59,19 @@ int create(InstanceRequest request, Arguments name, const std::string& fencedUse
   if (!fencedUser.empty() && !machine.simulated() && !getpwnam(fencedUser.c_str()))
     return fail("the fenced user " + fencedUser + " does not exist");
   Status status = createInstance(machine, request);
-  if (status.ok()) status = writeProfile(machine, request.name);
+  if (!status.ok()) return finish(status);
+  // What follows completes the instance: without it there is none.
+  Undo dropAgain([&] { (void)dropInstance(machine, request.name); });
+  status = writeProfile(machine, request.name);
   if (status.ok()) status = recordFencedUser(machine, request.name, fencedUser);
-  if (status.ok()) std::printf("The instance %s was created.\n", request.name.c_str());
+  // A simulated machine's owner is the caller, whose own profile stays as it is.
+  if (status.ok() && !machine.simulated()) {
+    status = addToLoginProfile(request.name, scriptOf(machine, request.name));
+  }
+  if (status.ok()) {
+    dropAgain.dismiss();
+    std::printf("The instance %s was created.\n", request.name.c_str());
+  }
   return finish(status);
 }
 
@@ -70,7 +88,11 @@ int vasicrt(Arguments arguments) { return create({.name = "", .administration = 
 
 int drop(Arguments arguments) {
   if (arguments.size() != 1) return Exit::Usage;
-  const Status status = dropInstance(Machine::local(), arguments.front());
+  const Machine machine = Machine::local();
+  const std::string script = scriptOf(machine, arguments.front());
+  Status status = dropInstance(machine, arguments.front());
+  if (status.ok() && !machine.simulated() && !script.empty())
+    status = removeFromLoginProfile(arguments.front(), script);
   if (status.ok()) std::printf("The instance %s was dropped.\n", arguments.front().c_str());
   return finish(status);
 }

@@ -55,5 +55,15 @@ TEST(Scratch, ServesAnOrdinaryUser) {
   EXPECT_THAT(result.output, HasSubstr("(NUMDB) = 21\n")) << result;
 }
 
+TEST(Try, SaysThatItNeedsRootBeforeItBuilds) {
+  constexpr char kScript[] = R"sh(
+    mkdir -p /tmp/copy && cp -a scripts /tmp/copy && chmod -R a+rX /tmp/copy &&
+    su nobody -s /bin/bash -c 'VYR_BUILD=/tmp/copy/build /tmp/copy/scripts/try')sh";
+  const CommandResult result = run({"bash", "-c", kScript}, "", {.directory = sourcePath("")});
+  EXPECT_EQ(result.status, 1) << result;
+  EXPECT_THAT(result.errors, HasSubstr("try: needs root")) << result;
+  EXPECT_NE(run({"ls", "/tmp/copy/build"}).status, 0) << "it built nothing";
+}
+
 }  // namespace
 }  // namespace vyr::test
