@@ -95,7 +95,27 @@ Status configure(const Instance& instance, const InstanceRequest& request, const
   return setPasswordHash(instance, instance.name(), owner.passwordHash);
 }
 
-// The top directory comes last: until then the owner cannot change what lies in it.
+// Until it is handed over, the directory is ours alone: no one else can reach into it, so what a
+// creation that was cut short left there is ours to clear away. Anything else is in the way.
+constexpr mode_t kUnfinished = 0700;
+
+bool isUnfinished(const std::string& directory) {
+  struct stat status {};
+  return lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_uid == geteuid() && (status.st_mode & 07777) == kUnfinished;
+}
+
+Status makeInstanceDirectory(const std::string& directory) {
+  if (mkdir(directory.c_str(), kUnfinished) == 0) return {};
+  if (errno != EEXIST || !isUnfinished(directory)) return Status::fromErrno(directory);
+  std::error_code error;
+  fs::remove_all(directory, error);
+  if (!error && mkdir(directory.c_str(), kUnfinished) == 0) return {};
+  return Status::fromErrno(directory);
+}
+
+// The top directory comes last: until then the owner cannot change what lies in it, and until
+// the instance is registered it is one that was never finished.
 Status handOver(const std::string& directory, const Owner& owner) {
   std::error_code error;
   std::vector<std::string> paths = {directory};
@@ -106,7 +126,7 @@ Status handOver(const std::string& directory, const Owner& owner) {
   for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
     if (lchown(path->c_str(), owner.user, owner.group) != 0) return Status::fromErrno(*path);
   }
-  return {};
+  return chmod(directory.c_str(), 0755) == 0 ? Status() : Status::fromErrno(directory);
 }
 
 Status registerInstance(const Machine& machine, const InstanceRequest& request,
@@ -141,8 +161,7 @@ Status createInstance(const Machine& machine, const InstanceRequest& request) {
   Status status = prepareMachine(machine);
   if (status.ok() && machine.simulated()) status = makeDirectories(instance.homeDirectory());
   if (!status.ok()) return status;
-  if (mkdir(instance.directory().c_str(), 0755) != 0)
-    return Status::fromErrno(instance.directory());
+  if (Status made = makeInstanceDirectory(instance.directory()); !made.ok()) return made;
 
   Undo removeDirectory([&] {
     std::error_code ignored;
