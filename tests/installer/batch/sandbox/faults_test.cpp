@@ -9,6 +9,7 @@
 
 #include "common/file.h"
 #include "common/text.h"
+#include "tests/installer/batch/sandbox/wrapped_commands.h"
 #include "tests/support/command.h"
 
 namespace vyr::test {
@@ -19,7 +20,7 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char kMedia[] = "/tmp/media";
+constexpr const char* kMedia = kWrappedMedia;
 constexpr char kLog[] = "/tmp/vyrsetup.log";
 constexpr char kFailAt[] = "/tmp/fault.at";
 constexpr char kFailed[] = "/tmp/fault.hit";
@@ -59,11 +60,6 @@ std::string wrapper(const std::string& name, const std::string& real) {
          name + " " + real + " \"$@\"\n";
 }
 
-void wrap(const std::string& path, const std::string& name, const std::string& real) {
-  fs::remove(path);
-  if (!replaceFile(path, wrapper(name, real), 0755)) abandon("cannot wrap " + path);
-}
-
 // Every line of a system file has the fields of its format, and the entries of before stay.
 void expectSound(const std::string& path, size_t fields, const std::string& before) {
   const std::string now = file(path);
@@ -76,21 +72,7 @@ void expectSound(const std::string& path, size_t fields, const std::string& befo
 
 class Faults : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    mustRun({buildPath("installer/vyrmedia"), buildPath(""), kMedia});
-    for (const char* name : {"vyricrt", "vyriset"})
-      wrap(clientPrograms() + name, name, "/opt/RIVave/V7.1/bin/vyrprograms");
-    wrap(std::string(kMedia) + "/vyrsrv71/root" + kProduct + "vasicrt", "vasicrt",
-         "/opt/RIVave/V7.1/bin/vyrprograms");
-    wrap(std::string(kMedia) + "/install/vyriexec", "vyriexec",
-         std::string(kMedia) + "/bin/vyrprograms");
-    wrap("/usr/sbin/pkgadd", "pkgadd", fs::read_symlink("/usr/sbin/pkgadd"));
-    for (const char* tool : {"groupadd", "useradd"}) {
-      const std::string path = std::string("/usr/sbin/") + tool;
-      fs::rename(path, path + ".real");
-      wrap(path, tool, path + ".real");
-    }
-  }
+  void SetUp() override { wrapInstallCommands(wrapper); }
 };
 
 TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {

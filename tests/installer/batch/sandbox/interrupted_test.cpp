@@ -10,6 +10,7 @@
 
 #include "common/file.h"
 #include "common/text.h"
+#include "tests/installer/batch/sandbox/wrapped_commands.h"
 #include "tests/support/command.h"
 
 namespace vyr::test {
@@ -19,12 +20,11 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char kMedia[] = "/tmp/media";
+constexpr const char* kMedia = kWrappedMedia;
 constexpr char kLog[] = "/tmp/vyrsetup.log";
 constexpr char kKillAt[] = "/tmp/kill.at";
 constexpr char kKilled[] = "/tmp/kill.hit";
 constexpr char kCount[] = "/tmp/kill.count";
-constexpr char kProduct[] = "/opt/RIVave/V7.1/instance/";
 // The commands that the install below runs; a run that counts another number fails.
 constexpr int kCommands = 17;
 
@@ -76,11 +76,6 @@ std::string wrapper(const std::string& name, const std::string& real) {
          "exit $status\n";
 }
 
-void wrap(const std::string& path, const std::string& name, const std::string& real) {
-  fs::remove(path);
-  if (!replaceFile(path, wrapper(name, real), 0755)) abandon("cannot wrap " + path);
-}
-
 bool passwordWorks(const Account& account) {
   for (const std::string_view line : split(file("/etc/shadow"), '\n')) {
     if (!line.starts_with(std::string(account.user) + ":")) continue;
@@ -94,21 +89,7 @@ bool passwordWorks(const Account& account) {
 
 class Interrupted : public testing::TestWithParam<std::tuple<int, bool>> {
  protected:
-  void SetUp() override {
-    mustRun({buildPath("installer/vyrmedia"), buildPath(""), kMedia});
-    const std::string real = "/opt/RIVave/V7.1/bin/vyrprograms";
-    for (const char* name : {"vyricrt", "vyriset"})
-      wrap(std::string(kMedia) + "/vyrcl71/root" + kProduct + name, name, real);
-    wrap(std::string(kMedia) + "/vyrsrv71/root" + kProduct + "vasicrt", "vasicrt", real);
-    wrap(std::string(kMedia) + "/install/vyriexec", "vyriexec",
-         std::string(kMedia) + "/bin/vyrprograms");
-    wrap("/usr/sbin/pkgadd", "pkgadd", fs::read_symlink("/usr/sbin/pkgadd"));
-    for (const char* tool : {"groupadd", "useradd"}) {
-      const std::string path = std::string("/usr/sbin/") + tool;
-      fs::rename(path, path + ".real");
-      wrap(path, tool, path + ".real");
-    }
-  }
+  void SetUp() override { wrapInstallCommands(wrapper); }
 
   static CommandResult install(int killAt, bool beforeIt) {
     if (!replaceFile(kKillAt, std::to_string(killAt) + (beforeIt ? " before\n" : " after\n")) ||
