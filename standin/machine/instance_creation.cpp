@@ -13,9 +13,11 @@
 #include "common/undo.h"
 #include "platform/libvyr/instance.h"
 #include "standin/machine/configuration.h"
+#include "standin/machine/login_profile.h"
 #include "standin/machine/logins.h"
 #include "standin/machine/queue.h"
 #include "standin/machine/registry.h"
+#include "standin/machine/settings_file.h"
 
 namespace vyr::standin {
 namespace {
@@ -87,6 +89,26 @@ Status layOut(const Instance& instance, NodeType::Value nodeType) {
   return Store::create(instance.storeFile(), kSchema);
 }
 
+// The environment script: an owner who reads it has the instance selected and the product's
+// programs on the PATH.
+Status writeScript(const Instance& instance) {
+  const Machine& machine = instance.machine();
+  std::string script = "# The environment of the instance " + instance.name() + ".\n";
+  script += "VYRINSTANCE=" + instance.name() + "\nexport VYRINSTANCE\n";
+  script += "PATH=" + machine.productDirectory() + "/bin:$PATH\nexport PATH\n";
+  if (machine.simulated()) script += "VYR_ROOT=" + machine.root() + "\nexport VYR_ROOT\n";
+  const std::string path = scriptPath(instance);
+  return replaceFile(path, script, 0755) ? Status() : Status::fromErrno(path);
+}
+
+Status recordFencedUser(const Instance& instance, const std::string& user) {
+  if (user.empty()) return {};
+  return editSettings(instance.directory() + "/ctrl/.fenced", [&](Settings& settings) {
+    settings.set("FENCED_USER", user);
+    return Status();
+  });
+}
+
 Status configure(const Instance& instance, const InstanceRequest& request, const Owner& owner) {
   const Status status = updateConfiguration(
       instance,
@@ -150,6 +172,8 @@ Status registerInstance(const Machine& machine, const InstanceRequest& request,
 
 }  // namespace
 
+std::string scriptPath(const Instance& instance) { return instance.directory() + "/vyrprofile"; }
+
 Status createInstance(const Machine& machine, const InstanceRequest& request) {
   if (!isInstanceName(request.name)) return {SqlCode::BadInstanceName, {request.name}};
   if (machine.findInstance(request.name)) return {SqlCode::InstanceExists, {request.name}};
@@ -168,10 +192,21 @@ Status createInstance(const Machine& machine, const InstanceRequest& request) {
     fs::remove_all(instance.directory(), ignored);
   });
   status = layOut(instance, request.nodeType);
+  if (status.ok()) status = writeScript(instance);
+  if (status.ok()) status = recordFencedUser(instance, request.fencedUser);
   if (status.ok()) status = configure(instance, request, *owner);
   if (status.ok()) status = handOver(instance.directory(), *owner);
+  // A simulated machine's owner is the caller, whose own profile stays as it is.
+  const bool login = !machine.simulated();
+  if (status.ok() && login) status = addToLoginProfile(request.name, scriptPath(instance));
+  Undo removeLogin([&] {
+    if (login) (void)removeFromLoginProfile(request.name, scriptPath(instance));
+  });
   if (status.ok()) status = registerInstance(machine, request, directory);
-  if (status.ok()) removeDirectory.dismiss();
+  if (status.ok()) {
+    removeLogin.dismiss();
+    removeDirectory.dismiss();
+  }
   return status;
 }
 

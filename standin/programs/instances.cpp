@@ -19,69 +19,26 @@ namespace {
 // The environment script of an instance, empty when there is no such instance.
 std::string scriptOf(const Machine& machine, const std::string& name) {
   const Outcome<Instance> instance = machine.findInstance(name);
-  return instance ? instance->directory() + "/vyrprofile" : "";
+  return instance ? scriptPath(*instance) : "";
 }
 
-// The environment script of an instance: an owner who reads it has the instance selected and
-// the product's programs on the PATH.
-Status writeProfile(const Machine& machine, const std::string& name) {
-  const Outcome<Instance> instance = machine.findInstance(name);
-  if (!instance) return instance.status();
-  const std::string path = scriptOf(machine, name);
-  const std::string bin = machine.productDirectory() + "/bin";
-  std::string script = "# The environment of the instance " + name + ".\n";
-  script += "VYRINSTANCE=" + name + "\nexport VYRINSTANCE\n";
-  script += "PATH=" + bin + ":$PATH\nexport PATH\n";
-  if (machine.simulated()) script += "VYR_ROOT=" + machine.root() + "\nexport VYR_ROOT\n";
-  if (!replaceFile(path, script, 0755)) return Status::fromErrno(path);
-  struct stat directory {};
-  if (stat(instance->directory().c_str(), &directory) != 0 ||
-      chown(path.c_str(), directory.st_uid, directory.st_gid) != 0)
-    return Status::fromErrno(path);
-  return {};
-}
-
-// The fenced user runs the instance's routines; the instance keeps its name.
-Status recordFencedUser(const Machine& machine, const std::string& name, const std::string& user) {
-  if (user.empty()) return {};
-  const Outcome<Instance> instance = machine.findInstance(name);
-  if (!instance) return instance.status();
-  return editSettings(instance->directory() + "/ctrl/.fenced", [&](Settings& settings) {
-    settings.set("FENCED_USER", user);
-    return Status();
-  });
-}
-
-int create(InstanceRequest request, Arguments name, const std::string& fencedUser = "") {
+int create(InstanceRequest request, Arguments name) {
   if (name.size() != 1) return Exit::Usage;
   request.name = name.front();
   const Machine machine = Machine::local();
-  if (!fencedUser.empty() && !machine.simulated() && !getpwnam(fencedUser.c_str()))
-    return fail("the fenced user " + fencedUser + " does not exist");
-  Status status = createInstance(machine, request);
-  if (!status.ok()) return finish(status);
-  // What follows completes the instance: without it there is none.
-  Undo dropAgain([&] { (void)dropInstance(machine, request.name); });
-  status = writeProfile(machine, request.name);
-  if (status.ok()) status = recordFencedUser(machine, request.name, fencedUser);
-  // A simulated machine's owner is the caller, whose own profile stays as it is.
-  if (status.ok() && !machine.simulated()) {
-    status = addToLoginProfile(request.name, scriptOf(machine, request.name));
-  }
-  if (status.ok()) {
-    dropAgain.dismiss();
-    std::printf("The instance %s was created.\n", request.name.c_str());
-  }
+  if (!request.fencedUser.empty() && !machine.simulated() && !getpwnam(request.fencedUser.c_str()))
+    return fail("the fenced user " + request.fencedUser + " does not exist");
+  const Status status = createInstance(machine, request);
+  if (status.ok()) std::printf("The instance %s was created.\n", request.name.c_str());
   return finish(status);
 }
 
 int vyricrt(Arguments arguments) {
   InstanceRequest request;
-  std::string fencedUser;
   while (takeOption(arguments, "-a", request.authentication) ||
-         takeOption(arguments, "-u", fencedUser)) {
+         takeOption(arguments, "-u", request.fencedUser)) {
   }
-  return create(request, arguments, fencedUser);
+  return create(request, arguments);
 }
 
 int vasicrt(Arguments arguments) { return create({.name = "", .administration = true}, arguments); }

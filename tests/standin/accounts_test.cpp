@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "common/text.h"
 #include "standin/machine/instance_creation.h"
 #include "standin/machine/instance_removal.h"
 #include "standin/machine/logins.h"
@@ -134,6 +135,10 @@ TEST(RealMachine, ACreationKilledAtAnyStepIsMadeAgainOrNamesWhatIsInTheWay) {
   }
   EXPECT_GT(killed, 10);
   EXPECT_TRUE(machine.findInstance("owner"));
+  const std::string profile = mustRun({"cat", "/home/owner/.profile"});
+  size_t lines = 0;
+  for (std::string_view line : split(profile, '\n')) lines += line.find("vyrprofile") != line.npos;
+  EXPECT_EQ(lines, 1u) << "the owner's login reads the script once\n" << profile;
 }
 
 }  // namespace
