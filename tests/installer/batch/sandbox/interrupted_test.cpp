@@ -77,7 +77,8 @@ std::string wrapper(const std::string& name, const std::string& real) {
 }
 
 bool passwordWorks(const Account& account) {
-  for (const std::string_view line : split(file("/etc/shadow"), '\n')) {
+  const std::string shadow = file("/etc/shadow");
+  for (const std::string_view line : split(shadow, '\n')) {
     if (!line.starts_with(std::string(account.user) + ":")) continue;
     const std::string hash(split(line, ':')[1]);
     crypt_data work{};
