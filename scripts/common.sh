@@ -23,10 +23,14 @@ install_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
-  echo "Installing ${missing[*]}" >&2
+  # The package tools' own output goes to a log: one line here for the whole step.
+  local log=$source_dir/build/packages.log
+  mkdir -p "${log%/*}"
+  echo "Installing ${#missing[@]} Debian packages (the details go to ${log#"$source_dir"/})..." >&2
   [ "$(id -u)" = 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq >&2 &&
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -qq --no-install-recommends "${missing[@]}" >&2 ||
-    die "cannot install these packages: ${missing[*]}"
+  if ! { "${as_root[@]}" apt-get update -q && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -q -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 </dev/null; then
+    tail -20 "$log" >&2
+    die "cannot install these packages: ${missing[*]}; see $log"
+  fi
 }

@@ -146,7 +146,7 @@ int VYRIInstance::VerifyName(std::string_view user, std::string_view uid, int ui
   if (!verified) return 0;
   if (IsExist()) {
     creationType = Creation::Use;
-    verifyMessage = "VYI1657E";
+    verifyMessage = ExpandString("VYI1657E", {user});
     return 0;
   }
   creationType = Creation::New;
@@ -174,8 +174,11 @@ void VYRIInstance::planAccount(TypeTaskID group, TypeTaskID user, TypeTaskID hom
   if (security.IsNewUser()) {
     SetTaskStatus(user, Status::ToAdd);
     SetTaskStatus(password, Status::ToAdd);
-  } else if (VYRISystem::SecurityPasswd() != NameService::LocalFiles &&
-             !VYRIIO().IsDirectoryExist(security.GetHomeDirectory())) {
+    return;
+  }
+  if (security.IsPasswordToSet()) SetTaskStatus(password, Status::ToAdd);
+  if (VYRISystem::SecurityPasswd() != NameService::LocalFiles &&
+      !VYRIIO().IsDirectoryExist(security.GetHomeDirectory())) {
     SetTaskStatus(home, Status::ToAdd);
   }
 }

@@ -84,6 +84,18 @@ std::optional<std::string> withPassword(const std::string& contents, std::string
   return replaced ? std::optional(result) : std::nullopt;
 }
 
+// The password field of the user's shadow entry, or of its password entry when it has none.
+std::optional<std::string> passwordField(const std::string& user) {
+  if (const spwd* shadow = getspnam(user.c_str())) return std::string(shadow->sp_pwdp);
+  if (const passwd* entry = getpwnam(user.c_str())) return std::string(entry->pw_passwd);
+  return std::nullopt;
+}
+
+// What an account made without a password holds: nothing, or only the marks of a lock.
+bool holdsNoPassword(std::string_view field) {
+  return field.find_first_not_of("!*") == std::string_view::npos;
+}
+
 bool rewrite(const AccountFile& file, std::string_view user, std::string_view encrypted) {
   const std::optional<std::string> contents = readFile(file.path);
   if (!contents) return false;
@@ -121,6 +133,9 @@ void VYRISecurity::Deregister() {
   homeParent_.reset();
   givenHome_.reset();
   createdHome_.reset();
+  setsPassword_ = false;
+  passwordSet_ = false;
+  previousPassword_.clear();
   DeregisterGroup();
 }
 
@@ -160,6 +175,7 @@ void VYRISecurity::RegisterGroup(std::string_view group) {
 void VYRISecurity::ExistOverride() {
   isNewUser_ = 0;
   isNewGroup_ = 0;
+  setsPassword_ = false;
 }
 
 int VYRISecurity::IsNewUser(std::string_view user) {
@@ -309,10 +325,24 @@ void VYRISecurity::verifyHome(int& result) {
 
 void VYRISecurity::verifyExistingUser(int& result, std::string_view uid, std::string_view group,
                                       std::string_view gid, std::string_view home,
-                                      bool passwordGiven) {
+                                      std::string_view password, std::string_view passwordAgain) {
   if (result && !uid.empty() && uid != uid_) refuse(result, "VYI1651E", "L_RULE_EXISTING_UID");
   if (result && !home.empty() && home != home_) fail(result, "VYI1654E");
-  if (result && passwordGiven) verifyMessage = "L_IGNORE_PASSWORD";
+  if (result && (!password.empty() || !passwordAgain.empty())) {
+    // The system's own accounts keep what they have, whatever is typed.
+    const bool systemAccount = std::atoi(uid_.c_str()) < kMinimumId;
+    const std::optional<std::string> field = passwordField(userName_);
+    if (systemAccount || !field || !holdsNoPassword(*field)) {
+      verifyMessage = "L_IGNORE_PASSWORD";
+    } else if (password != passwordAgain) {
+      fail(result, "VYI1655E");
+    } else {
+      password_ = password;
+      previousPassword_ = *field;
+      setsPassword_ = true;
+      verifyMessage = "L_SET_PASSWORD";
+    }
+  }
   if (result && !group.empty() && group != groupName_ && userName_ != "qgw") {
     refuse(result, "VYI1652E", "L_RULE_EXISTING_GROUP");
   }
@@ -336,7 +366,7 @@ int VYRISecurity::VerifyUser(std::string_view user, std::string_view uid, int ui
     verifyNewUser(result, user, uid, uidOptional, home);
     verifyNewGroup(result, group, gid, gidOptional);
   } else {
-    verifyExistingUser(result, uid, group, gid, home, !password.empty() || !passwordAgain.empty());
+    verifyExistingUser(result, uid, group, gid, home, password, passwordAgain);
   }
   VYRITrace::String("userName", userName_);
   VYRITrace::String("uid", uid_);
@@ -450,20 +480,33 @@ int VYRISecurity::CreatePassword() {
   if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt)) return 0;
   crypt_data work{};
   const char* encrypted = crypt_rn(password_.c_str(), salt, &work, sizeof work);
-  if (!encrypted || encrypted[0] == '*') return 0;
+  const int result = encrypted && encrypted[0] != '*' ? writePasswordField(encrypted) : 0;
+  ::explicit_bzero(&work, sizeof work);
+  passwordSet_ = result && setsPassword_;
+  return result;
+}
+
+// A new user goes with its password; an existing one gets back the field it had.
+int VYRISecurity::RemovePassword() {
+  if (!passwordSet_) return 1;
+  const int result = writePasswordField(previousPassword_);
+  passwordSet_ = !result;
+  return result;
+}
+
+int VYRISecurity::writePasswordField(std::string_view field) {
   if (lckpwdf() != 0) return 0;
   int result = 1;
   setpwent();
   setspent();
   if (getspnam(userName_.c_str())) {
-    result = rewrite(kShadow, userName_, encrypted);
+    result = rewrite(kShadow, userName_, field);
   } else if (getpwnam(userName_.c_str())) {
-    result = rewrite(kPasswd, userName_, encrypted);
+    result = rewrite(kPasswd, userName_, field);
   }
   endspent();
   endpwent();
   ulckpwdf();
-  ::explicit_bzero(&work, sizeof work);
   return result;
 }
 

@@ -41,6 +41,9 @@ class VYRISecurity : public VYRISystem {
   int IsNewGroup() const { return isNewGroup_; }
   int IsNewHome() const { return isNewHome_; }
   int IsUseUID() const { return uid_.empty(); }
+  // An existing account that never got a password (it shows none, or only the marks of a lock)
+  // takes the entered one; an account locked over a password of its own keeps the lock.
+  int IsPasswordToSet() const { return setsPassword_; }
   int IsUseGID() const { return gid_.empty(); }
   int IsNewUser(std::string_view user);
   int IsNewGroup(std::string_view user);
@@ -71,7 +74,7 @@ class VYRISecurity : public VYRISystem {
   int CreatePassword();
   int RemoveUser();
   int RemoveGroup();
-  int RemovePassword() { return 1; }
+  int RemovePassword();
 
   const char* GetExecuteCommand() const { return command_.c_str(); }
   const char* GetExecuteOutput() const { return output_.c_str(); }
@@ -94,7 +97,9 @@ class VYRISecurity : public VYRISystem {
   void giveBackHome();
   void verifyNewGroup(int& result, std::string_view group, std::string_view gid, int gidOptional);
   void verifyExistingUser(int& result, std::string_view uid, std::string_view group,
-                          std::string_view gid, std::string_view home, bool passwordGiven);
+                          std::string_view gid, std::string_view home, std::string_view password,
+                          std::string_view passwordAgain);
+  int writePasswordField(std::string_view field);
 
   std::string userName_;
   std::string groupName_;
@@ -112,6 +117,9 @@ class VYRISecurity : public VYRISystem {
   std::optional<FolderIdentity> givenHome_;    // that folder, once it is the new user's
   std::optional<FolderIdentity> createdHome_;  // the folder that the account tool made
   bool createdGroup_ = false;
+  bool setsPassword_ = false;
+  bool passwordSet_ = false;
+  std::string previousPassword_;  // the field that an existing account had before this run
   std::string command_;
   std::string output_;
   std::string verifyMessage;

@@ -13,9 +13,11 @@
 #include "common/undo.h"
 #include "platform/libvyr/instance.h"
 #include "standin/machine/configuration.h"
+#include "standin/machine/login_profile.h"
 #include "standin/machine/logins.h"
 #include "standin/machine/queue.h"
 #include "standin/machine/registry.h"
+#include "standin/machine/settings_file.h"
 
 namespace vyr::standin {
 namespace {
@@ -87,6 +89,26 @@ Status layOut(const Instance& instance, NodeType::Value nodeType) {
   return Store::create(instance.storeFile(), kSchema);
 }
 
+// The environment script: an owner who reads it has the instance selected and the product's
+// programs on the PATH.
+Status writeScript(const Instance& instance) {
+  const Machine& machine = instance.machine();
+  std::string script = "# The environment of the instance " + instance.name() + ".\n";
+  script += "VYRINSTANCE=" + instance.name() + "\nexport VYRINSTANCE\n";
+  script += "PATH=" + machine.productDirectory() + "/bin:$PATH\nexport PATH\n";
+  if (machine.simulated()) script += "VYR_ROOT=" + machine.root() + "\nexport VYR_ROOT\n";
+  const std::string path = scriptPath(instance);
+  return replaceFile(path, script, 0755) ? Status() : Status::fromErrno(path);
+}
+
+Status recordFencedUser(const Instance& instance, const std::string& user) {
+  if (user.empty()) return {};
+  return editSettings(instance.directory() + "/ctrl/.fenced", [&](Settings& settings) {
+    settings.set("FENCED_USER", user);
+    return Status();
+  });
+}
+
 Status configure(const Instance& instance, const InstanceRequest& request, const Owner& owner) {
   const Status status = updateConfiguration(
       instance,
@@ -95,7 +117,27 @@ Status configure(const Instance& instance, const InstanceRequest& request, const
   return setPasswordHash(instance, instance.name(), owner.passwordHash);
 }
 
-// The top directory comes last: until then the owner cannot change what lies in it.
+// Until it is handed over, the directory is ours alone: no one else can reach into it, so what a
+// creation that was cut short left there is ours to clear away. Anything else is in the way.
+constexpr mode_t kUnfinished = 0700;
+
+bool isUnfinished(const std::string& directory) {
+  struct stat status {};
+  return lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_uid == geteuid() && (status.st_mode & 07777) == kUnfinished;
+}
+
+Status makeInstanceDirectory(const std::string& directory) {
+  if (mkdir(directory.c_str(), kUnfinished) == 0) return {};
+  if (errno != EEXIST || !isUnfinished(directory)) return Status::fromErrno(directory);
+  std::error_code error;
+  fs::remove_all(directory, error);
+  if (!error && mkdir(directory.c_str(), kUnfinished) == 0) return {};
+  return Status::fromErrno(directory);
+}
+
+// The top directory comes last: until then the owner cannot change what lies in it, and until
+// the instance is registered it is one that was never finished.
 Status handOver(const std::string& directory, const Owner& owner) {
   std::error_code error;
   std::vector<std::string> paths = {directory};
@@ -106,7 +148,7 @@ Status handOver(const std::string& directory, const Owner& owner) {
   for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
     if (lchown(path->c_str(), owner.user, owner.group) != 0) return Status::fromErrno(*path);
   }
-  return {};
+  return chmod(directory.c_str(), 0755) == 0 ? Status() : Status::fromErrno(directory);
 }
 
 Status registerInstance(const Machine& machine, const InstanceRequest& request,
@@ -130,6 +172,8 @@ Status registerInstance(const Machine& machine, const InstanceRequest& request,
 
 }  // namespace
 
+std::string scriptPath(const Instance& instance) { return instance.directory() + "/vyrprofile"; }
+
 Status createInstance(const Machine& machine, const InstanceRequest& request) {
   if (!isInstanceName(request.name)) return {SqlCode::BadInstanceName, {request.name}};
   if (machine.findInstance(request.name)) return {SqlCode::InstanceExists, {request.name}};
@@ -141,18 +185,28 @@ Status createInstance(const Machine& machine, const InstanceRequest& request) {
   Status status = prepareMachine(machine);
   if (status.ok() && machine.simulated()) status = makeDirectories(instance.homeDirectory());
   if (!status.ok()) return status;
-  if (mkdir(instance.directory().c_str(), 0755) != 0)
-    return Status::fromErrno(instance.directory());
+  if (Status made = makeInstanceDirectory(instance.directory()); !made.ok()) return made;
 
   Undo removeDirectory([&] {
     std::error_code ignored;
     fs::remove_all(instance.directory(), ignored);
   });
   status = layOut(instance, request.nodeType);
+  if (status.ok()) status = writeScript(instance);
+  if (status.ok()) status = recordFencedUser(instance, request.fencedUser);
   if (status.ok()) status = configure(instance, request, *owner);
   if (status.ok()) status = handOver(instance.directory(), *owner);
+  // A simulated machine's owner is the caller, whose own profile stays as it is.
+  const bool login = !machine.simulated();
+  if (status.ok() && login) status = addToLoginProfile(request.name, scriptPath(instance));
+  Undo removeLogin([&] {
+    if (login) (void)removeFromLoginProfile(request.name, scriptPath(instance));
+  });
   if (status.ok()) status = registerInstance(machine, request, directory);
-  if (status.ok()) removeDirectory.dismiss();
+  if (status.ok()) {
+    removeLogin.dismiss();
+    removeDirectory.dismiss();
+  }
   return status;
 }
 

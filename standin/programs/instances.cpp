@@ -6,71 +6,50 @@
 #include <cstdio>
 
 #include "common/file.h"
+#include "common/undo.h"
 #include "standin/machine/instance_creation.h"
 #include "standin/machine/instance_removal.h"
+#include "standin/machine/login_profile.h"
 #include "standin/machine/settings_file.h"
 #include "standin/programs/program.h"
 
 namespace vyr::standin {
 namespace {
 
-// The environment script of an instance: an owner who reads it has the instance selected and
-// the product's programs on the PATH.
-Status writeProfile(const Machine& machine, const std::string& name) {
+// The environment script of an instance, empty when there is no such instance.
+std::string scriptOf(const Machine& machine, const std::string& name) {
   const Outcome<Instance> instance = machine.findInstance(name);
-  if (!instance) return instance.status();
-  const std::string path = instance->directory() + "/vyrprofile";
-  const std::string bin = machine.productDirectory() + "/bin";
-  std::string script = "# The environment of the instance " + name + ".\n";
-  script += "VYRINSTANCE=" + name + "\nexport VYRINSTANCE\n";
-  script += "PATH=" + bin + ":$PATH\nexport PATH\n";
-  if (machine.simulated()) script += "VYR_ROOT=" + machine.root() + "\nexport VYR_ROOT\n";
-  if (!replaceFile(path, script, 0755)) return Status::fromErrno(path);
-  struct stat directory {};
-  if (stat(instance->directory().c_str(), &directory) != 0 ||
-      !changeOwner(path, directory.st_uid, directory.st_gid))
-    return Status::fromErrno(path);
-  return {};
+  return instance ? scriptPath(*instance) : "";
 }
 
-// The fenced user runs the instance's routines; the instance keeps its name.
-Status recordFencedUser(const Machine& machine, const std::string& name, const std::string& user) {
-  if (user.empty()) return {};
-  const Outcome<Instance> instance = machine.findInstance(name);
-  if (!instance) return instance.status();
-  return editSettings(instance->directory() + "/ctrl/.fenced", [&](Settings& settings) {
-    settings.set("FENCED_USER", user);
-    return Status();
-  });
-}
-
-int create(InstanceRequest request, Arguments name, const std::string& fencedUser = "") {
+int create(InstanceRequest request, Arguments name) {
   if (name.size() != 1) return Exit::Usage;
   request.name = name.front();
   const Machine machine = Machine::local();
-  if (!fencedUser.empty() && !machine.simulated() && !getpwnam(fencedUser.c_str()))
-    return fail("the fenced user " + fencedUser + " does not exist");
-  Status status = createInstance(machine, request);
-  if (status.ok()) status = writeProfile(machine, request.name);
-  if (status.ok()) status = recordFencedUser(machine, request.name, fencedUser);
+  if (!request.fencedUser.empty() && !machine.simulated() && !getpwnam(request.fencedUser.c_str()))
+    return fail("the fenced user " + request.fencedUser + " does not exist");
+  const Status status = createInstance(machine, request);
   if (status.ok()) std::printf("The instance %s was created.\n", request.name.c_str());
   return finish(status);
 }
 
 int vyricrt(Arguments arguments) {
   InstanceRequest request;
-  std::string fencedUser;
   while (takeOption(arguments, "-a", request.authentication) ||
-         takeOption(arguments, "-u", fencedUser)) {
+         takeOption(arguments, "-u", request.fencedUser)) {
   }
-  return create(request, arguments, fencedUser);
+  return create(request, arguments);
 }
 
 int vasicrt(Arguments arguments) { return create({.name = "", .administration = true}, arguments); }
 
 int drop(Arguments arguments) {
   if (arguments.size() != 1) return Exit::Usage;
-  const Status status = dropInstance(Machine::local(), arguments.front());
+  const Machine machine = Machine::local();
+  const std::string script = scriptOf(machine, arguments.front());
+  Status status = dropInstance(machine, arguments.front());
+  if (status.ok() && !machine.simulated() && !script.empty())
+    status = removeFromLoginProfile(arguments.front(), script);
   if (status.ok()) std::printf("The instance %s was dropped.\n", arguments.front().c_str());
   return finish(status);
 }

@@ -55,5 +55,33 @@ TEST(Scratch, ServesAnOrdinaryUser) {
   EXPECT_THAT(result.output, HasSubstr("(NUMDB) = 21\n")) << result;
 }
 
+// The package tools talk at length; the build says one line, and the log keeps what they said.
+TEST(Build, InstallsWhatIsMissingInOneLine) {
+  constexpr char kScript[] = R"sh(
+    mkdir -p /tmp/copy /tmp/tools && cp -a scripts /tmp/copy &&
+    printf '#!/bin/sh\nexit 1\n' >/tmp/tools/dpkg-query &&
+    printf '#!/bin/sh\nseq 700\n[ "$1" != install ] || [ "$5" != broken ]\n' >/tmp/tools/apt-get &&
+    chmod +x /tmp/tools/* && export PATH=/tmp/tools:$PATH && . /tmp/copy/scripts/common.sh &&
+    install_packages one two && echo "log: $(wc -l </tmp/copy/build/packages.log)" &&
+    install_packages broken)sh";
+  const CommandResult result = run({"bash", "-c", kScript}, "", {.directory = sourcePath("")});
+  EXPECT_EQ(result.status, 1) << result;
+  EXPECT_EQ(result.output, "log: 1400\n") << result;
+  EXPECT_THAT(result.errors, testing::StartsWith("Installing 2 Debian packages (the details go to "
+                                                 "build/packages.log)...\nInstalling 1 "))
+      << result;
+  EXPECT_THAT(result.errors, HasSubstr("cannot install these packages: broken; see "));
+}
+
+TEST(Try, SaysThatItNeedsRootBeforeItBuilds) {
+  constexpr char kScript[] = R"sh(
+    mkdir -p /tmp/copy && cp -a scripts /tmp/copy && chmod -R a+rX /tmp/copy &&
+    su nobody -s /bin/bash -c 'VYR_BUILD=/tmp/copy/build /tmp/copy/scripts/try')sh";
+  const CommandResult result = run({"bash", "-c", kScript}, "", {.directory = sourcePath("")});
+  EXPECT_EQ(result.status, 1) << result;
+  EXPECT_THAT(result.errors, HasSubstr("try: needs root")) << result;
+  EXPECT_NE(run({"ls", "/tmp/copy/build"}).status, 0) << "it built nothing";
+}
+
 }  // namespace
 }  // namespace vyr::test

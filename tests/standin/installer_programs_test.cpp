@@ -132,5 +132,31 @@ TEST(InstallerPrograms, RunAsTheOwnerAndKeepValuesAsGiven) {
   EXPECT_NE(getpwnam("vyrown"), nullptr) << "the account stays";
 }
 
+// The owner's login shell has the instance at hand, until the instance is dropped. The profile is
+// changed as the owner would change it: a link that the owner put there leads nowhere.
+TEST(InstallerPrograms, AnInstanceComesWithItsOwnersLogin) {
+  mustRun({"useradd", "-m", "-s", "/bin/sh", "vyrown"});
+  const std::string before = readFile("/home/vyrown/.profile").value_or("");
+  mustRun({buildPath("bin/vyricrt"), "vyrown"});
+  EXPECT_THAT(mustRun({"su", "-", "vyrown", "-c", "echo $VYRINSTANCE $PATH"}),
+              testing::StartsWith("vyrown /opt/RIVave/V7.1/bin:"));
+  const std::string profile = readFile("/home/vyrown/.profile").value_or("");
+  EXPECT_TRUE(profile.starts_with(before)) << profile;
+  const CommandResult end = run({"su", "-", "vyrown"}, "exit\n");
+  EXPECT_EQ(end.status, 0) << end;
+  EXPECT_EQ(end.output + end.errors, "");
+
+  mustRun(located({"vyridrop", "vyrown"}));
+  EXPECT_EQ(readFile("/home/vyrown/.profile"), before);
+  EXPECT_EQ(run({"su", "-", "vyrown", "-c", "true"}).errors, "");
+
+  const std::string shadow = readFile("/etc/shadow").value_or("");
+  fs::remove("/home/vyrown/.profile");
+  fs::create_symlink("/etc/shadow", "/home/vyrown/.profile");
+  EXPECT_NE(run({buildPath("bin/vyricrt"), "vyrown"}).status, 0);
+  EXPECT_EQ(readFile("/etc/shadow"), shadow);
+  EXPECT_EQ(mustRun(located({"vyrilist"})), "") << "a failed creation leaves no instance";
+}
+
 }  // namespace
 }  // namespace vyr::test

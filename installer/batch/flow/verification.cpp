@@ -264,7 +264,7 @@ void VYRInstaller::verifyPartitionedGovernor(const GovernorValues& values) {
 void VYRInstaller::verifyAdminServer() {
   const std::string user = GetValue(AdminUser);
   if (user == Instance.security.GetUserName()) {
-    fail("L_ERROR", "VYI1657E");
+    fail("L_ERROR", ExpandString("VYI1657E", {user}));
     return;
   }
   const std::string password = GetValue(AdminPassword);
@@ -291,7 +291,7 @@ void VYRInstaller::verifyDataLink() {
   const std::string user = GetValue(DataLinkUser);
   DataLink.SetType(VYRIInstanceREG::kDataLinksType);
   if (user == Instance.security.GetUserName() || user == AdminServer.security.GetUserName()) {
-    fail("L_ERROR", "VYI1657E");
+    fail("L_ERROR", ExpandString("VYI1657E", {user}));
     return;
   }
   const std::string password = GetValue(DataLinkPassword);

@@ -29,12 +29,21 @@ namespace Carrier {
 enum : TypePackageCode { Client = 1, Jdbc = 2, ServerRuntime = 4, BaseFiles = 22 };
 }  // namespace Carrier
 
-// The programs that each carrier puts in place beside bin/, as links to the product's own.
-const std::vector<std::pair<std::string, std::vector<const char*>>> kProgramFolders = {
-    {"instance",
-     {"vyricrt", "vyridrop", "vyrilist", "vyriset", "vasicrt", "vasidrop", "vasilist", "txmgcrt",
-      "txmgdrop", "vqgcrt", "vqgdrop", "vyrolset"}},
-    {"cfg", {"vyrln", "vyrrmln"}},
+// The programs that each carrier puts in place beside bin/, as links to the product's own. What
+// a plan runs comes with the packages that the plan installs: every product with the client sets
+// up the system links and may create an instance, and the rest needs a server.
+struct ProgramFolder {
+  TypePackageCode carrier;
+  const char* folder;
+  std::vector<const char*> programs;
+};
+
+const std::vector<ProgramFolder> kProgramFolders = {
+    {Carrier::Client, "cfg", {"vyrln", "vyrrmln"}},
+    {Carrier::Client, "instance", {"vyricrt", "vyridrop", "vyrilist", "vyriset"}},
+    {Carrier::ServerRuntime,
+     "instance",
+     {"vasicrt", "vasidrop", "vasilist", "txmgcrt", "txmgdrop", "vqgcrt", "vqgdrop", "vyrolset"}},
 };
 
 // The product's programs that the media carry in bin/, for the installers to run from there.
@@ -112,10 +121,10 @@ bool writePayload(TypePackageCode code, const std::string& name, const fs::path&
     fs::copy_file(build / "java/vyrsqlj.jar", product / "java/vyrsqlj.jar", error);
     if (error) return failed("copy vyrsqlj.jar");
   }
-  if (code == Carrier::ServerRuntime) {
-    for (const auto& [folder, programs] : kProgramFolders)
-      for (const char* program : programs)
-        if (!link(fs::path("../bin") / program, product / folder / program)) return false;
+  for (const auto& [carrier, folder, programs] : kProgramFolders) {
+    if (carrier != code) continue;
+    for (const char* program : programs)
+      if (!link(fs::path("../bin") / program, product / folder / program)) return false;
   }
   if (code == Carrier::BaseFiles) return link("../bin/vyrinsthtml", product / "doc/vyrinsthtml");
   return true;

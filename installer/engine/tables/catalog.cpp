@@ -197,10 +197,15 @@ constexpr ComponentSpec kGovernorServer[] = {{567, ComponentKind::Required},
 constexpr ComponentSpec kSpatialClient[] = {{kClientCarrier, ComponentKind::Required},
                                             {617, ComponentKind::Default},
                                             {619, ComponentKind::Optional}};
-constexpr ComponentSpec kSpatialServer[] = {{kServerRuntime, ComponentKind::Required},
+// The server's features bring the client too: the server run time's programs are the client's.
+constexpr ComponentSpec kSpatialServer[] = {{kClientCarrier, ComponentKind::Required},
+                                            {kBaseFiles, ComponentKind::Required},
+                                            {kServerRuntime, ComponentKind::Required},
                                             {642, ComponentKind::Default},
                                             {644, ComponentKind::Optional}};
-constexpr ComponentSpec kOlap[] = {{kServerRuntime, ComponentKind::Required}};
+constexpr ComponentSpec kOlap[] = {{kClientCarrier, ComponentKind::Required},
+                                   {kBaseFiles, ComponentKind::Required},
+                                   {kServerRuntime, ComponentKind::Required}};
 constexpr ComponentSpec kDevelopment[] = {{kClientCarrier, ComponentKind::Required},
                                           {678, ComponentKind::Default},
                                           {680, ComponentKind::Default},

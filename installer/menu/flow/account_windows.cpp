@@ -294,7 +294,9 @@ void VYRInstaller::ownerOk(Event& event) {
 void VYRInstaller::fencedOk(Event& event) {
   if (!verifyAccount(InstanceUDF, FencedFields)) return;
   if (std::string_view(InstanceUDF.security.GetUserName()) == Instance.security.GetUserName()) {
-    if (!confirm("L_WARNING", "VYI1750W")) return inform("L_ERROR", ExpandString("VYI1657E"));
+    if (!confirm("L_WARNING", "VYI1750W")) {
+      return inform("L_ERROR", ExpandString("VYI1657E", {InstanceUDF.security.GetUserName()}));
+    }
     InstanceUDF.security.ExistOverride();
   }
   if (InstanceUDF.IsVerifyMessage()) inform("L_NOTICE", InstanceUDF.GetVerifyMessage());
@@ -304,7 +306,7 @@ void VYRInstaller::fencedOk(Event& event) {
 
 void VYRInstaller::adminOk(Event& event) {
   if (event.screen.GetIBValue(id(AdminFields + User)) == Instance.security.GetUserName()) {
-    return inform("L_ERROR", ExpandString("VYI1657E"));
+    return inform("L_ERROR", ExpandString("VYI1657E", {Instance.security.GetUserName()}));
   }
   if (!verifyAccount(AdminServer, AdminFields)) return;
   if (AdminServer.IsVerifyMessage()) inform("L_NOTICE", AdminServer.GetVerifyMessage());

@@ -9,6 +9,7 @@
 
 #include "common/file.h"
 #include "common/text.h"
+#include "tests/installer/batch/sandbox/wrapped_commands.h"
 #include "tests/support/command.h"
 
 namespace vyr::test {
@@ -19,7 +20,7 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char kMedia[] = "/tmp/media";
+constexpr const char* kMedia = kWrappedMedia;
 constexpr char kLog[] = "/tmp/vyrsetup.log";
 constexpr char kFailAt[] = "/tmp/fault.at";
 constexpr char kFailed[] = "/tmp/fault.hit";
@@ -39,6 +40,9 @@ constexpr char kResponses[] =
 
 std::string file(const std::string& path) { return readFile(path).value_or(""); }
 
+// Where the client package keeps its instance programs on the media.
+std::string clientPrograms() { return std::string(kMedia) + "/vyrcl71/root" + kProduct; }
+
 // Every command that the install runs counts one; the one whose number is in kFailAt fails and
 // writes its line to kFailed. The others run the real program.
 std::string wrapper(const std::string& name, const std::string& real) {
@@ -56,11 +60,6 @@ std::string wrapper(const std::string& name, const std::string& real) {
          name + " " + real + " \"$@\"\n";
 }
 
-void wrap(const std::string& path, const std::string& name, const std::string& real) {
-  fs::remove(path);
-  if (!replaceFile(path, wrapper(name, real), 0755)) abandon("cannot wrap " + path);
-}
-
 // Every line of a system file has the fields of its format, and the entries of before stay.
 void expectSound(const std::string& path, size_t fields, const std::string& before) {
   const std::string now = file(path);
@@ -73,20 +72,7 @@ void expectSound(const std::string& path, size_t fields, const std::string& befo
 
 class Faults : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    mustRun({buildPath("installer/vyrmedia"), buildPath(""), kMedia});
-    const std::string programs = std::string(kMedia) + "/vyrsrv71/root" + kProduct;
-    for (const char* name : {"vyricrt", "vasicrt", "vyriset"})
-      wrap(programs + name, name, "/opt/RIVave/V7.1/bin/vyrprograms");
-    wrap(std::string(kMedia) + "/install/vyriexec", "vyriexec",
-         std::string(kMedia) + "/bin/vyrprograms");
-    wrap("/usr/sbin/pkgadd", "pkgadd", fs::read_symlink("/usr/sbin/pkgadd"));
-    for (const char* tool : {"groupadd", "useradd"}) {
-      const std::string path = std::string("/usr/sbin/") + tool;
-      fs::rename(path, path + ".real");
-      wrap(path, tool, path + ".real");
-    }
-  }
+  void SetUp() override { wrapInstallCommands(wrapper); }
 };
 
 TEST_P(Faults, AreReportedUndoneAndLeaveTheSystemFilesSound) {
@@ -144,8 +130,7 @@ TEST_F(Faults, AFullInstallRunsEveryCountedCommand) {
 
 TEST_F(Faults, ASignalCancelsOnlyWhatWasPlanned) {
   ASSERT_TRUE(replaceFile(kFailAt, "0\n"));
-  const std::string programs = std::string(kMedia) + "/vyrsrv71/root" + kProduct;
-  ASSERT_TRUE(replaceFile(programs + "vyricrt", "#!/bin/bash\nkill -KILL $$\n", 0755));
+  ASSERT_TRUE(replaceFile(clientPrograms() + "vyricrt", "#!/bin/bash\nkill -KILL $$\n", 0755));
   ASSERT_TRUE(replaceFile("/tmp/.menuset.rsp", kResponses, 0600));
   const CommandResult result = run({std::string(kMedia) + "/install/batchsetup"}, "",
                                    {.directory = std::string(kMedia) + "/install"});

@@ -55,6 +55,7 @@ const std::map<std::string, std::string> kConversions = {
     {"VYI1702E", "s"},
     {"VYI1711E", "s"},
     {"VYI1760E", "s"},
+    {"VYI1657E", "s"},
 };
 
 class Texts : public VYRIControl {

@@ -357,9 +357,41 @@ def tcpip_details(width, height):
         term.close()
 
 
+def client_alone():
+    """The client row alone, no instance: the client's own packages, and its system links."""
+    result = {}
+    before = machine_state()
+    term = Terminal("./menuset", INSTALL)
+    try:
+        term.wait_for("Install Products")
+        term.keys("Space")           # the client, the first row
+        term.wait_for("[*] Client")
+        term.keys("F4")
+        term.wait_for("Create Instances")
+        term.keys("F4")              # no instance: warned that none exists yet
+        term.wait_for("VYI1756W")
+        term.keys("Enter")
+        result["summary"] = term.wait_for("Summary")
+        term.keys("F4")
+        term.wait_for("The installation starts now")
+        term.keys("Enter")
+        result["notice"] = term.wait_for("Notice", 60)
+        term.keys("Enter")
+        result["status"] = term.wait_for("Status")
+        result["exit"] = finish(term)
+        result["state"] = added_since(before)
+        result["links"] = os.path.islink("/usr/lib/libvyr.so")
+        result["lock"] = os.path.exists("/tmp/.menuset.lck")
+    finally:
+        term.close()
+    print(json.dumps(result))
+
+
 def inside(scenario):
     if scenario == "bad":
         return bad_terminals()
+    if scenario == "client":
+        return client_alone()
     if scenario == "random":
         return random_keys()
     if scenario == "products-help":
@@ -497,6 +529,17 @@ class MenusetTest(unittest.TestCase):
         self.assertEqual(menu["state"], expected)
         self.assertIn("vyrinst1", menu["state"]["instances"])
         self.assertNotIn("Sesame7x", menu["log"])
+
+    def test_a_client_alone_installs_with_its_system_links(self):
+        menu = self.on_machine("--inside", "client")
+        self.assertIn("ended successfully", menu["notice"])
+        self.assertRegex(menu["status"], r"System links of the product\s+done")
+        self.assertIn("EXIT=0", menu["exit"])
+        self.assertEqual(menu["state"]["packages"],
+                         ["vyrbas71", "vyrcl71", "vyrjdbc71", "vyrldap71"])
+        self.assertEqual(menu["state"]["instances"], [])
+        self.assertTrue(menu["links"])
+        self.assertFalse(menu["lock"])
 
     def test_a_bad_terminal_gives_a_clear_message_and_leaves_no_lock(self):
         bad = self.on_machine("--inside", "bad")
