@@ -7,8 +7,37 @@
 #include "common/text.h"
 #include "platform/sqlda.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
+namespace {
+
+bool hasForeignKeys(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_foreign_key_list(?)", -1, &query, nullptr) !=
+      SQLITE_OK) {
+    return true;
+  }
+  sqlite3_bind_text(query, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = sqlite3_step(query) == SQLITE_ROW;
+  sqlite3_finalize(query);
+  return found;
+}
+
+// SQLite names no foreign key when one breaks; the statement says which side broke it. A table
+// without foreign keys of its own that an UPDATE breaks one of is a parent whose key is in use.
+Status foreignKeyStatus(sqlite3* db, const Translation& translation) {
+  const std::string table = translation.tables.empty() ? "" : translation.tables.front();
+  const std::vector<Token> words = significant(translation.sql);
+  const std::vector<std::string> tokens{shownName(table)};
+  if (!words.empty() && words[0].isWord("DELETE")) return {SqlCode::ParentRowInUse, tokens};
+  if (!words.empty() && words[0].isWord("UPDATE") && !hasForeignKeys(db, table)) {
+    return {SqlCode::ParentKeyInUse, tokens};
+  }
+  return {SqlCode::ForeignKeyViolated, tokens};
+}
+
+}  // namespace
 
 Outcome<std::unique_ptr<Statement>> Statement::prepare(sqlite3* db, std::string_view text,
                                                        const NamingContext& naming) {
@@ -70,6 +99,7 @@ Outcome<bool> Statement::step() {
   }
   Status status = sqliteStatus(db_);
   sqlite3_reset(statement_);
+  if (status.code() == SqlCode::ForeignKeyViolated) return foreignKeyStatus(db_, translation_);
   return status;
 }
 
