@@ -88,6 +88,7 @@ enum Value : int32_t {
   ForeignKeyViolated = -530,
   ParentKeyInUse = -531,
   ParentRowInUse = -532,
+  TableReferred = -478,
   BadDatetimeForm = -180,
   DatetimeOutOfRange = -181,
   ObjectExists = -601,

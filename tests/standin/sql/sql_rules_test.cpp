@@ -129,9 +129,13 @@ TEST_F(SqlRulesTest, ForeignKeysAreKeptByTheirRules) {
       {"UPDATE P SET ID = 11 WHERE ID = 1", "VYR0531E A key of ROOT.P"},
       {"DELETE FROM P WHERE ID = 2", "VYR0532E A row of ROOT.P"},
       {"DELETE FROM P WHERE ID IN (1, 3)", ""},
+      {"INSERT INTO P VALUES (4)", ""},
+      {"INSERT INTO C VALUES (4, 4)", ""},
+      {"DROP TABLE P", "VYR0478E The table ROOT.P"},
+      {"DROP TABLE R", ""},
   });
   const std::vector<std::string> rows = run({"SELECT COUNT(*) FROM C", "SELECT ID, P FROM N"});
-  EXPECT_THAT(rows[0], HasSubstr("\n          0  \n"));
+  EXPECT_THAT(rows[0], HasSubstr("\n          1  \n"));
   EXPECT_THAT(rows[1], HasSubstr("\n          3            -  \n"));
 }
 
