@@ -127,5 +127,6 @@ enum Value : int32_t {
   BadValue = 58,
   ProtocolChangeFailed = 59,
   BindFileListFailed = 61,
+  ChildProgramFailed = 62,
 };
 }  // namespace Reason

@@ -39,10 +39,10 @@ int cfgRemImp(const char* instance, const char* profile, sqlca* ca) {
     if (const int rc =
             sqloexec2(kImportProgram, arguments.get(), kExecAndWait, &exitCode, &abnormalEnd)) {
       op.trace().logFailure(91, "Exec child process failed: rc = ", rc);
-      result = op.fail(Result::Internal);
+      result = op.fail(Result::Internal, Reason::ChildProgramFailed);
     } else if (exitCode != 0 || abnormalEnd != 0) {
       op.trace().logFailure(92, "Child process failed: rc = ", exitCode ? exitCode : abnormalEnd);
-      result = op.fail(Result::Internal);
+      result = op.fail(Result::Internal, Reason::ChildProgramFailed);
     }
   }
 

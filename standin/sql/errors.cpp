@@ -44,6 +44,16 @@ std::string firstWord(std::string_view text) {
   return std::string(text.substr(0, text.find_first_of(" :")));
 }
 
+// The token of "near "TOKEN": syntax error", which may hold double quotes of its own.
+std::string nearToken(std::string_view rest) {
+  constexpr std::string_view kEnd = "\": syntax error";
+  if (rest.ends_with(kEnd))
+    rest.remove_suffix(kEnd.size());
+  else
+    rest = rest.substr(0, rest.find('"'));
+  return rest.empty() ? "END-OF-STATEMENT" : std::string(rest);
+}
+
 Status fromMessage(std::string_view message) {
   for (const MessageRule& rule : kMessageRules) {
     if (!message.starts_with(rule.prefix)) continue;
@@ -58,10 +68,7 @@ Status fromMessage(std::string_view message) {
       }
       continue;
     }
-    if (rule.code == SqlCode::UnexpectedToken) {
-      if (rest.empty()) return {SqlCode::UnexpectedToken, {"END-OF-STATEMENT"}};
-      return {SqlCode::UnexpectedToken, {std::string(rest.substr(0, rest.find('"')))}};
-    }
+    if (rule.code == SqlCode::UnexpectedToken) return {rule.code, {nearToken(rest)}};
     if (rule.code == SqlCode::StatementTooLong || rule.code == SqlCode::TypeMismatch ||
         rule.code == SqlCode::Overflow) {
       return {rule.code, {std::string(message)}};
@@ -71,17 +78,27 @@ Status fromMessage(std::string_view message) {
   return {SqlCode::SystemError, {std::string(message)}};
 }
 
+// The checks that the stand-in adds to a table's columns, by the start of their names.
+constexpr std::pair<std::string_view, SqlCode::Value> kNamedChecks[] = {
+    {"length of ", SqlCode::ValueTooLong},
+    {"form of ", SqlCode::BadDatetimeForm},
+    {"range of ", SqlCode::DatetimeOutOfRange},
+};
+
 Status constraint(int extended, std::string_view message) {
   const size_t colon = message.find(": ");
   const std::string what =
       colon == std::string_view::npos ? "" : shownName(message.substr(colon + 2));
+  // A RESTRICT rule breaks as a trigger does, with the foreign key's own message.
+  if (message.starts_with("FOREIGN KEY constraint failed")) return {SqlCode::ForeignKeyViolated};
   switch (extended) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY: return {SqlCode::DuplicateKey, {what}};
     case SQLITE_CONSTRAINT_NOTNULL: return {SqlCode::NullNotAllowed, {what}};
-    case SQLITE_CONSTRAINT_FOREIGNKEY: return {SqlCode::ForeignKeyViolated, {what}};
     case SQLITE_CONSTRAINT_CHECK:
-      if (what.starts_with("length of ")) return {SqlCode::ValueTooLong, {what.substr(10)}};
+      for (const auto& [prefix, code] : kNamedChecks) {
+        if (what.starts_with(prefix)) return {code, {what.substr(prefix.size())}};
+      }
       return {SqlCode::CheckViolated, {what}};
     default: return {SqlCode::CheckViolated, {what}};
   }
@@ -104,6 +121,11 @@ constexpr std::array kStates = {
     StateRule{SqlCode::DuplicateKey, "23505"},
     StateRule{SqlCode::NullNotAllowed, "23502"},
     StateRule{SqlCode::CheckViolated, "23513"},
+    StateRule{SqlCode::ForeignKeyViolated, "23503"},
+    StateRule{SqlCode::ParentKeyInUse, "23504"},
+    StateRule{SqlCode::ParentRowInUse, "23504"},
+    StateRule{SqlCode::BadDatetimeForm, "22007"},
+    StateRule{SqlCode::DatetimeOutOfRange, "22008"},
     StateRule{SqlCode::Overflow, "22003"},
     StateRule{SqlCode::NotANumber, "22018"},
     StateRule{SqlCode::UnknownPackage, "51002"},

@@ -37,6 +37,12 @@ HostVariable descriptorVariable(const sqlda& descriptor, int i) {
 // whose lengths came with the variables.
 bool isSecondHalf(const HostVariable& variable) { return variable.type == 0 && !variable.data; }
 
+// A LONG VARCHAR may be longer than 32,767 bytes: its length is read as unsigned.
+int16_t sqllenOf(const SqlShape& shape) {
+  const uint32_t most = shape.type == SqlType::LongVarchar ? UINT16_MAX : INT16_MAX;
+  return static_cast<int16_t>(static_cast<uint16_t>(std::min(shape.length, most)));
+}
+
 bool isCall(std::string_view text) {
   const std::vector<Token> tokens = significant(text);
   return !tokens.empty() && tokens[0].isWord("CALL");
@@ -246,7 +252,7 @@ Status Session::describeInto(uint16_t list, const Statement& statement) {
     sqlvar& v = descriptor_->sqlvar[i];
     const Column& c = columns[i];
     v.sqltype = c.nullable ? SqlType::withIndicator(c.shape.type) : c.shape.type;
-    v.sqllen = static_cast<int16_t>(std::min<uint32_t>(c.shape.length, INT16_MAX));
+    v.sqllen = sqllenOf(c.shape);
     v.sqlname.length = static_cast<int16_t>(std::min(c.name.size(), sizeof v.sqlname.data));
     std::memcpy(v.sqlname.data, c.name.data(), v.sqlname.length);
   }

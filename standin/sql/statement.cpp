@@ -7,14 +7,68 @@
 #include "common/text.h"
 #include "platform/sqlda.h"
 #include "standin/sql/errors.h"
+#include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
+namespace {
+
+bool hasForeignKeys(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_foreign_key_list(?)", -1, &query, nullptr) !=
+      SQLITE_OK) {
+    return true;
+  }
+  sqlite3_bind_text(query, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = sqlite3_step(query) == SQLITE_ROW;
+  sqlite3_finalize(query);
+  return found;
+}
+
+// SQLite names no foreign key when one breaks; the statement says which side broke it. A table
+// without foreign keys of its own that an UPDATE breaks one of is a parent whose key is in use.
+Status foreignKeyStatus(sqlite3* db, const Translation& translation) {
+  const std::string table = translation.tables.empty() ? "" : translation.tables.front();
+  const std::vector<Token> words = significant(translation.sql);
+  const std::vector<std::string> tokens{shownName(table)};
+  if (!words.empty() && words[0].isWord("DELETE")) return {SqlCode::ParentRowInUse, tokens};
+  if (!words.empty() && words[0].isWord("UPDATE") && !hasForeignKeys(db, table)) {
+    return {SqlCode::ParentKeyInUse, tokens};
+  }
+  return {SqlCode::ForeignKeyViolated, tokens};
+}
+
+// Whether a table other than itself refers to `table` by a foreign key.
+bool isReferred(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* query = nullptr;
+  constexpr char kQuery[] =
+      "SELECT 1 FROM sqlite_schema AS s, pragma_foreign_key_list(s.name) AS f "
+      "WHERE s.type = 'table' AND f.\"table\" = ?1 AND s.name <> ?1";
+  if (sqlite3_prepare_v2(db, kQuery, -1, &query, nullptr) != SQLITE_OK) return false;
+  sqlite3_bind_text(query, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = sqlite3_step(query) == SQLITE_ROW;
+  sqlite3_finalize(query);
+  return found;
+}
+
+// SQLite drops a table by deleting its rows first, which cascades into the rows of the tables
+// that refer to it; the product keeps those rows. Such a table is not dropped.
+Status checkDrop(sqlite3* db, const Translation& translation) {
+  const std::vector<Token> words = significant(translation.sql);
+  if (words.size() < 2 || !words[0].isWord("DROP") || !words[1].isWord("TABLE") ||
+      translation.tables.empty() || !isReferred(db, translation.tables.front())) {
+    return {};
+  }
+  return {SqlCode::TableReferred, {shownName(translation.tables.front())}};
+}
+
+}  // namespace
 
 Outcome<std::unique_ptr<Statement>> Statement::prepare(sqlite3* db, std::string_view text,
                                                        const NamingContext& naming) {
   Outcome<Translation> translation = translate(text, naming);
   if (!translation) return translation.status();
   if (trim(translation->sql).empty()) return Status(SqlCode::UnexpectedToken, {"END-OF-STATEMENT"});
+  if (Status refused = checkDrop(db, *translation); !refused.ok()) return refused;
   sqlite3_stmt* prepared = nullptr;
   const char* tail = nullptr;
   const std::string& sql = translation->sql;
@@ -70,6 +124,7 @@ Outcome<bool> Statement::step() {
   }
   Status status = sqliteStatus(db_);
   sqlite3_reset(statement_);
+  if (status.code() == SqlCode::ForeignKeyViolated) return foreignKeyStatus(db_, translation_);
   return status;
 }
 

@@ -61,7 +61,7 @@ class Translator {
   StatementKind kindOf() const;
   void collectItems();
   void collectValuesRow(size_t i);
-  void limitTextColumns();
+  void checkColumns();
   void symbolOrWord(size_t& i);
   size_t table(size_t i, TableUse use);
   bool specialRegister(size_t& i);
@@ -90,6 +90,7 @@ class Translator {
   std::vector<bool> droppedParens_;
   bool atQueryStart_ = true;
   bool afterIndex_ = false;
+  bool afterOn_ = false;                       // The last significant token was ON.
   std::map<size_t, std::string> appendAfter_;  // Text that follows a token in the output.
 };
 
@@ -105,6 +106,10 @@ Status Translator::check() const {
               {formatText("X'%02X'", static_cast<unsigned char>(token.text[0]))}};
     }
     if (token.isBlank()) continue;
+    // SQLite reads a bracketed name as a quoted one; the product has no such names.
+    if (token.isSymbol("[") || token.isSymbol("]")) {
+      return {SqlCode::UnexpectedToken, {std::string(token.text)}};
+    }
     if (ended) return {SqlCode::UnexpectedToken, {std::string(token.text.substr(0, 30))}};
     ended = token.kind == TokenKind::Semicolon;
   }
@@ -153,7 +158,9 @@ void Translator::collectItems() {
       const bool hasAs = before->isWord("AS");
       const bool plain = hasAs || isName(*before) || before->isSymbol(")") ||
                          before->kind == TokenKind::Number || before->kind == TokenKind::String;
-      if (plain && !before->isWord("CURRENT")) {
+      // CASE ... END ends in a word that names nothing.
+      const bool caseEnd = !hasAs && words.back()->isWord("END");
+      if (plain && !caseEnd && !before->isWord("CURRENT")) {
         item.alias = partOf(*words.back());
       }
     }
@@ -202,9 +209,65 @@ void Translator::collectValuesRow(size_t i) {
   result_.items.push_back({std::string(trim(item.text)), ""});
 }
 
-// SQLite keeps a text of any length in a column; the product refuses one longer than the
-// column's CHAR or VARCHAR length. The columns of CREATE TABLE get a check that says so.
-void Translator::limitTextColumns() {
+// What a DATE, TIME or TIMESTAMP value must look like, and the conditions on its digits. `%1`
+// stands for the column.
+struct DatetimeRule {
+  std::string_view type;
+  std::string_view form;
+  std::string_view range;
+};
+constexpr DatetimeRule kDatetimeRules[] = {
+    {"DATE", "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]",
+     "substr(%1, 1, 4) <> '0000' AND date(julianday(%1)) IS %1"},
+    {"TIME", "[0-9][0-9].[0-9][0-9].[0-9][0-9]",
+     "substr(%1, 1, 2) || substr(%1, 4, 2) || substr(%1, 7, 2) <= '240000' AND "
+     "substr(%1, 4, 2) <= '59' AND substr(%1, 7, 2) <= '59'"},
+    {"TIMESTAMP",
+     "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]-[0-9][0-9].[0-9][0-9].[0-9][0-9]."
+     "[0-9][0-9][0-9][0-9][0-9][0-9]",
+     "substr(%1, 1, 4) <> '0000' AND date(julianday(substr(%1, 1, 10))) IS substr(%1, 1, 10) AND "
+     "substr(%1, 12, 2) <= '23' AND substr(%1, 15, 2) <= '59' AND substr(%1, 18, 2) <= '59'"},
+};
+
+std::string withColumn(std::string_view pattern, const std::string& column) {
+  std::string text;
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    if (pattern.substr(at).starts_with("%1")) {
+      text += column;
+      ++at;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
+// A named check that SQLite reports by its name when a value breaks it.
+std::string namedCheck(std::string_view what, const std::string& column,
+                       const std::string& condition) {
+  const std::string name = quoteName(column);
+  return " CONSTRAINT " + quoteName(std::string(what) + " of " + column) + " CHECK (" + name +
+         " IS NULL OR (" + condition + "))";
+}
+
+// The checks that hold a column to its type, or nothing. `length` is what its type gives.
+std::string checksOf(const Token& type, const std::string& column, const std::string& length) {
+  const std::string name = quoteName(column);
+  for (const DatetimeRule& rule : kDatetimeRules) {
+    if (!type.isWord(rule.type)) continue;
+    return namedCheck("form", column,
+                      "typeof(" + name + ") = 'text' AND " + name + " GLOB '" +
+                          std::string(rule.form) + "'") +
+           namedCheck("range", column, withColumn(rule.range, name));
+  }
+  if (length.empty()) return "";
+  return namedCheck("length", column, "length(CAST(" + name + " AS BLOB)) <= " + length);
+}
+
+// SQLite keeps any value in any column; the product refuses a text longer than the column's
+// CHAR, VARCHAR or LONG VARCHAR length, and a DATE, TIME or TIMESTAMP that is none. The columns
+// of CREATE TABLE get checks that say so, each named for what it checks and its column.
+void Translator::checkColumns() {
   size_t i = nextSignificant(0);
   if (i >= tokens_.size() || !tokens_[i].isWord("CREATE")) return;
   i = nextSignificant(i + 1);
@@ -234,9 +297,22 @@ void Translator::limitTextColumns() {
     if (!isName(t) || isOneOf(t, kTableConstraints)) continue;
     const size_t type = nextSignificant(i + 1);
     if (type >= tokens_.size()) return;
+    const std::string column = partOf(t);
+    if (tokens_[type].isWord("LONG")) {
+      const size_t second = nextSignificant(type + 1);
+      if (second < tokens_.size() && tokens_[second].isWord("VARCHAR")) {
+        appendAfter_[second] = checksOf(tokens_[second], column, "32700");
+      }
+      continue;
+    }
     const Token& typeWord = tokens_[type];
     const bool fixed = typeWord.isWord("CHAR") || typeWord.isWord("CHARACTER");
-    if (!fixed && !typeWord.isWord("VARCHAR")) continue;
+    if (!fixed && !typeWord.isWord("VARCHAR")) {
+      if (std::string checks = checksOf(typeWord, column, ""); !checks.empty()) {
+        appendAfter_[type] = std::move(checks);
+      }
+      continue;
+    }
     size_t last = type;
     std::string length = fixed ? "1" : "";
     const size_t open = nextSignificant(type + 1);
@@ -249,10 +325,7 @@ void Translator::limitTextColumns() {
       length = std::string(tokens_[number].text);
       last = close;
     }
-    if (length.empty()) continue;
-    const std::string column = partOf(t);
-    appendAfter_[last] = " CONSTRAINT " + quoteName("length of " + column) + " CHECK (length(" +
-                         quoteName(column) + ") <= " + length + ")";
+    if (!length.empty()) appendAfter_[last] = checksOf(typeWord, column, length);
   }
 }
 
@@ -385,7 +458,7 @@ void Translator::noteClause(const Token& t, bool query) {
     expectTable_ = true;
     use_ = TableUse::Correlated;
     fromDepths_.push_back(depth_);
-  } else if (t.isWord("JOIN") || t.isWord("UPDATE")) {
+  } else if (t.isWord("JOIN") || (t.isWord("UPDATE") && !afterOn_)) {  // Not ON UPDATE.
     expectTable_ = true;
     use_ = TableUse::Correlated;
   } else if (t.isWord("INTO") || t.isWord("TABLE") || t.isWord("VIEW") || t.isWord("REFERENCES")) {
@@ -469,7 +542,7 @@ Outcome<Translation> Translator::run() {
     return endOfUnit();
   }
   if (result_.kind == StatementKind::Query) collectItems();
-  if (result_.kind == StatementKind::Other) limitTextColumns();
+  if (result_.kind == StatementKind::Other) checkColumns();
   for (size_t i = 0; i < tokens_.size(); ++i) {
     const Token& t = tokens_[i];
     if (t.isBlank()) {
@@ -489,9 +562,11 @@ Outcome<Translation> Translator::run() {
       if (after != appendAfter_.end()) {
         symbolOrWord(i);
         out_ += after->second;
+        afterOn_ = false;
         continue;
       }
     }
+    const bool on = t.isWord("ON");
     if (isName(t)) {
       word(i);
     } else if (t.kind == TokenKind::Symbol) {
@@ -502,6 +577,7 @@ Outcome<Translation> Translator::run() {
       atQueryStart_ = false;
       out_ += t.text;
     }
+    afterOn_ = on;
   }
   closeValuesItem();
   result_.sql = std::move(out_);

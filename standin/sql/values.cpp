@@ -1,5 +1,6 @@
 #include "standin/sql/values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -83,8 +84,14 @@ Status writeText(std::string_view text, char* target, size_t room, int16_t* indi
   return {SqlCode::ValueCut, {std::to_string(text.size())}};
 }
 
+// A double as a decimal of `scale`: only the digits that a double carries, the rest zeros.
 std::string decimalText(const Value& value, int scale) {
-  if (const auto* d = std::get_if<double>(&value)) return formatText("%.*f", scale, *d);
+  if (const auto* d = std::get_if<double>(&value)) {
+    constexpr int kDoubleDigits = 15;
+    const double whole = std::fabs(*d) < 1 ? 0 : std::floor(std::log10(std::fabs(*d))) + 1;
+    const int digits = std::clamp(kDoubleDigits - static_cast<int>(whole), 0, scale);
+    return formatText("%.*f", digits, *d);
+  }
   return std::string(trim(textOf(value)));
 }
 

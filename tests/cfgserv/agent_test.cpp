@@ -270,7 +270,7 @@ TEST_F(Agent, ImportsAProfileByTheImportProgram) {
   EXPECT_EQ(result.status, kInternalStatus) << result;
   const sqlca ca = finalReply();
   EXPECT_EQ(ca.sqlcode, Result::Internal);
-  EXPECT_EQ(tokensOf(ca), "");
+  EXPECT_EQ(tokensOf(ca), std::to_string(Reason::ChildProgramFailed));
 }
 
 }  // namespace

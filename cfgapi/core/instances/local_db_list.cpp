@@ -22,7 +22,7 @@ int switchInstance(const char* name, sqlca* ca, Operation& op, bool report) {
   op.trace().logFailure(1, "Switch instance failed: sqlcode = ", ca->sqlcode);
   op.trace().logDetail(2, "Instance: ", textOf(name));
   if (ca->sqlcode != 0) return Result::ClientError;
-  return report ? op.fail(Result::Internal) : Result::Internal;
+  return report ? op.fail(Result::Internal, Reason::InstanceSwitchFailed) : Result::Internal;
 }
 
 }  // namespace

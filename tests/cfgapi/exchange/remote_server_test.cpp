@@ -261,6 +261,11 @@ TEST_F(RemoteServer, ImportsAProfileOfThisMachineIntoTheServer) {
                         "ServerType=VYR_UNIX\r\n\r\n"));
   ASSERT_EQ(handle_.request(RemoteRequest::Import, &import), 0) << handle_.text();
   EXPECT_EQ(onBeta({"vyrset", "-g", "VYRDBDFT"}), "FROMALPHA\n");
+
+  // The server's import program refuses an empty file, and the failure says why.
+  copyField(import.profilePath, files.write("empty.prf", ""));
+  EXPECT_EQ(handle_.request(RemoteRequest::Import, &import), Result::Internal);
+  EXPECT_THAT(handle_.text(), HasSubstr("(reason 62)"));
   EXPECT_THAT(beta_.path("tmp"), testing::Truly([](const std::string& tmp) {
                 return !std::filesystem::exists(tmp) || std::filesystem::is_empty(tmp);
               }));

@@ -23,8 +23,11 @@ TEST(TranslationTest, TheProductsFormsBecomeSqlites) {
       {"DELETE FROM t -- gone\nWHERE id = 1", "DELETE FROM \"ME.T\" AS \"T\"  \nWHERE ID = 1"},
       {"CREATE TABLE t (a INT)", R"(CREATE TABLE "ME.T" (A INT))"},
       {"CREATE TABLE t (v VARCHAR(5) NOT NULL, c CHAR, PRIMARY KEY (v))",
-       R"(CREATE TABLE "ME.T" (V VARCHAR(5) CONSTRAINT "length of V" CHECK (length("V") <= 5) NOT NULL, )"
-       R"(C CHAR CONSTRAINT "length of C" CHECK (length("C") <= 1), PRIMARY KEY (V)))"},
+       R"(CREATE TABLE "ME.T" (V VARCHAR(5) CONSTRAINT "length of V" CHECK ("V" IS NULL OR )"
+       R"((length(CAST("V" AS BLOB)) <= 5)) NOT NULL, C CHAR CONSTRAINT "length of C" CHECK ("C" IS )"
+       R"(NULL OR (length(CAST("C" AS BLOB)) <= 1)), PRIMARY KEY (V)))"},
+      {"CREATE TABLE c (p INT REFERENCES t ON DELETE CASCADE ON UPDATE RESTRICT)",
+       R"(CREATE TABLE "ME.C" (P INT REFERENCES "ME.T" ON DELETE CASCADE ON UPDATE RESTRICT))"},
       {"CREATE INDEX i ON s.t (a)", R"(CREATE INDEX "ME.I" ON "S.T" (A))"},
       {"VALUES USER", "VALUES ('ME')"},
       {"WITH w (n) AS (VALUES 1) SELECT n FROM w", "WITH W (N) AS (VALUES (1)) SELECT N FROM w"},
@@ -44,6 +47,7 @@ TEST(TranslationTest, WhatCannotRunIsRefusedWithItsCode) {
       {"SELECT \"open", SqlCode::UnterminatedString},
       {"SELECT 1; SELECT 2", SqlCode::UnexpectedToken},
       {"SELECT \x01", SqlCode::UnexpectedToken},
+      {"CREATE TABLE [T] (A INT)", SqlCode::UnexpectedToken},
   };
   for (const auto& [text, code] : cases) {
     const Outcome<Translation> translation = translate(text, {"ME", "ME"});
