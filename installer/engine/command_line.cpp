@@ -51,8 +51,10 @@ ShellContext contextAt(std::string_view shellText, size_t offset) {
   return quoted ? ShellContext::SingleQuoted : ShellContext::Unquoted;
 }
 
-std::string quoteIn(ShellContext context, std::string_view value) {
-  return context == ShellContext::Unquoted ? shellWord(value) : shellQuotedInside(value);
+std::string quoteIn(ShellContext context, const FormatArg& value) {
+  const std::string text = value.asText();
+  if (context == ShellContext::SingleQuoted) return shellQuotedInside(text);
+  return value.isQuoted() ? '\'' + shellQuotedInside(text) + '\'' : shellWord(text);
 }
 
 // Which words of a template are shell text: the line after "ksh -c", and every word after the
@@ -67,6 +69,43 @@ std::vector<bool> shellWords(const std::vector<TemplateWord>& words) {
     for (size_t i = 2; i < words.size(); ++i) shell[i] = true;
   }
   return shell;
+}
+
+// The template with its placeholders filled, in its own spelling: a value that stands between
+// the template's double quotes has its quotes and backslashes escaped, as splitWords reads them.
+std::string filledTemplate(std::string_view templateText, const std::vector<std::string>& fills) {
+  std::string line;
+  bool quoted = false;
+  auto fill = fills.begin();
+  for (size_t i = 0; i < templateText.size(); ++i) {
+    const char c = templateText[i];
+    if (c == '%' && i + 1 < templateText.size() && templateText[i + 1] == '%') {
+      line += '%';
+      ++i;
+    } else if (c == '%' && i + 1 < templateText.size() && templateText[i + 1] == 's') {
+      const std::string value = fill != fills.end() ? *fill++ : "";
+      for (const char v : value) {
+        if (quoted && (v == '"' || v == '\\')) line += '\\';
+        line += v;
+      }
+      ++i;
+    } else {
+      line += c;
+      if (quoted && c == '\\' && i + 1 < templateText.size()) {
+        line += templateText[++i];
+      } else if (c == '"') {
+        quoted = !quoted;
+      }
+    }
+  }
+  return line;
+}
+
+// The line as the template spells it, when that reads back as the words; else the words joined.
+std::string lineOf(std::string_view templateText, const std::vector<std::string>& fills,
+                   const std::vector<std::string>& words) {
+  std::string line = filledTemplate(templateText, fills);
+  return splitWords(line) == words ? line : joinWords(words);
 }
 
 }  // namespace
@@ -156,6 +195,7 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
   std::vector<std::string> tracedWords;
   auto value = values.begin();
   int index = 0;
+  std::vector<std::string> realFills, maskedFills, hiddenFills;
   for (size_t w = 0; w < words.size(); ++w) {
     std::string real;
     std::string masked;
@@ -167,12 +207,16 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
       real += fixed;
       masked += fixed;
       hidden += fixed;
-      const std::string given = value != values.end() ? value->asText() : "";
+      const FormatArg given = value != values.end() ? *value : FormatArg("");
       if (value != values.end()) ++value;
-      const std::string filled = shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given;
-      real += filled;
-      masked += index == secret ? std::string(given.size(), '*') : filled;
-      hidden += index == secret ? std::string(kTraceMask) : filled;
+      const std::string filled =
+          shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given.asText();
+      realFills.push_back(filled);
+      maskedFills.push_back(index == secret ? std::string(given.asText().size(), '*') : filled);
+      hiddenFills.push_back(index == secret ? std::string(kTraceMask) : filled);
+      real += realFills.back();
+      masked += maskedFills.back();
+      hidden += hiddenFills.back();
       copied = slot + 2;
       ++index;
     }
@@ -184,9 +228,9 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
     shownWords.push_back(std::move(masked));
     tracedWords.push_back(std::move(hidden));
   }
-  command.text = joinWords(command.words);
-  command.shown = joinWords(shownWords);
-  command.traced = joinWords(tracedWords);
+  command.text = lineOf(templateText, realFills, command.words);
+  command.shown = lineOf(templateText, maskedFills, shownWords);
+  command.traced = lineOf(templateText, hiddenFills, tracedWords);
   return command;
 }
 

@@ -44,6 +44,8 @@ class VYRIMessage : public TypeVString {
   // The message of a required field left empty: "L_NOT_NULL" filled with the field's label.
   static std::string EmptyFieldMessage(std::string_view labelKey);
   static size_t StringCount();
+  // What an internal error prints: the filled text of its code after a screenful of line ends.
+  static std::string InternalErrorText(std::string_view text);
 
  private:
   static std::string_view textOfCode(TypeMessageCode code);

@@ -88,8 +88,7 @@ void VYRIShell::startChild(bool wait) {
     input_.clear();
   }
   if (!child) {
-    pending_ =
-        std::string("Internal error: ") + VYRIMessage().ExpandString(ErrorCode::ExecFailed) + "\n";
+    pending_ = InternalErrorText(VYRIMessage().ExpandString(ErrorCode::ExecFailed));
     closePipe();
     child_ = 0;
     waitStatus_ = kExecFailedStatus;

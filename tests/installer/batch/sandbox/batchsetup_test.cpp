@@ -124,6 +124,8 @@ TEST_F(BatchSetup, InstallsAServerThatItsOwnerCanUse) {
   EXPECT_STREQ(crypt_rn(passwords.owner.c_str(), hash.c_str(), &work, sizeof work), hash.c_str());
   EXPECT_THAT(file("/etc/services"), ContainsRegex("vyrinst1[ \t]+50000/tcp"));
   EXPECT_THAT(file("/var/vyr/v71/default.env"), HasSubstr("VYRADMINSERVER=vyradm1"));
+  // The command line of an ordinary value is the template's text, its value between quotes.
+  EXPECT_THAT(file(kLog), HasSubstr("; vyr update dbm cfg using DIAGLEVEL '3'; rc=$?; "));
 
   for (const std::string& text : {result.output, file(kLog), file("/tmp/vyrsetup.trc")}) {
     for (const std::string& password : {passwords.owner, passwords.fenced, passwords.admin})
