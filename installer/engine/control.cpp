@@ -139,8 +139,9 @@ void VYRIControl::InitializeSystem() {
 
 void VYRIControl::ShutdownSystem() {
   const TraceCall trace("VYRIControl::ShutdownSystem()");
-  // The run's files belong to the installer that holds the lock. A run that a file in /tmp
-  // stopped leaves them to the administrator, who mends what was in the way and runs again.
+  // The run's files belong to the installer that holds the lock. A run that an error stopped
+  // (a file in /tmp that cannot be used, a terminal that went away) leaves them to the
+  // administrator, who mends what was in the way and runs again.
   if (isSystemLocked && !*GetErrorString()) {
     removeOwnFile(VYRIProduct::kAdminFile);
     removeOwnFile(kResponseFile);

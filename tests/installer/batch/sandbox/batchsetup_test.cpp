@@ -436,6 +436,8 @@ TEST_P(MessageBlocks, AreWrittenByteForByteToStdoutAndTheLog) {
   if (!c.responses.empty() && !replaceFile(kResponseFile, c.responses, 0600))
     abandon("cannot write the response file");
   if (std::string(c.name) == "RefusedFile") plant(Planted::OtherUsersFile, kLog);
+  if (std::string(c.name) == "Locked" && !replaceFile("/tmp/.menuset.lck", ""))
+    abandon("cannot make the lock");
   std::vector<std::string> command = c.command;
   command.push_back(buildPath("media/install/batchsetup"));
   const CommandResult result =
@@ -473,6 +475,7 @@ const std::vector<BlockCase>& blockCases() {
        "PROD = SERVER_LARGE\n",
        {block("", filled(catalogText("VYI1502E"), std::string(kLog) + " belongs to another user"))},
        false},
+      {"Locked", "PROD = SERVER_LARGE\n", {block("", catalogText("VYI1507E"))}, false},
       {"NotRoot",
        "",
        {block("", catalogText("VYI1052E"))},
