@@ -49,8 +49,10 @@ ShellContext contextAt(std::string_view shellText, size_t offset) {
   return quoted ? ShellContext::SingleQuoted : ShellContext::Unquoted;
 }
 
-std::string quoteIn(ShellContext context, std::string_view value) {
-  return context == ShellContext::Unquoted ? shellWord(value) : shellQuotedInside(value);
+std::string quoteIn(ShellContext context, const FormatArg& value) {
+  const std::string text = value.asText();
+  if (context == ShellContext::SingleQuoted) return shellQuotedInside(text);
+  return value.isQuoted() ? '\'' + shellQuotedInside(text) + '\'' : shellWord(text);
 }
 
 // Which words of a template are shell text: the line after "ksh -c", and every word after the
@@ -65,6 +67,43 @@ std::vector<bool> shellWords(const std::vector<TemplateWord>& words) {
     for (size_t i = 2; i < words.size(); ++i) shell[i] = true;
   }
   return shell;
+}
+
+// The template with its placeholders filled, in its own spelling: a value that stands between
+// the template's double quotes has its quotes and backslashes escaped, as splitWords reads them.
+std::string filledTemplate(std::string_view templateText, const std::vector<std::string>& fills) {
+  std::string line;
+  bool quoted = false;
+  auto fill = fills.begin();
+  for (size_t i = 0; i < templateText.size(); ++i) {
+    const char c = templateText[i];
+    if (c == '%' && i + 1 < templateText.size() && templateText[i + 1] == '%') {
+      line += '%';
+      ++i;
+    } else if (c == '%' && i + 1 < templateText.size() && templateText[i + 1] == 's') {
+      const std::string value = fill != fills.end() ? *fill++ : "";
+      for (const char v : value) {
+        if (quoted && (v == '"' || v == '\\')) line += '\\';
+        line += v;
+      }
+      ++i;
+    } else {
+      line += c;
+      if (quoted && c == '\\' && i + 1 < templateText.size()) {
+        line += templateText[++i];
+      } else if (c == '"') {
+        quoted = !quoted;
+      }
+    }
+  }
+  return line;
+}
+
+// The line as the template spells it, when that reads back as the words; else the words joined.
+std::string lineOf(std::string_view templateText, const std::vector<std::string>& fills,
+                   const std::vector<std::string>& words) {
+  std::string line = filledTemplate(templateText, fills);
+  return splitWords(line) == words ? line : joinWords(words);
 }
 
 }  // namespace
@@ -153,6 +192,7 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
   std::vector<std::string> shownWords;
   auto value = values.begin();
   int index = 0;
+  std::vector<std::string> realFills, maskedFills;
   for (size_t w = 0; w < words.size(); ++w) {
     std::string real;
     std::string masked;
@@ -162,18 +202,20 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
           literal(std::string_view(words[w].text).substr(copied, slot - copied));
       real += fixed;
       masked += fixed;
-      const std::string given = value != values.end() ? value->asText() : "";
+      const FormatArg given = value != values.end() ? *value : FormatArg("");
       if (value != values.end()) ++value;
       if (index == secret) {
-        command.input = given + '\n';
-        real += kSecretFromInput;
-        masked += kSecretMask;
+        command.input = given.asText() + '\n';
+        realFills.emplace_back(kSecretFromInput);
+        maskedFills.emplace_back(kSecretMask);
       } else {
         const std::string filled =
-            shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given;
-        real += filled;
-        masked += filled;
+            shell[w] ? quoteIn(contextAt(words[w].text, slot), given) : given.asText();
+        realFills.push_back(filled);
+        maskedFills.push_back(filled);
       }
+      real += realFills.back();
+      masked += maskedFills.back();
       copied = slot + 2;
       ++index;
     }
@@ -183,8 +225,8 @@ CommandLine fillCommand(std::string_view templateText, const std::vector<FormatA
     command.words.push_back(std::move(real));
     shownWords.push_back(std::move(masked));
   }
-  command.text = joinWords(command.words);
-  command.shown = joinWords(shownWords);
+  command.text = lineOf(templateText, realFills, command.words);
+  command.shown = lineOf(templateText, maskedFills, shownWords);
   return command;
 }
 

@@ -109,6 +109,8 @@ void VYRIControl::BootupSystem() {
   if (environment("LANG") == kJapaneseLocale) SetLocaleType(kJapaneseLocaleType);
   readResources();
   readCatalog();
+  // A trace that was asked for and cannot be written safely stops the run, as any such file does.
+  if (!VYRITrace::Refusal().empty()) SetMessage(ErrorCode::CannotOpen, {VYRITrace::Refusal()});
   system.Initialize();
   VYRIProtocol::Initialize();
   VYRIShell shell;
@@ -124,6 +126,7 @@ void VYRIControl::InitializeSystem() {
   const TraceCall trace("VYRIControl::InitializeSystem()");
   ResetTaskProperty();
   ClearPanelValue();
+  product.CheckAdminFile();
   Instance.Initialize();
   Instance.services[1].Deregister();
   Instance.services[2].Deregister();
@@ -136,10 +139,12 @@ void VYRIControl::InitializeSystem() {
 
 void VYRIControl::ShutdownSystem() {
   const TraceCall trace("VYRIControl::ShutdownSystem()");
-  // The run's files belong to the installer that holds the lock.
-  if (isSystemLocked) {
-    io.Remove(VYRIProduct::kAdminFile);
-    io.Remove(kResponseFile);
+  // The run's files belong to the installer that holds the lock. A run that an error stopped
+  // (a file in /tmp that cannot be used, a terminal that went away) leaves them to the
+  // administrator, who mends what was in the way and runs again.
+  if (isSystemLocked && !*GetErrorString()) {
+    removeOwnFile(VYRIProduct::kAdminFile);
+    removeOwnFile(kResponseFile);
   }
   ResetTaskProperty();
   ClearPanelValue();

@@ -98,8 +98,8 @@ void (*exitHook)() = nullptr;
 [[noreturn]] void endProcess(TypeMessageCode code, const std::string& text) {
   VYRITrace::Log("Terminating...");
   if (exitHook) exitHook();
-  std::fputs("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n", stdout);
-  std::printf("Internal error: %s\n", text.c_str());
+  const std::string shown = VYRIMessage::InternalErrorText(text);
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
   std::fflush(stdout);
   const int status = code & 0xFF;
   std::exit(status != 0 ? status : 0xFF);
@@ -124,6 +124,11 @@ std::string VYRIMessage::RefusalMessage(std::string_view messageKey, std::string
 }
 
 size_t VYRIMessage::StringCount() { return strings().size(); }
+
+std::string VYRIMessage::InternalErrorText(std::string_view text) {
+  constexpr size_t kLineEnds = 16;
+  return std::string(kLineEnds, '\n') + "Internal error: " + std::string(text) + "\n";
+}
 
 std::string_view VYRIMessage::textOfCode(TypeMessageCode code) {
   for (const MessageRow& row : kMessageTable) {

@@ -47,6 +47,8 @@ class VYRIMessage : public TypeVString {
   // which names the field and what it takes. Without texts, the message key itself.
   static std::string RefusalMessage(std::string_view messageKey, std::string_view ruleKey);
   static size_t StringCount();
+  // What an internal error prints: the filled text of its code after a screenful of line ends.
+  static std::string InternalErrorText(std::string_view text);
 
  private:
   static std::string_view textOfCode(TypeMessageCode code);

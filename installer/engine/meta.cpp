@@ -146,9 +146,11 @@ TypeMessageCode VYRIControl::Meta(TypeMetaCode code) {
     VYRITrace::String("command", command);
     VYRITrace::String("output", output);
     if (!command.empty() || !output.empty()) {
+      // A failed step ends as its tool did, with the tool's own exit code.
+      TypeMessageCode status = succeeded ? Message::TaskSuccess : account.GetExecuteStatus();
+      if (!succeeded && status == Message::TaskSuccess) status = Message::TaskFailure;
       Log.LogCommandStart(command);
-      Log.LogCommandEnd(output, succeeded ? Message::TaskSuccess : Message::TaskFailure, 0,
-                        elapsed);
+      Log.LogCommandEnd(output, status, account.GetShellStatus(), elapsed);
     }
   }
   VYRITrace::Integer("success", succeeded);

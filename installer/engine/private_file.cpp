@@ -12,22 +12,33 @@ namespace {
 
 constexpr char kSharedDirectory[] = "/tmp/";
 
+// Why the file may not be used, or null when it may.
+const char* problemOf(const struct stat& info) {
+  if (S_ISLNK(info.st_mode)) return "is a symbolic link";
+  if (S_ISDIR(info.st_mode)) return "is a folder";
+  if (!S_ISREG(info.st_mode)) return "is not a regular file";
+  if (info.st_uid != geteuid()) return "belongs to another user";
+  if (info.st_mode & (S_IWGRP | S_IWOTH)) return "can be written by other users";
+  // Another name of the same file may lie anywhere, /etc/shadow included.
+  if (info.st_nlink != 1) return "has other links";
+  return nullptr;
+}
+
 bool trusted(int fd, std::string* refusal, const std::string& path) {
   struct stat info {};
-  if (fstat(fd, &info) != 0) return false;
-  const char* problem = nullptr;
-  if (!S_ISREG(info.st_mode)) {
-    problem = "is not a regular file";
-  } else if (info.st_uid != geteuid()) {
-    problem = "belongs to another user";
-  } else if (info.st_mode & (S_IWGRP | S_IWOTH)) {
-    problem = "can be written by other users";
-  } else if (info.st_nlink != 1) {
-    // Another name of the same file may lie anywhere, /etc/shadow included.
-    problem = "has other links";
-  }
+  const char* problem = fstat(fd, &info) == 0 ? problemOf(info) : std::strerror(errno);
   if (problem && refusal) *refusal = path + " " + problem;
   return problem == nullptr;
+}
+
+// The reason that an open of the path failed, in the words of the checks.
+std::string failure(const std::string& path, int error) {
+  switch (error) {
+    case ELOOP: return path + " is a symbolic link";
+    case ENXIO: return path + " is not a regular file";
+    case EISDIR: return path + " is a folder";
+    default: return path + ": " + std::strerror(error);
+  }
 }
 
 int openChecked(const std::string& path, int flags, std::string* refusal) {
@@ -35,8 +46,9 @@ int openChecked(const std::string& path, int flags, std::string* refusal) {
   // Without O_NONBLOCK a FIFO put there would hold the open until someone else opens it too.
   const int fd = open(path.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
-    if (errno == ELOOP && refusal) *refusal = path + " is a symbolic link";
-    if (errno == ENXIO && refusal) *refusal = path + " is not a regular file";
+    const int error = errno;
+    if (refusal && error != ENOENT) *refusal = failure(path, error);
+    errno = error;
     return -1;
   }
   if (!trusted(fd, refusal, path) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
@@ -75,6 +87,21 @@ bool createExclusive(const std::string& path) {
 
 int openForAppend(const std::string& path, std::string* refusal) {
   return openChecked(path, O_WRONLY | O_CREAT | O_APPEND, refusal);
+}
+
+bool isUsableOrAbsent(const std::string& path, std::string* refusal) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  const char* problem = problemOf(info);
+  if (problem && refusal) *refusal = path + " " + problem;
+  return problem == nullptr;
+}
+
+void removeOwnFile(const std::string& path) {
+  // In the sticky /tmp no one else can rename or delete a file of ours, so what lstat saw is
+  // what unlink removes.
+  struct stat info {};
+  if (lstat(path.c_str(), &info) == 0 && !problemOf(info)) unlink(path.c_str());
 }
 
 }  // namespace vyr

@@ -21,4 +21,12 @@ bool createExclusive(const std::string& path);
 // An open descriptor for writing at the end of the file, checked as above.
 int openForAppend(const std::string& path, std::string* refusal = nullptr);
 
+// Whether a file that another program reads by its name in /tmp may be handed over: nothing is
+// there, or a file that passes the checks above. `refusal` tells why not.
+bool isUsableOrAbsent(const std::string& path, std::string* refusal);
+
+// Deletes the file only when it is one of our own that passes the checks: whatever someone else
+// put at the name stays as it is.
+void removeOwnFile(const std::string& path);
+
 }  // namespace vyr

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "installer/engine/instance.h"
+#include "installer/engine/private_file.h"
 #include "installer/engine/tables/catalog.h"
 #include "installer/engine/trace.h"
 
@@ -219,7 +220,13 @@ void VYRIProduct::planPackageTasks() {
   }
 }
 
+void VYRIProduct::CheckAdminFile() {
+  std::string refusal;
+  if (!isUsableOrAbsent(kAdminFile, &refusal)) SetMessage(ErrorCode::CannotOpen, {refusal});
+}
+
 void VYRIProduct::PrepareCommands() {
+  CheckAdminFile();
   const std::string media = GetValue(TypePanelID::MediaDirectory);
   for (TypePackageCode code = GetPackageNext(0); code != 0; code = GetPackageNext(code)) {
     const TypeTaskID task = GetPackageTask(code);

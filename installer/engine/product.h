@@ -21,6 +21,9 @@ class VYRIProduct : public VYRIDefinition {
   void PrepareSelection(TypePanelID panel, TypeSelection selection);
   void PrepareTasks();
   void PrepareCommands();
+  // The package tools read the admin file by its name: one that is not safe to hand them stops
+  // the run before they are given it.
+  void CheckAdminFile();
   // Runs a prepared command and writes its block to the log; returns the execution status.
   TypeMessageCode ExecuteLoggedCommand(VYRIShell& shell, TypeExecution mode, VYRILog& log);
   int IsVerifyMessage() const { return !verifyMessage.empty(); }

@@ -385,6 +385,8 @@ bool VYRISecurity::run(const CommandLine& command) {
   command_ = command.shown;
   shell.Execute(Execution::Wait);
   output_ = shell.GetExecuteOutput();
+  status_ = shell.GetExecuteStatus();
+  exitCode_ = shell.GetShellStatus();
   return shell.IsSuccessful();
 }
 

@@ -78,6 +78,9 @@ class VYRISecurity : public VYRISystem {
 
   const char* GetExecuteCommand() const { return command_.c_str(); }
   const char* GetExecuteOutput() const { return output_.c_str(); }
+  // How the last account tool ended: its execution status and exit code.
+  TypeMessageCode GetExecuteStatus() const { return status_; }
+  int GetShellStatus() const { return exitCode_; }
 
  private:
   bool query(const char* commandTemplate, std::string_view value, std::string* firstLine);
@@ -122,6 +125,8 @@ class VYRISecurity : public VYRISystem {
   std::string previousPassword_;  // the field that an existing account had before this run
   std::string command_;
   std::string output_;
+  TypeMessageCode status_ = Message::TaskSuccess;
+  int exitCode_ = 0;
   std::string verifyMessage;
 };
 

@@ -33,7 +33,7 @@ void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
 
 VYRIShell::~VYRIShell() {
   closePipe();
-  unlink(kSwapFile);
+  removeOwnFile(kSwapFile);
 }
 
 void VYRIShell::closePipe() {
@@ -91,8 +91,7 @@ void VYRIShell::startChild(bool wait) {
     input_.clear();
   }
   if (!child) {
-    pending_ =
-        std::string("Internal error: ") + VYRIMessage().ExpandString(ErrorCode::ExecFailed) + "\n";
+    pending_ = InternalErrorText(VYRIMessage().ExpandString(ErrorCode::ExecFailed));
     closePipe();
     child_ = 0;
     waitStatus_ = kExecFailedStatus;
@@ -135,7 +134,7 @@ void VYRIShell::waitForChild() {
 }
 
 void VYRIShell::runShell() {
-  unlink(kSwapFile);
+  removeOwnFile(kSwapFile);
   std::string refusal;
   const int swap = openForAppend(kSwapFile, &refusal);
   if (swap < 0) {
@@ -203,7 +202,8 @@ const char* VYRIShell::GetExecuteOutput() {
       VYRIIO swap;
       output_ = "";
       if (!swap.Open(kSwapFile, "r")) {
-        SetMessage(ErrorCode::CannotOpen, {kSwapFile});
+        SetMessage(ErrorCode::CannotOpen,
+                   {swap.Refusal().empty() ? std::string(kSwapFile) : swap.Refusal()});
         break;
       }
       std::string contents;

@@ -24,6 +24,13 @@ class FormatArg {
     return arg;
   }
   bool isRaw() const { return isRaw_; }
+  // A value that a shell line always shows between single quotes, also when it is plain.
+  static FormatArg Quoted(std::string_view text) {
+    FormatArg arg(text);
+    arg.isQuoted_ = true;
+    return arg;
+  }
+  bool isQuoted() const { return isQuoted_; }
 
   std::string asText() const;
   int asNumber() const;
@@ -34,6 +41,7 @@ class FormatArg {
   int number_ = 0;
   bool isNumber_ = false;
   bool isRaw_ = false;
+  bool isQuoted_ = false;
 };
 
 using FormatArgs = std::initializer_list<FormatArg>;

@@ -13,6 +13,11 @@ namespace {
 FILE* stream = nullptr;
 int level = 0;
 
+std::string& refusal() {
+  static std::string text;
+  return text;
+}
+
 void writeLine(std::string_view text) {
   for (int i = 0; i < level; ++i) std::fputs("| ", stream);
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -26,7 +31,9 @@ void VYRITrace::Start(const char* path) {
   const char* switchValue = std::getenv("VYRITRC");
   if (!switchValue || !*switchValue) return;
   if (stream) std::fclose(stream);
-  stream = openFile(path, "w");
+  refusal().clear();
+  stream = openFile(path, "w", &refusal());
+  if (!stream && refusal().empty()) refusal() = path;
   level = 0;
 }
 
@@ -37,6 +44,8 @@ void VYRITrace::Stop() {
 }
 
 bool VYRITrace::IsOn() { return stream != nullptr; }
+
+const std::string& VYRITrace::Refusal() { return refusal(); }
 
 void VYRITrace::Log(const char* format, ...) {
   if (!stream) return;

@@ -1,7 +1,9 @@
 // The installer's call trace for service staff: one line per event, indented by nesting. It is
 // off unless VYRITRC is set to a non-empty value when Start runs. A password never reaches it.
+// A trace file that is not safe to write stays closed, and Refusal tells why.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vyr {
@@ -11,6 +13,7 @@ class VYRITrace {
   static void Start(const char* path);
   static void Stop();
   static bool IsOn();
+  static const std::string& Refusal();
 
   [[gnu::format(printf, 1, 2)]] static void Log(const char* format, ...);
   static void Entry(std::string_view name);

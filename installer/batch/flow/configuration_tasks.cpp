@@ -49,14 +49,15 @@ void VYRInstaller::prepareTasks() {
       if (task == range.last) break;
     }
   }
-  // The values go as they are: the command line quotes each for the shell that reads it.
+  // The values go as they are: the command line quotes each for the shell that reads it, and a
+  // configuration value always between single quotes, as the instance's command takes it.
   for (const TaskRange& range : kRanges) {
     const std::string user = owner(range.account);
     for (TypeTaskID task = range.first; task != TypeTaskID::None; task = GetTaskNext(task)) {
       const std::string name = GetTaskLabel(task);
       const std::string value = GetValue(GetReference(task));
       switch (range.kind) {
-        case Kind::Configuration: SetCommand(task, {user, name, value}); break;
+        case Kind::Configuration: SetCommand(task, {user, name, FormatArg::Quoted(value)}); break;
         case Kind::Registry: SetCommand(task, {kProductDirectory, user, name, value}); break;
         case Kind::GlobalRegistry: SetCommand(task, {kProductDirectory, name, value}); break;
       }

@@ -71,6 +71,11 @@ void VYRInstaller::handleEvent() {
       case Message::Draw: verifySystem(); break;
       case Message::RunNextTask: executeCommand(); break;
       case Message::Shutdown:
+        if (stoppedByError()) {
+          // Nothing else tells the administrator why the run stopped.
+          displayMessage("", GetErrorString());
+          exitStatus_ = BatchExit::Failed;
+        }
         if (GetErrorCount() > 0) exitStatus_ = BatchExit::Failed;
         CleanupSystem();
         ShutdownSystem();
@@ -91,7 +96,6 @@ void VYRInstaller::displayMessage(const char* title, std::string_view text) {
   if (heading == "L_NOTICE") key = "VYI1279I";
   Log.Log();
   Log.Log(ExpandString(key));
-  if (!body.empty()) Log.Log(" ");
   Log.Log(body);
   Log.Log();
   Log.Log(std::string(kSeparatorWidth, '='));
@@ -106,7 +110,9 @@ void VYRInstaller::fail(const char* title, std::string_view text) {
 void VYRInstaller::prepareSystem() {
   const TraceCall trace("VYRInstaller::prepareSystem()");
   InitializeSystem();
+  if (stoppedByError()) return;
   Log.SpoolOn(kLogFile);
+  if (stoppedByError()) return;
   Log.Log(ExpandString("L_LOG_START", {system.GetNLDate()}));
   Log.Log(ExpandString("L_SUMMARY_LOG", {kLogFile}));
   ResetErrorCount();

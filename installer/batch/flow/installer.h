@@ -57,6 +57,8 @@ class VYRInstaller : public VYRIControl {
   void verifyDataLink();
   void buildPlan();
   void fail(const char* title, std::string_view text);
+  // An error that ends the run in order was posted: a file in /tmp that cannot be used.
+  static bool stoppedByError() { return *GetErrorString() != '\0'; }
   void finish();
 
   std::unique_ptr<ResponseFile> responses_;

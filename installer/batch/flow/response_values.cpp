@@ -2,6 +2,7 @@
 
 #include "common/field.h"
 #include "common/text.h"
+#include "installer/batch/response/response_file.h"
 
 namespace vyr {
 namespace {
@@ -52,8 +53,6 @@ bool isSecretName(std::string_view name) {
   return upper.ends_with("PASSWORD") || upper.ends_with("_PWD");
 }
 
-constexpr size_t kLineBuffer = 1024;
-
 }  // namespace
 
 const ProductChoice* findProduct(std::string_view value) {
@@ -76,20 +75,23 @@ std::string storedValue(TypeResponseCode code, const keyword& entry) {
 }
 
 std::string maskedLine(std::string_view line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  const std::string_view text = trim(line);
+  std::string_view content = line;
+  while (!content.empty() && (content.back() == '\n' || content.back() == '\r'))
+    content.remove_suffix(1);
+  const std::string_view end = line.substr(content.size());
+  const std::string_view text = trim(content);
   const size_t nameEnd = text.find_first_of("= \t");
   const std::string_view name = text.substr(0, nameEnd);
   if (!isSecretName(name)) return std::string(line);
-  return std::string(name) + " = ********";
+  return std::string(name) + " = ********" + std::string(end);
 }
 
 std::vector<std::string> readLines(FILE* stream) {
   std::vector<std::string> lines;
   if (!stream) return lines;
   std::rewind(stream);
-  char buffer[kLineBuffer];
-  while (std::fgets(buffer, sizeof buffer, stream)) lines.emplace_back(buffer);
+  ResponseLine line;
+  while (readResponseLine(stream, line)) lines.push_back(line.text);
   return lines;
 }
 

@@ -35,7 +35,7 @@ std::string canonicalValue(const keyword& entry);
 // values exactly as written.
 std::string storedValue(TypeResponseCode code, const keyword& entry);
 
-// The line without its line end, and with the value of a password keyword hidden.
+// The line as it was read, its line end included, with the value of a password keyword hidden.
 std::string maskedLine(std::string_view line);
 
 // The lines of the stream from its start, cut as the response file reader cuts them.

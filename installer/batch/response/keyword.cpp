@@ -122,6 +122,10 @@ void keyword::invalidate() {
   if (status_ == KeywordStatus::Valid) status_ = KeywordStatus::InvalidValue;
 }
 
+void keyword::refuse() {
+  status_ = row_ >= 0 ? KeywordStatus::InvalidValue : KeywordStatus::NotKeyword;
+}
+
 void keyword::setName(const char* name) {
   name_.reset();
   row_ = -1;

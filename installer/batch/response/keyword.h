@@ -41,6 +41,9 @@ class keyword {
   const char* getRule() const;
   // Turns a valid entry into one with an invalid value.
   void invalidate();
+  // Refuses the entry whatever it holds: a known keyword's value is invalid, anything else is no
+  // keyword.
+  void refuse();
 
   // Looks the name up in the keyword table; an unknown name makes the status NotKeyword.
   void setName(const char* name);

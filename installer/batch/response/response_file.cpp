@@ -9,12 +9,26 @@
 namespace vyr {
 namespace {
 
-// A line is read with a buffer of this size; a longer one is read as several lines.
-constexpr size_t kLineBuffer = 1024;
 constexpr size_t kLongestFileName = 1023;
 constexpr size_t kLongestDirectoryNames = 255;
 
 }  // namespace
+
+bool readResponseLine(FILE* stream, ResponseLine& line) {
+  line.text.clear();
+  line.tooLong = false;
+  size_t length = 0;
+  for (int c = std::getc(stream); c != EOF; c = std::getc(stream)) {
+    if (c == '\n') {
+      line.text += '\n';
+      return true;
+    }
+    // What does not fit is read on to the line end and dropped.
+    if (length < kLongestResponseLine) line.text += static_cast<char>(c);
+    line.tooLong = ++length > kLongestResponseLine;
+  }
+  return length > 0;
+}
 
 ResponseFile::ResponseFile(const char* path) {
   if (!path) {
@@ -81,14 +95,16 @@ void ResponseFile::ParseResponseFile(FILE* stream) {
 int ResponseFile::readEntries(FILE* stream, std::vector<bool>& replaced) {
   std::unordered_map<std::string, size_t> lastOfName;
   int invalid = 0;
-  char line[kLineBuffer];
-  for (int32_t number = 1; std::fgets(line, sizeof line, stream); ++number) {
-    keyword entry(std::string_view(line, std::strlen(line)), number, this);
+  ResponseLine line;
+  for (int32_t number = 1; readResponseLine(stream, line); ++number) {
+    keyword entry(line.text, number, this);
+    if (line.tooLong) entry.refuse();
     const int32_t status = entry.getStatus();
-    if (status != KeywordStatus::NotKeyword && !entry.getValue()) continue;
+    if (!line.tooLong && status != KeywordStatus::NotKeyword && !entry.getValue()) continue;
     if (status != KeywordStatus::Valid) ++invalid;
-    // A line that is no keyword replaces nothing: each one is reported.
-    if (!entry.allowMultiple() && entry.getName() && status != KeywordStatus::NotKeyword) {
+    // A line that is no keyword, or too long, replaces nothing: each one is reported.
+    if (!entry.allowMultiple() && entry.getName() && status != KeywordStatus::NotKeyword &&
+        !line.tooLong) {
       auto [earlier, fresh] = lastOfName.try_emplace(toUpper(entry.getName()), entries_.size());
       if (!fresh) {
         replaced[earlier->second] = true;

@@ -28,6 +28,19 @@ namespace AgentGroup {
 enum : int32_t { Instance = 1, DataLink = 2, ControlServer = 3 };
 }  // namespace AgentGroup
 
+// The longest line that the reader takes, without its line end. A longer line is one line all
+// the same: it is refused whole, so that nothing in its tail is read as a line of its own.
+inline constexpr size_t kLongestResponseLine = 1023;
+
+// A line with its line end; of a longer line only its first kLongestResponseLine bytes.
+struct ResponseLine {
+  std::string text;
+  bool tooLong = false;
+};
+
+// Reads the next physical line of the stream; false at its end.
+bool readResponseLine(FILE* stream, ResponseLine& line);
+
 class ResponseFile {
  public:
   // Reads the file at `path`; one that does not open gives NotOpened.

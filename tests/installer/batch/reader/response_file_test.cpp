@@ -56,16 +56,52 @@ TEST(ResponseFile, ForgetsAnInvalidLineThatALaterOneReplaces) {
   EXPECT_EQ(read.file->getStatus(), ResponseStatus::Valid);
 }
 
-TEST(ResponseFile, ReadsALongLineAsSeveral) {
-  Read read(std::string(1500, 'x') + "\nVYR.SVCENAME = a\n");
-  ASSERT_EQ(read.file->numberOfKeywords(), 3);
+struct LengthCase {
+  const char* name;
+  std::string line;
+  int32_t status;  // of the entry of line 1
+};
+
+class LineLengths : public testing::TestWithParam<LengthCase> {};
+
+// A line is read whole whatever its length: one over the limit is one refused entry, and nothing
+// of its tail becomes a line of its own.
+TEST_P(LineLengths, AreOneLineEach) {
+  const LengthCase& c = GetParam();
+  Read read(c.line + "\nVYR.SVCENAME = a\n");
+  ASSERT_EQ(read.file->numberOfKeywords(), 2) << c.name;
   EXPECT_EQ(read.file->getKeyword(0)->getLineNumber(), 1);
+  EXPECT_EQ(read.file->getKeyword(0)->getStatus(), c.status);
+  EXPECT_STREQ(read.file->getKeyword(1)->getName(), "VYR.SVCENAME");
   EXPECT_EQ(read.file->getKeyword(1)->getLineNumber(), 2);
-  EXPECT_EQ(read.file->getKeyword(2)->getLineNumber(), 3);
-  const std::string full = "VYR.DFTDBPATH = " + std::string(1023 - 16, 'p');
-  Read exact(full + "\n");
+  EXPECT_EQ(read.file->getStatus(),
+            c.status == KeywordStatus::Valid ? ResponseStatus::Valid : ResponseStatus::SomeInvalid);
+}
+
+const std::string kLongest = "VYR.DFTDBPATH = " + std::string(1023 - 16, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, LineLengths,
+    testing::Values(
+        LengthCase{"Longest", kLongest, KeywordStatus::Valid},
+        LengthCase{"OneByteMore", kLongest + "p", KeywordStatus::InvalidValue},
+        LengthCase{"MuchLonger", kLongest + std::string(5000, 'p'), KeywordStatus::InvalidValue},
+        LengthCase{"SmuggledKeyword",
+                   "VYR.VYRLIBPATH = " + std::string(1006, 'l') + "VYR.HOME_DIRECTORY = /srv/x",
+                   KeywordStatus::InvalidValue},
+        LengthCase{"LongRemark", "# " + std::string(1100, 'r'), KeywordStatus::NotKeyword},
+        LengthCase{"LongUnknownLine", std::string(1500, 'x'), KeywordStatus::NotKeyword}),
+    [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+
+TEST(ResponseFile, KeepsTheLongestLineWholeAndALongerOneRefusedBesideItsRepeat) {
+  Read exact(kLongest + "\n");
   ASSERT_EQ(exact.file->numberOfKeywords(), 1);
   EXPECT_EQ(std::string(exact.file->getKeyword(0)->getValue()).size(), 1023u - 16);
+  // A later line of the same name does not make an over-long one go unreported.
+  Read repeated(kLongest + "pp\n" + "VYR.DFTDBPATH = /db\n");
+  ASSERT_EQ(repeated.file->numberOfKeywords(), 2);
+  EXPECT_EQ(repeated.file->getKeyword(0)->getStatus(), KeywordStatus::InvalidValue);
+  EXPECT_EQ(repeated.file->getStatus(), ResponseStatus::SomeInvalid);
 }
 
 TEST(ResponseFile, ResolvesAProfileAgainstItsOwnFolder) {

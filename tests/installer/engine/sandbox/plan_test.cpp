@@ -175,7 +175,12 @@ TEST_F(PlanTest, AUserThatTheToolMadeBeforeItFailedIsRemoved) {
   const CommandResult result = plan({"--instance", "vyrown9", "vyrtgrp9", "pw", "vyrsvc9", "50129",
                                      "--home", "/tmp/plain/vyrown9"});
   ASSERT_EQ(result.status, 3) << result;
-  EXPECT_THAT(file("/tmp/vyrsetup.log"), HasSubstr("cannot create directory"));
+  const std::string log = file("/tmp/vyrsetup.log");
+  EXPECT_THAT(log, HasSubstr("cannot create directory"));
+  // The failed step's block ends as its tool did.
+  EXPECT_THAT(log,
+              testing::ContainsRegex("cannot create directory[^=]*Ended with exit code [1-9]"));
+  EXPECT_THAT(log, Not(HasSubstr("Ended with exit code 0.")));
   EXPECT_EQ(getpwnam("vyrown9"), nullptr);
   EXPECT_EQ(getgrnam("vyrtgrp9"), nullptr);
 }

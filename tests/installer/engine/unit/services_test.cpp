@@ -94,7 +94,8 @@ TEST(VYRIShell, RunsWordsWithoutAShellAndReportsHowTheyEnded) {
   shell.Execute(Execution::Wait);
   EXPECT_EQ(shell.GetExecuteStatus(), Message::TaskFailure);
   EXPECT_EQ(shell.GetShellStatus(), 2);
-  EXPECT_THAT(shell.GetExecuteOutput(), testing::HasSubstr("Internal error: VYI1517E"));
+  EXPECT_EQ(shell.GetExecuteOutput(), std::string(16, '\n') + "Internal error: " +
+                                          VYRIMessage().ExpandString(ErrorCode::ExecFailed) + "\n");
 }
 
 TEST(VYRIShell, DrainsALargeOutputWhileItWaits) {

@@ -169,5 +169,39 @@ TEST(CommandLine, ASecretGoesToStandardInputAndIsShownAsAFixedMask) {
   EXPECT_EQ(buildCommand("/bin/echo %s", {"plain"}).input, "");
 }
 
+// Where the values are ordinary the line is the template's own text, its quotes included; a
+// value that the template's spelling cannot carry makes the words' own spelling.
+TEST(CommandLine, OrdinaryValuesKeepTheTemplatesOwnText) {
+  constexpr char kUpdate[] = "%s/bin/vyrfupdt -f %s -p %s -v \"%s\"";
+  const std::pair<CommandLine, const char*> cases[] = {
+      {buildCommand(kUpdate, {"/opt", "/f", "LANG", "C"}),
+       "/opt/bin/vyrfupdt -f /f -p LANG -v \"C\""},
+      {buildCommand(kUpdate, {"/opt", "/f", "LANG", "say \"hi\""}),
+       R"(/opt/bin/vyrfupdt -f /f -p LANG -v "say \"hi\"")"},
+      {buildCommand("ksh -c \"mkdir -p %s; chown -R %s:%s %s\"", {"/home/u", "u", "g", "/home/u"}),
+       "ksh -c \"mkdir -p /home/u; chown -R u:g /home/u\""},
+      {buildCommand("/usr/sbin/groupadd %s", {"a b"}), "/usr/sbin/groupadd \"a b\""},
+  };
+  for (const auto& [built, line] : cases) {
+    EXPECT_EQ(built.text, line);
+    EXPECT_EQ(built.shown, line);
+    EXPECT_THAT(splitWords(built.text), testing::ElementsAreArray(built.words)) << line;
+  }
+}
+
+TEST(CommandLine, AConfigurationValueStandsBetweenSingleQuotes) {
+  constexpr char kTemplate[] =
+      "./vyriexec %s . sqllib/vyrprofile; vyr update dbm cfg using %s %s; vyr terminate";
+  const std::pair<const char*, const char*> cases[] = {
+      {"4", "'4'"}, {"", "''"}, {"it's", "'it'\\''s'"}};
+  for (const auto& [value, quoted] : cases) {
+    const CommandLine line =
+        buildCommand(kTemplate, {"inst1", "DIAGLEVEL", FormatArg::Quoted(value)});
+    EXPECT_EQ(line.text, std::string("./vyriexec inst1 . sqllib/vyrprofile; vyr update dbm cfg "
+                                     "using DIAGLEVEL ") +
+                             quoted + "; vyr terminate");
+  }
+}
+
 }  // namespace
 }  // namespace vyr
