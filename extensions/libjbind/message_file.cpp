@@ -88,6 +88,13 @@ void freeMessageBuffer() {
   error_cb->messageBuffer = nullptr;
 }
 
+// A set-up that fails takes away the file that it made up.
+int abandonSetUp(int code) {
+  if (error_cb->temporary == 1) unlink(error_cb->fileName);
+  error_cb->temporary = 0;
+  return code;
+}
+
 }  // namespace
 
 int jsqlOpenHandle(sqlo_file* file, const char* fileName) {
@@ -147,11 +154,12 @@ int jsqlErrorInit(std::string_view fileName, std::string_view source, std::strin
   cb.fileNameAddress = cb.fileName;
 
   void* buffer = nullptr;
-  if (sqlogmblk(0, kMessageBufferSize, 0, &buffer) != 0) return ListingError::NoBuffer;
+  if (sqlogmblk(0, kMessageBufferSize, 0, &buffer) != 0)
+    return abandonSetUp(ListingError::NoBuffer);
   cb.messageBuffer = static_cast<char*>(buffer);
   if (jsqlOpenHandle(&cb.file, cb.fileName) != 0) {
     freeMessageBuffer();
-    return ListingError::CannotOpen;
+    return abandonSetUp(ListingError::CannotOpen);
   }
   cb.openHandle = &cb.file;
   jsql_error_init = 1;

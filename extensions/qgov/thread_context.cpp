@@ -65,8 +65,10 @@ void forgetInsertedJob(ThreadContext& context, const Job& job) {
 }
 
 void cancelAllContexts() {
-  while (ThreadContext* context = removeFirstContext()) cancelContext(*context);
+  while (!isEmptyContext()) cancelContext(*removeFirstContext());
 }
+
+bool isEmptyContext() { return firstContext == nullptr; }
 
 ThreadContext* removeFirstContext() {
   ThreadContext* first = firstContext;

@@ -22,6 +22,8 @@ void initContext(ThreadContext& context);
 void addContext(ThreadContext& context);
 // Unlinks the context wherever it stands; one that is not listed is left alone.
 void deleteContext(ThreadContext& context);
+bool isEmptyContext();
+// Unlinks the first context and returns it; null when the list is empty.
 ThreadContext* removeFirstContext();
 
 // Cancels the context's job, if it inserted one, and frees its sockets and its connection.

@@ -81,7 +81,7 @@ int32_t calculateCost(SQLHENV env, SQLHDBC connection, QLParms& parms) {
   int32_t cost = 0;
   ProcedureCall call(env, connection, parms);
   if (!call) return cost;
-  call.inText(parms.nativeSql, lengthOf(parms.nativeSql));
+  call.inText(parms.nativeSql, lengthOf(parms.nativeSql), sizeof parms.nativeSql, nullptr);
   call.outInteger(cost);
   call.execute("call vyrqgSTP!vqgCalculateCost(?,?)");
   return cost;
@@ -248,10 +248,12 @@ void insertJob(SQLHENV env, SQLHDBC connection, QLParms& parms, Job& job) {
   call.inText(job.process, kSourceSize);
   call.inText(job.hostName, kHostNameSize);
   call.inText(parms.authId, kAuthIdSize);
-  call.inText(parms.statementText, kLongTextSize);
+  // The two statement texts come from buffers of the block's size, so that neither is cut.
+  call.inText(parms.statementText, kLongTextSize, sizeof parms.statementText, nullptr);
   call.inText(job.publicText, kPublicTextSize, &job.publicTextIndicator);
-  call.inText(parms.nativeSql, kLongTextSize, &nulTerminated[0]);
-  call.inText(job.resultDestination, lengthOf(job.resultDestination), &nulTerminated[1]);
+  call.inText(parms.nativeSql, kLongTextSize, sizeof parms.nativeSql, &nulTerminated[0]);
+  call.inText(job.resultDestination, lengthOf(job.resultDestination), sizeof job.resultDestination,
+              &nulTerminated[1]);
   call.inDouble(approvedCost);
   call.execute(
       "call vyrqgSTP!vqgInsertJob(?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, ?,?,?)");

@@ -61,7 +61,11 @@ void ProcedureCall::inDouble(double& value) {
 }
 
 void ProcedureCall::inText(const char* text, int size, Indicator* indicator) {
-  bindParameter(SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, size, const_cast<char*>(text), size + 1,
+  inText(text, size, size + 1, indicator);
+}
+
+void ProcedureCall::inText(const char* text, int size, int capacity, Indicator* indicator) {
+  bindParameter(SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, size, const_cast<char*>(text), capacity,
                 indicator);
 }
 

@@ -27,6 +27,8 @@ class ProcedureCall {
   void inDouble(double& value);
   // A VARCHAR of `size` characters from a buffer one byte larger, or as `indicator` says.
   void inText(const char* text, int size, Indicator* indicator = nullptr);
+  // The same from a buffer of `capacity` bytes, which may hold more than `size` characters.
+  void inText(const char* text, int size, int capacity, Indicator* indicator);
   void outInteger(int32_t& value);
   void outSmallInteger(int16_t& value);
   void outDouble(double& value);

@@ -8,7 +8,9 @@
 
 #include "common/file.h"
 #include "common/text.h"
+#include "platform/libvyr/system.h"
 #include "tests/support/command.h"
+#include "tests/support/faults.h"
 #include "tests/support/scratch_machine.h"
 
 namespace vyr::sqlj {
@@ -102,6 +104,17 @@ TEST_F(MessageFileTest, BadSetUpGivesItsCode) {
   EXPECT_EQ(jsqlReporter(nullptr, 0, 0), ListingError::MissingArgument);
 }
 
+TEST_F(MessageFileTest, AFailedSetUpLeavesNoListingOfItsOwnBehind) {
+  {
+    const vyr::test::Faults noBuffer(1);
+    EXPECT_EQ(jsqlErrorInit("", "Acct.sqlj", "Acct_SJProfile0", &ca), ListingError::NoBuffer);
+    EXPECT_STREQ(noBuffer.victim(), "sqlogmblk");
+  }
+  EXPECT_THAT(error_cb->fileName, StartsWith("/tmp/vyr"));
+  EXPECT_FALSE(std::filesystem::exists(error_cb->fileName));
+  EXPECT_EQ(jsql_error_init, 0);
+}
+
 TEST(PrepareSqlcaTest, TokensAreCutToTheArea) {
   sqlca ca{};
   const std::string a(40, 'a'), b(40, 'b'), c(10, 'c');
@@ -137,3 +150,9 @@ TEST_F(MessageFileTest, UnusedOptionsAreNamedInAsFewMessagesAsFit) {
 
 }  // namespace
 }  // namespace vyr::sqlj
+
+// The memory service, made to fail when a test asks.
+int sqlogmblk(int pool, size_t size, int options, void** block) {
+  if (vyr::test::Faults::strikes(__func__)) return -1;
+  return REAL(sqlogmblk)(pool, size, options, block);
+}

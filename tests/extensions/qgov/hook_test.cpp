@@ -127,6 +127,20 @@ TEST_F(Hook, RunsACostlyQueryAsAJobWhoseStatementReadsItsRows) {
   ASSERT_THAT(database.jobs(), ElementsAre(StartsWith("1 D ")));
 }
 
+// The job keeps the whole of a statement that is longer than half the block's field: cut, it
+// would be another statement, or none.
+TEST_F(Hook, RunsALongQueryAsAJobWhole) {
+  const std::string statement =
+      std::string(kCostlyQuery) + " AND A.NAME <> '" + std::string(40000, 'x') + "'";
+  const auto parms = parmsFor(statement, kRunModeBackground);
+  runQueryLatch(parms.get());
+  ASSERT_EQ(parms->ca.sqlcode, 0) << tokens(*parms)[0];
+  EXPECT_THAT(database.rows(parms->nativeSql), ElementsAre("300"));
+  const CommandResult stored = shell("sqlite3 '" + database.governorFile() +
+                                     "' 'SELECT length(statement), length(native_sql) FROM jobs'");
+  EXPECT_EQ(stored.output, formatText("%zu|%zu\n", statement.size(), statement.size()));
+}
+
 TEST_F(Hook, ReadsAHeldJobOnceWhenItHasADestination) {
   mustRun({"vqgsetup", "T", "user", systemUser(), "-t", "1000", "-l", "10", "-hold"});
   const auto parms = parmsFor(kCostlyQuery, kRunModeBackground);
