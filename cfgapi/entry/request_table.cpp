@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "cfgapi/core/entry/entry.h"
+#include "cfgapi/entry/entry.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/exchange/exchange.h"
 

@@ -1,5 +1,5 @@
 // cfgicfa: the request entry of the configuration front ends.
-#include "cfgapi/core/entry/entry.h"
+#include "cfgapi/entry/entry.h"
 
 #include <cstring>
 
