@@ -110,8 +110,15 @@ int Catalogue::run() {
   type_ = data_.dbType;
 
   if (const int rc = request_.database ? fromTree() : fromDataRecord()) return rc;
+  // A failed request leaves the directory as it found it: a node catalogued for the database
+  // goes again with it.
+  Undo dropNewNode([this] {
+    if (newNode_) removeNewNode();
+  });
   if (const int rc = findOrCatalogNode()) return rc;
-  return addDatabase();
+  const int rc = addDatabase();
+  if (rc >= 0) dropNewNode.dismiss();
+  return rc;
 }
 
 int Catalogue::fromDataRecord() {
@@ -540,12 +547,6 @@ unsigned short Catalogue::directoryAuthentication() const {
 }
 
 int Catalogue::addDatabase() {
-  // A new node leaves again when its database cannot be added, but a database without DCS entry
-  // that the directory refuses leaves its new node catalogued.
-  bool keepNewNode = false;
-  Undo dropNewNode([&] {
-    if (newNode_ && !keepNewNode) removeNewNode();
-  });
   if (!node_->getDBList()) {
     auto* list = new (std::nothrow) cfgDatabaseList;
     if (!list) return op_.fail(Result::NoMemory);
@@ -566,7 +567,6 @@ int Catalogue::addDatabase() {
   const unsigned short authentication = directoryAuthentication();
   const int rc = database->catalog(cb_, authentication, ca_);
   if (rc >= 0) {
-    dropNewNode.dismiss();
     request_.database = database;
     return op_.passOn(rc);
   }
@@ -574,8 +574,6 @@ int Catalogue::addDatabase() {
   if (dcsAdded) {
     sqlca scratch{};
     cfgUncatalogDCS(cb_, localName_.c_str(), &scratch);
-  } else {
-    keepNewNode = true;
   }
   return op_.passOn(rc);
 }

@@ -183,6 +183,26 @@ TEST_F(Requests, AFailedCatalogueRemovesOnlyItsOwnNode) {
   EXPECT_EQ(kept->next(), nullptr);
 }
 
+// A database that the directory refuses takes back the node that was catalogued for it, from
+// the directory and from the tree; a node that was there before stays.
+TEST_F(Requests, AFailedDatabaseCatalogueLeavesTheNodesAsTheyWere) {
+  ASSERT_EQ(catalogDatabase("SALES", "dbhost"), 0) << handle.text();
+  cfgCurrentInstance current{};
+  ASSERT_EQ(handle.request(CFG_REQ_GET_CURRENT_INSTANCE, &current), 0);
+  for (const char* host : {"otherhost", "dbhost"}) {
+    EXPECT_EQ(catalogDatabase("SALES", host), SqlCode::DuplicateAlias) << host;
+    const cfgNode* inMemory = current.instance->getNodeList()->getFirstNode();
+    ASSERT_NE(inMemory, nullptr);
+    EXPECT_STREQ(inMemory->getName(), "DBHOST00");
+    EXPECT_EQ(inMemory->next(), nullptr) << host;
+    EXPECT_EQ(inMemory->getDBList()->getNumberOfEntries(), 1);
+  }
+  cfgNode* fromDirectory = tree();
+  ASSERT_NE(fromDirectory, nullptr);
+  EXPECT_STREQ(fromDirectory->getName(), "DBHOST00");
+  EXPECT_EQ(fromDirectory->next(), nullptr);
+}
+
 TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) {
   ASSERT_EQ(catalogDatabase("SALES", "dbhost"), 0) << handle.text();
   ASSERT_EQ(catalogDatabase("STOCK", "dbhost"), 0) << handle.text();
