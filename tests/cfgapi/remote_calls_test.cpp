@@ -149,14 +149,20 @@ TEST_F(RemoteCalls, OpensAndClosesHandlesAndRefusesWhatItDoesNotServe) {
   EXPECT_EQ(handle_.request(RemoteRequest::GenerateProfile, nullptr), Result::Internal);
   EXPECT_EQ(server_.attaches, 0);
 
+  const char* freed = handle_.message;
   EXPECT_EQ(handle_.request(RemoteRequest::Close, nullptr), 0);
   EXPECT_EQ(handle_.cb, nullptr);
+  // The caller's pointers outlive the buffers, and a refusal without a handle is told there.
+  EXPECT_NE(handle_.message, freed);
+  EXPECT_STREQ(handle_.message, "");
+  EXPECT_STREQ(handle_.help, "");
   EXPECT_EQ(handle_.request(RemoteRequest::Close, nullptr), Result::Internal);
-  // Without a handle's address nothing can be stored, and no text is written anywhere.
+  EXPECT_THAT(handle_.message, HasSubstr("reason 1)"));
+  EXPECT_THAT(handle_.help, HasSubstr("Cause:"));
   char* message = nullptr;
   EXPECT_EQ(cfgisfa(RemoteRequest::Open, nullptr, nullptr, nullptr, &message, nullptr),
             Result::Internal);
-  EXPECT_EQ(message, nullptr);
+  EXPECT_THAT(message, HasSubstr("reason 1)"));
 }
 
 TEST_F(RemoteCalls, AnOpeningThatRunsOutOfMemoryKeepsOnlyAHandleThatCanBeClosed) {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"
+#include "cfgapi/core/reporting/handleless_texts.h"
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/remote/remote_functions.h"
 #include "cfgapi/exchange/remote/server_identity.h"
@@ -223,6 +224,7 @@ int cfgisfa(long code, cfgsIntCB** handle, void*, void* request, char** message,
   }
   cfgsIntCB* cb = handle ? *handle : nullptr;
   const bool fromClient = !reportedByLibrary(ca) || result == Result::CliError;
+  if (!cb) publishHandlelessTexts(message, explanation, result, fromClient ? 1 : 0, ca);
   if (cb && code != RemoteRequest::Close && result != Result::Ok && message) {
     cfgGetMessage(result == Result::CliError ? nullptr : cb->messageBuffer,
                   explanation ? cb->messageExpln : nullptr, fromClient ? 1 : 0, &ca);

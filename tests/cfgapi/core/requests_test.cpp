@@ -82,8 +82,17 @@ TEST_F(Requests, OpenReadsTheMachineAndCloseClearsTheHandle) {
   EXPECT_STREQ(current.instance->getName(), "inst1");
   EXPECT_NE(current.instance->getcurdbmcfg()->getrelease(), 0);
 
+  const char* freed = handle.message;
   EXPECT_EQ(handle.request(CFG_REQ_CLOSE, nullptr), 0);
   EXPECT_EQ(handle.cb, nullptr);
+  // The caller's pointers outlive the buffers: they point at empty texts, and a refused second
+  // close tells its reason there.
+  EXPECT_NE(handle.message, freed);
+  EXPECT_EQ(handle.text(), "");
+  EXPECT_STREQ(handle.explanation, "");
+  EXPECT_EQ(handle.request(CFG_REQ_CLOSE, nullptr), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("(reason 32)"));
+  EXPECT_THAT(std::string(handle.explanation), HasSubstr("Cause:"));
 }
 
 TEST_F(Requests, RefusalsCarryTheirReasonAndBothTexts) {
