@@ -49,8 +49,20 @@ def errors_of_library(log, strict):
     records.append(current)
     wanted = re.compile(r"Invalid|uninitialised|definitely lost|Mismatched|Syscall param")
     return ["\n".join(record) for record in records
-            if record and wanted.search(record[0]) and
+            if record and wanted.search(record[0]) and not in_loader(record) and
             (strict or any("libcfgapi.so" in frame for frame in record))]
+
+
+def in_loader(record):
+    """Whether the record is the dynamic loader's own, where valgrind misreads its string
+    functions: every frame of the first stack lies in it."""
+    frames = []
+    for line in record[1:]:
+        if not line.strip().startswith(("at ", "by ")):
+            break
+        frames.append(line)
+    return bool(frames) and all(re.search(r"\(dl-|\(rtld|ld-linux|\(str[a-z]*-", frame)
+                                for frame in frames)
 
 
 def under_valgrind(arguments, environment, strict, log):
