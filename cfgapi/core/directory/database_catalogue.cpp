@@ -78,6 +78,7 @@ class Catalogue {
   int addDcsEntry(cfgDatabaseList& databases, cfgDatabase* database, bool& added);
   unsigned short directoryAuthentication() const;
   void removeNewNode();
+  void takeBackNodes();
 
   cfgIntCB* cb_;
   struct cfgCatalogDB& request_;
@@ -101,6 +102,9 @@ class Catalogue {
   cfgNode* node_ = nullptr;
   bool newNode_ = false;
   cfgDatabaseList* detached_ = nullptr;  // Of a same-named node that is being replaced.
+  // A node that the new one replaced for its changed attributes, as it was, to come back when
+  // the request fails; the new node then holds the databases that were the old one's.
+  std::unique_ptr<cfgNode> replaced_;
 };
 
 int Catalogue::run() {
@@ -112,9 +116,7 @@ int Catalogue::run() {
   if (const int rc = request_.database ? fromTree() : fromDataRecord()) return rc;
   // A failed request leaves the directory as it found it: a node catalogued for the database
   // goes again with it.
-  Undo dropNewNode([this] {
-    if (newNode_) removeNewNode();
-  });
+  Undo dropNewNode([this] { takeBackNodes(); });
   if (const int rc = findOrCatalogNode()) return rc;
   const int rc = addDatabase();
   if (rc >= 0) dropNewNode.dismiss();
@@ -438,6 +440,10 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
 
 // A node with the same address but other attributes is catalogued again with the new ones.
 int Catalogue::replaceChangedNode(cfgNode* found) {
+  auto original = std::make_unique<cfgNode>();
+  original->set(found->getName(), found->getComment(), found->getProtocol(), 0, 0, 0,
+                found->getPlatform(), copyProtocolRecord(*found));
+  original->setCFAInfo(found->getWkstnName(), found->getInstName());
   cfgNode replacement;
   replacement.set(found->getName(), data_.nodeComment, found->getProtocol(), 0, 0, 0,
                   data_.platform, copyProtocolRecord(*found));
@@ -451,7 +457,9 @@ int Catalogue::replaceChangedNode(cfgNode* found) {
     return prepareNetbios();
   }
   moveDatabaseList(kept, replacement);
+  replaced_ = std::move(original);
   const int result = catalogNewNode(&replacement, textOf(replacement.getName()).data());
+  if (result != 0) replaced_.reset();
   if (result != 0 && replacement.getDBList()) {
     // Its databases must not go with the template: the old node comes back.
     auto* restored = new (std::nothrow) cfgNode(replacement);
@@ -586,6 +594,23 @@ void Catalogue::removeNewNode() {
   sqlca scratch{};
   cfgUncatNode uncatalog{0, node, 0};
   if (cfgUncatalogNode(cb_, &uncatalog, &scratch) != 0) nodes_->removeByEntryPointer(node);
+}
+
+// What a failed request takes back: the node it catalogued, and the node that one replaced.
+void Catalogue::takeBackNodes() {
+  if (!newNode_) return;
+  if (!replaced_) {
+    removeNewNode();
+    return;
+  }
+  cfgDatabaseList* databases = node_->getDBList();
+  node_->setDBList(nullptr);
+  removeNewNode();
+  cfgNode* old = replaced_.release();
+  nodes_->addOld(old);
+  moveDatabaseList(databases, *old);
+  sqlca scratch{};
+  old->catalog(&scratch);
 }
 
 int Catalogue::finish(int result) {

@@ -31,7 +31,7 @@ class Requests : public testing::Test {
   }
 
   long catalogDatabase(const char* alias, const char* host, uint32_t dcs = 0,
-                       cfgDatabase** made = nullptr) {
+                       cfgDatabase** made = nullptr, const char* nodeComment = "") {
     cfgTcpipData address{};
     copyField(address.hostName, host);
     copyField(address.port, "50000");
@@ -42,6 +42,7 @@ class Requests : public testing::Test {
     std::memcpy(data.alias, alias, std::min(std::strlen(alias) + 1, sizeof data.alias));
     copyField(data.systemName, host);
     copyField(data.instanceName, "srv1");
+    copyField(data.nodeComment, nodeComment);
     data.protocolData = &address;
     data.dcsFlag = dcs;
     copyField(data.dcsTarget, "HOSTDB");
@@ -206,10 +207,15 @@ TEST_F(Requests, AFailedDatabaseCatalogueLeavesTheNodesAsTheyWere) {
     EXPECT_EQ(inMemory->next(), nullptr) << host;
     EXPECT_EQ(inMemory->getDBList()->getNumberOfEntries(), 1);
   }
+  // A node catalogued again for a changed comment comes back as it was, with its database.
+  EXPECT_EQ(catalogDatabase("SALES", "dbhost", 0, nullptr, "changed"), SqlCode::DuplicateAlias);
   cfgNode* fromDirectory = tree();
   ASSERT_NE(fromDirectory, nullptr);
   EXPECT_STREQ(fromDirectory->getName(), "DBHOST00");
+  EXPECT_STREQ(fromDirectory->getComment(), "");
   EXPECT_EQ(fromDirectory->next(), nullptr);
+  ASSERT_NE(fromDirectory->getDBList(), nullptr);
+  EXPECT_EQ(fromDirectory->getDBList()->getNumberOfEntries(), 1);
 }
 
 TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) {
