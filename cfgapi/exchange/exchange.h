@@ -41,13 +41,6 @@ struct cfgProfile {
   cfgWorkstation* firstWorkstation;  // Out.
 };
 
-enum cfgProfileKind : int32_t {
-  CFG_PROFILE_OTHER = 0,
-  CFG_PROFILE_EXPORTED = 1,
-  CFG_PROFILE_SERVER = 2,
-  CFG_PROFILE_HOST = 3,
-};
-
 // The request of code 53.
 struct cfgFileType {
   char path[256];

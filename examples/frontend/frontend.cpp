@@ -1,10 +1,10 @@
-// A small configuration front end. It loads libcfgapi, opens a handle, catalogues a database on
-// a TCP/IP server, lists the tree of the current instance, tests the connection to each of its
+// A small configuration front end. It opens a handle of libcfgapi, catalogues a database on a
+// TCP/IP server, lists the tree of the current instance, tests the connection to each of its
 // databases, and shows how a refusal reads.
 //
 // usage: cfgfrontend [ALIAS HOST SERVICE-OR-PORT]
-#include <dlfcn.h>
-
+//
+// It builds from an installed tool set alone, with the CMakeLists.txt beside it.
 #include <cstdio>
 #include <cstring>
 
@@ -12,18 +12,15 @@
 
 namespace {
 
-using Entry = decltype(&cfgicfa);
-
 void show(const char* text);
 
 struct Session {
-  Entry call;
   cfgIntCB* handle = nullptr;
   char* message = nullptr;
   char* explanation = nullptr;
 
   long request(long code, void* record) {
-    return call(code, &handle, nullptr, record, &message, &explanation);
+    return cfgicfa(code, &handle, nullptr, record, &message, &explanation);
   }
   void report(const char* what, long result) const {
     std::printf("%s: %ld\n", what, result);
@@ -93,17 +90,14 @@ void listTree(Session& session, bool connect) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  void* library = dlopen(LIBRARY_DIR "/libcfgapi.so", RTLD_NOW);
-  if (!library) library = dlopen("libcfgapi.so", RTLD_NOW);
-  if (!library) {
-    std::fprintf(stderr, "cfgfrontend: %s\n", dlerror());
-    return 1;
-  }
-  Session session{reinterpret_cast<Entry>(dlsym(library, "cfgicfa"))};
+  Session session;
   cfgInitData facts{};
   long result = session.request(CFG_REQ_OPEN, &facts);
   session.report("open", result);
-  if (result < 0) return 1;
+  if (result < 0) {
+    session.request(CFG_REQ_CLOSE, nullptr);  // A failed open may leave a handle behind.
+    return 1;
+  }
   std::printf("protocols 0x%x\n", facts.availableProtocols);
 
   if (argc == 4) session.report("catalogue", catalogue(session, argv[1], argv[2], argv[3]));
@@ -116,5 +110,7 @@ int main(int argc, char** argv) {
   show(session.explanation);
 
   session.report("close", session.request(CFG_REQ_CLOSE, nullptr));
+  // The handle is gone, but the texts that the pointers show stay valid: here the refusal.
+  session.report("close again", session.request(CFG_REQ_CLOSE, nullptr));
   return 0;
 }

@@ -36,6 +36,7 @@ struct Server {
   std::vector<std::string> tokens = {"BETA", "INST1", "USER", "VYR07010", "VYR/SRV 7 PLATFORM 18"};
   int32_t attachCode = 0;
   int attaches = 0;
+  std::string node, user;  // Of the last attach.
   std::map<std::string, Answer> answers;
   std::vector<Received> calls;
 
@@ -70,9 +71,11 @@ int sqlogmblk(int pool, size_t size, int options, void** block) {
   return REAL(sqlogmblk)(pool, size, options, block);
 }
 
-int sqleatin_api(const char*, const char*, const char* password, sqlca* ca) {
+int sqleatin_api(const char* node, const char* user, const char* password, sqlca* ca) {
   sqloinca(ca);
   ++server->attaches;
+  server->node = node;
+  server->user = user;
   if (server->attachCode != 0 || std::string_view(password) == "wrong") {
     ca->sqlcode = server->attachCode ? server->attachCode : SqlCode::LoginRefused;
     return 0;
@@ -149,14 +152,42 @@ TEST_F(RemoteCalls, OpensAndClosesHandlesAndRefusesWhatItDoesNotServe) {
   EXPECT_EQ(handle_.request(RemoteRequest::GenerateProfile, nullptr), Result::Internal);
   EXPECT_EQ(server_.attaches, 0);
 
+  const char* freed = handle_.message;
   EXPECT_EQ(handle_.request(RemoteRequest::Close, nullptr), 0);
   EXPECT_EQ(handle_.cb, nullptr);
+  // The caller's pointers outlive the buffers, and a refusal without a handle is told there.
+  EXPECT_NE(handle_.message, freed);
+  EXPECT_STREQ(handle_.message, "");
+  EXPECT_STREQ(handle_.help, "");
   EXPECT_EQ(handle_.request(RemoteRequest::Close, nullptr), Result::Internal);
-  // Without a handle's address nothing can be stored, and no text is written anywhere.
+  EXPECT_THAT(handle_.message, HasSubstr("reason 1)"));
+  EXPECT_THAT(handle_.help, HasSubstr("Cause:"));
   char* message = nullptr;
   EXPECT_EQ(cfgisfa(RemoteRequest::Open, nullptr, nullptr, nullptr, &message, nullptr),
             Result::Internal);
-  EXPECT_EQ(message, nullptr);
+  EXPECT_THAT(message, HasSubstr("reason 1)"));
+}
+
+// A text that fills its field is cut to one character less, as cfgicfa cuts it: a node name
+// attaches with 8 characters, and the instance goes to the procedures with 8.
+TEST_F(RemoteCalls, ATextThatFillsItsFieldIsCutToTheFieldsWidth) {
+  cfgsUpdVYRCOMMData comm{};
+  login(comm.attach);
+  std::memset(comm.attach.nodeName, 'N', sizeof comm.attach.nodeName);
+  std::memset(comm.attach.instanceName, 'I', sizeof comm.attach.instanceName);
+  std::memset(comm.attach.userId, 'u', sizeof comm.attach.userId);
+  ASSERT_EQ(handle_.request(RemoteRequest::UpdateComm, &comm), 0) << handle_.message;
+  EXPECT_EQ(server_.node, "NNNNNNNN");
+  EXPECT_EQ(server_.user, std::string(30, 'u'));
+  ASSERT_EQ(server_.calls.size(), 1u);
+  EXPECT_EQ(server_.calls[0].inputs[1], std::string("IIIIIIII") + '\0');
+
+  cfgsUpdServerValues values{};
+  login(values);
+  std::memset(values.nodeName, 'M', sizeof values.nodeName);
+  values.protocol = ServerProtocol::None;
+  handle_.request(RemoteRequest::Update, &values);
+  EXPECT_EQ(server_.node, "MMMMMMMM");
 }
 
 TEST_F(RemoteCalls, AnOpeningThatRunsOutOfMemoryKeepsOnlyAHandleThatCanBeClosed) {

@@ -60,8 +60,13 @@ TEST_F(Installed, HoldsTheToolSetAndNoneOfTheProduct) {
   EXPECT_THAT(namesIn(prefix("bin")),
               UnorderedElementsAreArray({"cfgserv", "qrybench", "catfixup", "proclist", "colregen",
                                          "tsplist", "srvaid", "portcheck", "jobquery"}));
-  EXPECT_THAT(namesIn(prefix("lib")),
-              UnorderedElementsAreArray({"libcfgapi.so", "libjbind.so", "jrtshim", "libqgov.so"}));
+  EXPECT_THAT(
+      namesIn(prefix("lib")),
+      UnorderedElementsAreArray({"libcfgapi.so", "libjbind.so", "jrtshim", "libqgov.so", "cmake"}));
+  EXPECT_THAT(namesIn(prefix("lib/cmake/VyrCfgapi")),
+              UnorderedElementsAreArray({"VyrCfgapiConfig.cmake"}));
+  EXPECT_THAT(namesIn(prefix("share/vyr/examples/frontend")),
+              UnorderedElementsAreArray({"CMakeLists.txt", "frontend.cpp", "frontend.py"}));
   EXPECT_THAT(namesIn(prefix("install")),
               UnorderedElementsAreArray({"menuset", "batchsetup", "menuset.rcx", "menuset.cat"}));
   EXPECT_THAT(namesIn(prefix("bnd")), UnorderedElementsAreArray({"qrybench.bnd", "catfixup.bnd",

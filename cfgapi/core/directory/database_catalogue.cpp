@@ -1,5 +1,7 @@
 // Cataloguing a database in one step: the node that leads to its system, its DCS entry and its
 // database directory entry, from a tree entry or from a data record alone.
+#include "cfgapi/core/directory/database_catalogue.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,8 +14,8 @@
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/appc_names.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
-#include "cfgapi/exchange/exchange.h"
 #include "common/text.h"
+#include "common/undo.h"
 
 using namespace vyr;
 
@@ -60,8 +62,6 @@ class Catalogue {
   int finish(int result);
 
  private:
-  int adminNodesOfProfile();
-  int adminNodeFor(cfgWorkstation& workstation, cfgInstance& instance);
   int fromDataRecord();
   int makeRemoteRecords();
   int fromTree();
@@ -78,6 +78,7 @@ class Catalogue {
   int addDcsEntry(cfgDatabaseList& databases, cfgDatabase* database, bool& added);
   unsigned short directoryAuthentication() const;
   void removeNewNode();
+  void takeBackNodes();
 
   cfgIntCB* cb_;
   struct cfgCatalogDB& request_;
@@ -101,93 +102,25 @@ class Catalogue {
   cfgNode* node_ = nullptr;
   bool newNode_ = false;
   cfgDatabaseList* detached_ = nullptr;  // Of a same-named node that is being replaced.
+  // A node that the new one replaced for its changed attributes, as it was, to come back when
+  // the request fails; the new node then holds the databases that were the old one's.
+  std::unique_ptr<cfgNode> replaced_;
 };
 
 int Catalogue::run() {
-  if (cb_->getReadProfileInProgress()) {
-    if (const int rc = adminNodesOfProfile()) return rc;
-  }
   if (const int rc = findCurrentInstance(*cb_, op_, &current_)) return rc;
   if (const int rc = nodeListOf(cb_, *current_, op_, &nodes_)) return rc;
   request_.firstNode = nodes_->getFirstNode();
   type_ = data_.dbType;
 
   if (const int rc = request_.database ? fromTree() : fromDataRecord()) return rc;
+  // A failed request leaves the directory as it found it: a node catalogued for the database
+  // goes again with it.
+  Undo dropNewNode([this] { takeBackNodes(); });
   if (const int rc = findOrCatalogNode()) return rc;
-  return addDatabase();
-}
-
-int Catalogue::adminNodesOfProfile() {
-  if (!request_.database) {
-    cb_->setReadProfileInProgress(0);
-    return 0;
-  }
-  fileType_ = request_.database->getFileType();
-  if (const int rc = cfgRefreshAdminNodeList(cb_, nullptr, ca_)) return op_.passOn(rc);
-  cb_->setReadProfileInProgress(0);
-  cfgWorkstationList* tree = cb_->getProfileTree() ? cb_->getProfileTree() : cb_->getDiscoverTree();
-  cfgWorkstation* workstation = tree ? tree->getFirstWorkstation() : nullptr;
-  for (cfgInstance* i = workstation ? workstation->getAdminInstance() : nullptr; i;
-       i = i->previous()) {
-    if (const int rc = adminNodeFor(*workstation, *i)) return rc;
-  }
-  const int rc = fileType_ == CFG_PROFILE_EXPORTED ? cfgImportAdminNodesCA(cb_, ca_)
-                                                   : cfgImportAdminNodesSFA(cb_, ca_);
-  return rc ? op_.passOn(rc) : 0;
-}
-
-int Catalogue::adminNodeFor(cfgWorkstation& workstation, cfgInstance& instance) {
-  const uint32_t common = cb_->getAvailableProtocols() & instance.getProtocols();
-  cfgTCPIP tcpipSearch;
-  cfgIPXSPX ipxspxSearch;
-  cfgAPPCData appc{};
-  void* search = nullptr;
-  void* protocolData = nullptr;
-  unsigned char code = 0;
-  if ((common & ProtocolBit::Tcpip) && instance.getTCPIP()) {
-    tcpipSearch.set(instance.getTCPIP()->getTcpipHostName(), nullptr);
-    search = &tcpipSearch;
-    protocolData = instance.getTCPIP();
-    code = Protocol::Tcpip;
-  } else if ((common & ProtocolBit::Ipxspx) && instance.getIPXSPX()) {
-    ipxspxSearch.set(instance.getIPXSPX()->getFileServer(), instance.getIPXSPX()->getObjectName());
-    search = &ipxspxSearch;
-    protocolData = instance.getIPXSPX();
-    code = Protocol::Ipxspx;
-  } else if ((common & ProtocolBit::Appc) && instance.getAPPC()) {
-    char linkType = 0;
-    instance.getAPPC()->getServer(&linkType, appc.linkAddress, appc.partnerExtra1,
-                                  appc.partnerExtra2, appc.partnerCpNetId, appc.partnerCpName,
-                                  appc.partnerLuNetId, appc.partnerLuName, appc.tcpipServerName,
-                                  appc.sessionMode, appc.sessionLimit, appc.maxRuSize, appc.tpName,
-                                  &appc.tpNameHex, &appc.quietMode);
-    appc.linkType = static_cast<uint8_t>(linkType);
-    search = protocolData = &appc;
-    code = Protocol::Cpic;
-  } else {
-    return 0;
-  }
-
-  cfgNode* found = nullptr;
-  unsigned int isCataloged = 0;
-  if (cb_->getAdminNodeList() && cb_->getAdminNodeList()->getFirstNode()) {
-    found = cb_->getAdminNodeList()->getFirstNode();
-    const int rc = cfgIsAdminNodeCataloged(cb_, &found, search, &isCataloged, code, ca_);
-    if (rc < 0) return op_.passOn(rc);
-  }
-  std::string name;
-  if (isCataloged && found) {
-    name = directoryName(found->getName());
-  } else {
-    cfgCatalogAdminNodeData admin{code, protocolData, instance.getPlatform(), {}, {}, {}, {}};
-    copyField(admin.wkstnName, textOf(workstation.getName()));
-    copyField(admin.instName, textOf(instance.getName()));
-    if (const int rc = cfgCatalogAdminNode(cb_, &admin, ca_)) return op_.passOn(rc);
-    name = fieldText(admin.nodeName);
-  }
-  instance.setAdminNodeName(name.c_str());
-  workstation.setNodeName(name.c_str());
-  return 0;
+  const int rc = addDatabase();
+  if (rc >= 0) dropNewNode.dismiss();
+  return rc;
 }
 
 int Catalogue::fromDataRecord() {
@@ -281,7 +214,8 @@ int Catalogue::fromTree() {
   sourceInstance_ = entry.getOwningInstance();
   sourceNode_ = entry.getNode();
   fileType_ = entry.getFileType();
-  if (fileType_ < 1 || fileType_ > 3) return op_.fail(Result::Internal, Reason::BadValue);
+  if (fileType_ < CFG_PROFILE_EXPORTED || fileType_ > CFG_PROFILE_HOST)
+    return op_.fail(Result::Internal, Reason::BadValue);
 
   uint32_t protocols = 0;
   if (!sourceNode_) {
@@ -307,8 +241,8 @@ int Catalogue::fromTree() {
   type_ = entry.getType();
 
   if (const int rc = chooseProtocol(protocols)) return rc;
-  if ((protocol_ == Protocol::Local && type_ == DatabaseType::Indirect) || fileType_ == 1 ||
-      fileType_ == 3) {
+  if ((protocol_ == Protocol::Local && type_ == DatabaseType::Indirect) ||
+      fileType_ == CFG_PROFILE_EXPORTED || fileType_ == CFG_PROFILE_HOST) {
     localName_ = textOf(entry.getName());
   }
   return dcsFromTree();
@@ -476,7 +410,8 @@ std::string Catalogue::newNodeName() const {
 // A node of the name that the profile gives is replaced by the new one.
 int Catalogue::replaceSameNamedNode(bool& handled) {
   const cfgDatabase* entry = request_.database;
-  if (!entry || (fileType_ != 1 && fileType_ != 2) || entry->getProfileNodeName()[0] == '\0') {
+  if (!entry || (fileType_ != CFG_PROFILE_EXPORTED && fileType_ != CFG_PROFILE_SERVER) ||
+      entry->getProfileNodeName()[0] == '\0') {
     return 0;
   }
   for (cfgNode* n = nodes_->getFirstNode(); n; n = n->next()) {
@@ -505,6 +440,10 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
 
 // A node with the same address but other attributes is catalogued again with the new ones.
 int Catalogue::replaceChangedNode(cfgNode* found) {
+  auto original = std::make_unique<cfgNode>();
+  original->set(found->getName(), found->getComment(), found->getProtocol(), 0, 0, 0,
+                found->getPlatform(), copyProtocolRecord(*found));
+  original->setCFAInfo(found->getWkstnName(), found->getInstName());
   cfgNode replacement;
   replacement.set(found->getName(), data_.nodeComment, found->getProtocol(), 0, 0, 0,
                   data_.platform, copyProtocolRecord(*found));
@@ -518,7 +457,9 @@ int Catalogue::replaceChangedNode(cfgNode* found) {
     return prepareNetbios();
   }
   moveDatabaseList(kept, replacement);
+  replaced_ = std::move(original);
   const int result = catalogNewNode(&replacement, textOf(replacement.getName()).data());
+  if (result != 0) replaced_.reset();
   if (result != 0 && replacement.getDBList()) {
     // Its databases must not go with the template: the old node comes back.
     auto* restored = new (std::nothrow) cfgNode(replacement);
@@ -596,7 +537,6 @@ int Catalogue::addDcsEntry(cfgDatabaseList& databases, cfgDatabase* database, bo
   } while (rc == Result::ClientError && ca_->sqlcode == SqlCode::DuplicateDcsEntry);
   if (rc != 0) {
     databases.removeByEntryPointer(database);
-    if (newNode_) removeNewNode();
     return op_.passOn(rc);
   }
   added = true;
@@ -617,20 +557,12 @@ unsigned short Catalogue::directoryAuthentication() const {
 int Catalogue::addDatabase() {
   if (!node_->getDBList()) {
     auto* list = new (std::nothrow) cfgDatabaseList;
-    if (!list) {
-      const int rc = op_.fail(Result::NoMemory);
-      if (newNode_) removeNewNode();
-      return rc;
-    }
+    if (!list) return op_.fail(Result::NoMemory);
     node_->setDBList(list);
   }
   cfgDatabaseList& databases = *node_->getDBList();
   cfgDatabase* database = databases.add();
-  if (!database) {
-    const int rc = op_.fail(Result::NoMemory);
-    if (newNode_) removeNewNode();
-    return rc;
-  }
+  if (!database) return op_.fail(Result::NoMemory);
 
   bool dcsAdded = false;
   if (const int rc = addDcsEntry(databases, database, dcsAdded)) return rc;
@@ -650,7 +582,6 @@ int Catalogue::addDatabase() {
   if (dcsAdded) {
     sqlca scratch{};
     cfgUncatalogDCS(cb_, localName_.c_str(), &scratch);
-    if (newNode_) removeNewNode();
   }
   return op_.passOn(rc);
 }
@@ -663,6 +594,23 @@ void Catalogue::removeNewNode() {
   sqlca scratch{};
   cfgUncatNode uncatalog{0, node, 0};
   if (cfgUncatalogNode(cb_, &uncatalog, &scratch) != 0) nodes_->removeByEntryPointer(node);
+}
+
+// What a failed request takes back: the node it catalogued, and the node that one replaced.
+void Catalogue::takeBackNodes() {
+  if (!newNode_) return;
+  if (!replaced_) {
+    removeNewNode();
+    return;
+  }
+  cfgDatabaseList* databases = node_->getDBList();
+  node_->setDBList(nullptr);
+  removeNewNode();
+  cfgNode* old = replaced_.release();
+  nodes_->addOld(old);
+  moveDatabaseList(databases, *old);
+  sqlca scratch{};
+  old->catalog(&scratch);
 }
 
 int Catalogue::finish(int result) {
@@ -686,11 +634,13 @@ void terminateFields(cfgDBData& data) {
 
 }  // namespace
 
-int cfgCatalogDB(cfgIntCB* cb, struct cfgCatalogDB* request, sqlca* ca) {
-  Operation op(Function::CatalogDB, CFG_SQLCA_CFGCDB, ca);
-  if (!request || !request->data) return op.fail(Result::Internal, Reason::MissingArgument);
-  terminateFields(*request->data);
-  Catalogue catalogue(cb, *request, op);
+namespace vyr {
+
+int catalogueDatabase(cfgIntCB* cb, struct cfgCatalogDB& request, Operation& op) {
+  terminateFields(*request.data);
+  Catalogue catalogue(cb, request, op);
   const int result = catalogue.run();
-  return op.passOn(catalogue.finish(result));
+  return catalogue.finish(result);
 }
+
+}  // namespace vyr

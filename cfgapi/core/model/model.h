@@ -238,6 +238,14 @@ class CFGAPI_EXPORT cfgNode {
   cfgNode* previous_ = nullptr;
 };
 
+// The kind of profile file that a database of a profile tree was read from.
+enum cfgProfileKind : int32_t {
+  CFG_PROFILE_OTHER = 0,
+  CFG_PROFILE_EXPORTED = 1,
+  CFG_PROFILE_SERVER = 2,
+  CFG_PROFILE_HOST = 3,
+};
+
 class CFGAPI_EXPORT cfgDatabase {
  public:
   static constexpr unsigned short kNoAuthentication = 10;

@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"
+#include "cfgapi/core/model/field_access.h"
+#include "cfgapi/core/reporting/handleless_texts.h"
 #include "cfgapi/core/reporting/operation.h"
 #include "cfgapi/exchange/remote/remote_functions.h"
 #include "cfgapi/exchange/remote/server_identity.h"
@@ -23,7 +25,7 @@ constexpr int kVerificationOutcomes[] = {
     Result::ServerAppcFirstOutcome};
 
 // The attach that every request but codes 24, 0 and -1 begins with.
-const cfgsAttach* attachOf(long code, void* request) {
+cfgsAttach* attachOf(long code, void* request) {
   switch (code) {
     case RemoteRequest::ServerValues: return &static_cast<cfgsServerValues*>(request)->attach;
     case RemoteRequest::UpdateComm: return &static_cast<cfgsUpdVYRCOMMData*>(request)->attach;
@@ -49,6 +51,35 @@ bool isServed(long code) {
     case RemoteRequest::TestConnections:
     case RemoteRequest::Import: return true;
     default: return false;
+  }
+}
+
+template <typename Login>
+void terminateLogin(Login& login) {
+  terminateField(login.nodeName);
+  terminateField(login.instanceName);
+  terminateField(login.userId);
+  terminateField(login.password);
+}
+
+// The texts of a request end within their fields, as they do for cfgicfa: a text that fills its
+// field is cut to one character less, so that a node name never reads a ninth character.
+void terminateFields(long code, void* request) {
+  if (!request) return;
+  switch (code) {
+    case RemoteRequest::VerifyAndUpdate:
+    case RemoteRequest::Update: terminateLogin(*static_cast<cfgsUpdServerValues*>(request)); break;
+    case RemoteRequest::GenerateProfile: {
+      auto* profile = static_cast<cfgsGenProfile*>(request);
+      terminateField(profile->systemName);
+      terminateField(profile->profileText);
+      break;
+    }
+    case RemoteRequest::Import:
+      terminateField(static_cast<cfgsRemImpParms*>(request)->profilePath);
+      [[fallthrough]];
+    default:
+      if (cfgsAttach* login = attachOf(code, request)) terminateLogin(*login);
   }
 }
 
@@ -186,6 +217,7 @@ int serve(long code, cfgsIntCB** handle, void* request, char** message, char** e
     return Result::Ok;
   }
   if (!isServed(code)) return op.fail(Result::Internal, Reason::UnknownRequest);
+  terminateFields(code, request);
   int version = 0;
   if (code != RemoteRequest::GenerateProfile) {
     if (const int rc = attach(**handle, code, request, version, ca, op)) return rc;
@@ -223,6 +255,7 @@ int cfgisfa(long code, cfgsIntCB** handle, void*, void* request, char** message,
   }
   cfgsIntCB* cb = handle ? *handle : nullptr;
   const bool fromClient = !reportedByLibrary(ca) || result == Result::CliError;
+  if (!cb) publishHandlelessTexts(message, explanation, result, fromClient ? 1 : 0, ca);
   if (cb && code != RemoteRequest::Close && result != Result::Ok && message) {
     cfgGetMessage(result == Result::CliError ? nullptr : cb->messageBuffer,
                   explanation ? cb->messageExpln : nullptr, fromClient ? 1 : 0, &ca);

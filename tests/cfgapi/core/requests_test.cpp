@@ -31,7 +31,7 @@ class Requests : public testing::Test {
   }
 
   long catalogDatabase(const char* alias, const char* host, uint32_t dcs = 0,
-                       cfgDatabase** made = nullptr) {
+                       cfgDatabase** made = nullptr, const char* nodeComment = "") {
     cfgTcpipData address{};
     copyField(address.hostName, host);
     copyField(address.port, "50000");
@@ -42,6 +42,7 @@ class Requests : public testing::Test {
     std::memcpy(data.alias, alias, std::min(std::strlen(alias) + 1, sizeof data.alias));
     copyField(data.systemName, host);
     copyField(data.instanceName, "srv1");
+    copyField(data.nodeComment, nodeComment);
     data.protocolData = &address;
     data.dcsFlag = dcs;
     copyField(data.dcsTarget, "HOSTDB");
@@ -82,8 +83,17 @@ TEST_F(Requests, OpenReadsTheMachineAndCloseClearsTheHandle) {
   EXPECT_STREQ(current.instance->getName(), "inst1");
   EXPECT_NE(current.instance->getcurdbmcfg()->getrelease(), 0);
 
+  const char* freed = handle.message;
   EXPECT_EQ(handle.request(CFG_REQ_CLOSE, nullptr), 0);
   EXPECT_EQ(handle.cb, nullptr);
+  // The caller's pointers outlive the buffers: they point at empty texts, and a refused second
+  // close tells its reason there.
+  EXPECT_NE(handle.message, freed);
+  EXPECT_EQ(handle.text(), "");
+  EXPECT_STREQ(handle.explanation, "");
+  EXPECT_EQ(handle.request(CFG_REQ_CLOSE, nullptr), Result::Internal);
+  EXPECT_THAT(handle.text(), HasSubstr("(reason 32)"));
+  EXPECT_THAT(std::string(handle.explanation), HasSubstr("Cause:"));
 }
 
 TEST_F(Requests, RefusalsCarryTheirReasonAndBothTexts) {
@@ -181,6 +191,31 @@ TEST_F(Requests, AFailedCatalogueRemovesOnlyItsOwnNode) {
   ASSERT_EQ(handle.request(CFG_REQ_GET_CURRENT_INSTANCE, &current), 0);
   EXPECT_EQ(current.instance->getNodeList()->getFirstNode(), kept);
   EXPECT_EQ(kept->next(), nullptr);
+}
+
+// A database that the directory refuses takes back the node that was catalogued for it, from
+// the directory and from the tree; a node that was there before stays.
+TEST_F(Requests, AFailedDatabaseCatalogueLeavesTheNodesAsTheyWere) {
+  ASSERT_EQ(catalogDatabase("SALES", "dbhost"), 0) << handle.text();
+  cfgCurrentInstance current{};
+  ASSERT_EQ(handle.request(CFG_REQ_GET_CURRENT_INSTANCE, &current), 0);
+  for (const char* host : {"otherhost", "dbhost"}) {
+    EXPECT_EQ(catalogDatabase("SALES", host), SqlCode::DuplicateAlias) << host;
+    const cfgNode* inMemory = current.instance->getNodeList()->getFirstNode();
+    ASSERT_NE(inMemory, nullptr);
+    EXPECT_STREQ(inMemory->getName(), "DBHOST00");
+    EXPECT_EQ(inMemory->next(), nullptr) << host;
+    EXPECT_EQ(inMemory->getDBList()->getNumberOfEntries(), 1);
+  }
+  // A node catalogued again for a changed comment comes back as it was, with its database.
+  EXPECT_EQ(catalogDatabase("SALES", "dbhost", 0, nullptr, "changed"), SqlCode::DuplicateAlias);
+  cfgNode* fromDirectory = tree();
+  ASSERT_NE(fromDirectory, nullptr);
+  EXPECT_STREQ(fromDirectory->getName(), "DBHOST00");
+  EXPECT_STREQ(fromDirectory->getComment(), "");
+  EXPECT_EQ(fromDirectory->next(), nullptr);
+  ASSERT_NE(fromDirectory->getDBList(), nullptr);
+  EXPECT_EQ(fromDirectory->getDBList()->getNumberOfEntries(), 1);
 }
 
 TEST_F(Requests, CataloguesDatabasesAndTheirDcsEntriesAndUncataloguesThemAgain) {

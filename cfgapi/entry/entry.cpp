@@ -1,11 +1,12 @@
 // cfgicfa: the request entry of the configuration front ends.
-#include "cfgapi/core/entry/entry.h"
+#include "cfgapi/entry/entry.h"
 
 #include <cstring>
 
 #include "cfgapi/cfgapi.h"
 #include "cfgapi/core/bind/bind_tables.h"
 #include "cfgapi/core/instances/registry_lookup.h"
+#include "cfgapi/core/reporting/handleless_texts.h"
 #include "common/memory_block.h"
 
 using namespace vyr;
@@ -142,8 +143,12 @@ long cfgicfa(long code, cfgIntCB** handle, void*, void* request, char** message,
     op.passOn(result);
   }
   cfgIntCB* cb = handle ? *handle : nullptr;
-  if (cb && message && *message != cb->getMessageBuffer()) *message = cb->getMessageBuffer();
-  if (cb && code != CFG_REQ_CLOSE && result != Result::Ok) fetchTexts(*cb, result, ca);
+  if (!cb) {
+    publishHandlelessTexts(message, explanation, result, 0, ca);
+  } else {
+    if (message && *message != cb->getMessageBuffer()) *message = cb->getMessageBuffer();
+    if (code != CFG_REQ_CLOSE && result != Result::Ok) fetchTexts(*cb, result, ca);
+  }
   if (result == Result::ClientError || result == Result::BindMessages) result = ca.sqlcode;
   return result;
 }

@@ -1,9 +1,9 @@
 // The rest of opening a handle: what every later request relies on.
 #include <string>
 
-#include "cfgapi/core/entry/entry.h"
 #include "cfgapi/core/operations.h"
 #include "cfgapi/core/protocols/protocol_bits.h"
+#include "cfgapi/entry/entry.h"
 
 namespace vyr {
 namespace {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "cfgapi/core/entry/entry.h"
 #include "cfgapi/core/operations.h"
+#include "cfgapi/entry/entry.h"
 #include "cfgapi/exchange/exchange.h"
 
 namespace vyr {
