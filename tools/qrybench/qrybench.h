@@ -21,6 +21,7 @@ enum StmtKind : int {
   STMT_OTHER = 30,
   STMT_BLOCK_END = 40,
   STMT_BLOCK_BEGIN = 50,
+  STMT_REFUSED = 60,  // Too long to run: it is not sent, but it is a statement with its number.
 };
 
 struct comm_line_opt {

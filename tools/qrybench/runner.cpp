@@ -234,7 +234,7 @@ bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
     }
     if (kind == STMT_QUERY) {
       run_query(unit);
-    } else {
+    } else if (kind == STMT_OTHER) {
       run_other(unit);
     }
     if (flags.in_block) {

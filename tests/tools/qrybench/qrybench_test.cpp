@@ -97,6 +97,46 @@ TEST_F(QrybenchTest, BadLoginsAndDatabasesGiveMessagesWithoutThePassword) {
   EXPECT_THAT(result.output + result.errors, Not(HasSubstr("wrongpw")));
 }
 
+TEST_F(QrybenchTest, QuitAtThePromptDropsTheStatementBeingTyped) {
+  bench("CREATE TABLE q (x INTEGER);\nINSERT INTO q VALUES 1;\n");
+  const struct {
+    const char* typed;
+    const char* count;
+  } cases[] = {
+      {"DELETE FROM q\nquit\n", "1"},
+      {"--#BGBLK\nDELETE FROM q\nWHERE x = 1\nQUIT now\n", "1"},
+      {"DELETE FROM q\n", "0"},  // The end of the input completes it, as in a file.
+  };
+  for (const auto& c : cases) {
+    const CommandResult typed = run({"qrybench", "-d", "T"}, c.typed);
+    EXPECT_EQ(typed.status, 0) << typed;
+    EXPECT_THAT(bench("SELECT COUNT(*) FROM q;\n").output,
+                HasSubstr(std::string("\n          ") + c.count + "  \n"))
+        << c.typed;
+  }
+}
+
+TEST_F(QrybenchTest, CommitAndConnectLinesAreTheToolsOwnAlsoInsideAStatement) {
+  const CommandResult result = bench("VALUES\nCOMMIT NOW;\n7;\nVALUES\nCONNECT TO T;\n8;\n");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("COMMIT NOW\n"), HasSubstr("CONNECT TO T\n"),
+                                   HasSubstr("          7  "), HasSubstr("          8  ")));
+  EXPECT_THAT(result.errors, HasSubstr("\"NOW\""));
+}
+
+TEST_F(QrybenchTest, AQueryIsAQueryBehindAComment) {
+  const CommandResult result = bench("/* c */ VALUES 7;\nVALUES(8);\n");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("          7  "), HasSubstr("          8  "),
+                                   Not(HasSubstr("VYR0084E"))));
+}
+
+TEST_F(QrybenchTest, AStatementRefusedForItsLengthKeepsItsNumber) {
+  const CommandResult result =
+      bench("VALUES '" + std::string(70000, 'x') + "';\nVALUES 7;\n", {"-s", "on"});
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("longer than 65535"), HasSubstr("Statement # 2 :\nVALUES 7"),
+                    HasSubstr("\n       2                ")));
+}
+
 }  // namespace
 }  // namespace vyr::test
 
