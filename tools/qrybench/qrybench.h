@@ -76,8 +76,10 @@ void online_help();
 // The statement reader.
 int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags);
 
-// SQL through the run time.
+// SQL through the run time. A CONNECT line connects once; the start-up connect also starts a
+// stopped database manager.
 void connect_to(int section);
+void first_connect(int section);
 void connect_check();
 int error_check();
 void commit();

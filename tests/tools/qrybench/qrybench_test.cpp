@@ -21,6 +21,16 @@ class QrybenchTest : public testing::Test {
     return run(line);
   }
 
+  // Runs a script beside a qrybench that it starts in the background, with `3>&-`. The script
+  // writes qrybench's input to the pipe `in` through descriptor 3, and waits for a text in a file
+  // with `seen FILE TEXT`, which prints "never saw" when it waited in vain.
+  CommandResult steered(const std::string& script) {
+    return shell("cd '" + machine.path("") + "' && mkfifo in && exec 3<>in\n" +
+                 "seen() { for _ in $(seq 200); do grep -qF -- \"$2\" \"$1\" && return; "
+                 "sleep 0.05; done; echo \"never saw $2\"; }\n" +
+                 script);
+  }
+
   ScratchMachine machine;
 };
 
@@ -123,6 +133,15 @@ TEST_F(QrybenchTest, CommitAndConnectLinesAreTheToolsOwnAlsoInsideAStatement) {
   EXPECT_THAT(result.errors, HasSubstr("\"NOW\""));
 }
 
+TEST_F(QrybenchTest, AConnectLineLeavesAStoppedManagerStopped) {
+  const CommandResult result = steered(
+      "qrybench -d T <in >out 2>err 3>&- & pid=$!\n"
+      "echo 'CONNECT RESET;' >&3; seen err 'completed successfully'\n"
+      "vyrstop >/dev/null\n"
+      "printf 'CONNECT TO T;\\nquit\\n' >&3; wait $pid; cat err");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("VYR1032"), Not(HasSubstr("never saw")))) << result;
+}
+
 TEST_F(QrybenchTest, AQueryIsAQueryBehindAComment) {
   const CommandResult result = bench("/* c */ VALUES 7;\nVALUES(8);\n");
   EXPECT_THAT(result.output, AllOf(HasSubstr("          7  "), HasSubstr("          8  "),
@@ -135,6 +154,23 @@ TEST_F(QrybenchTest, AStatementRefusedForItsLengthKeepsItsNumber) {
   EXPECT_THAT(result.output,
               AllOf(HasSubstr("longer than 65535"), HasSubstr("Statement # 2 :\nVALUES 7"),
                     HasSubstr("\n       2                ")));
+}
+
+TEST_F(QrybenchTest, AnOptionIsKnownByItsLetter) {
+  const CommandResult result = run({"qrybench", "-database", "T", "-file",
+                                    machine.write("v.sql", "VALUES 7;\n"), "-interval", "none"});
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.output, AllOf(HasSubstr("          7  "), Not(HasSubstr("Elapsed Time"))));
+}
+
+TEST_F(QrybenchTest, ThePasswordLeavesTheArgumentsOnceRead) {
+  machine.write("pause.sql", "--#SET PAUSE\n");
+  const CommandResult result = steered(
+      "qrybench -d T -a inst1/s3cretpw -f pause.sql <in >out 2>err 3>&- & pid=$!\n"
+      "seen err 'Press ENTER'; tr '\\0' ' ' </proc/$pid/cmdline; echo >&3; wait $pid");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("-a inst1/ "), Not(HasSubstr("s3cretpw")),
+                                   Not(HasSubstr("never saw"))))
+      << result;
 }
 
 }  // namespace
@@ -150,15 +186,19 @@ TEST(QrybenchCommandLineTest, BadInvocationsAreRefused) {
     std::vector<std::string> arguments;
     int status;
     const char* message;
+    const char* absent = "no such text";
   };
   const Case cases[] = {
       {{"-h"}, 1, "Syntax is:"},
+      {{"-help"}, 1, "Syntax is:", "An invalid option"},
       {{"-x", "y"}, 1, "An invalid option has been set"},
+      {{"-"}, 1, "An invalid option has been set"},
       {{},
        1,
        "No database name has been specified on command line\nnor in environment variable "
        "VYRDBDFT."},
       {{"-d", "T", "-f", "/nonexistent/in.sql"}, 255, "The input file could not be opened."},
+      {{"-d", "T", "-f", machine.path("")}, 255, "The input file could not be opened."},
       {{"-d", "T", "-f", machine.write("e.sql", ""), "-r", "/nonexistent/out"},
        255,
        "The output file could not be opened."},
@@ -168,7 +208,9 @@ TEST(QrybenchCommandLineTest, BadInvocationsAreRefused) {
     line.insert(line.end(), c.arguments.begin(), c.arguments.end());
     const CommandResult result = run(line);
     EXPECT_EQ(result.status, c.status) << result;
-    EXPECT_THAT(result.output + result.errors, HasSubstr(c.message)) << result;
+    EXPECT_THAT(result.output + result.errors,
+                AllOf(HasSubstr(c.message), Not(HasSubstr(c.absent))))
+        << result;
   }
   const CommandResult invalid = run({"qrybench", "-d", "T", "-c", "-f", machine.path("e.sql")});
   EXPECT_THAT(invalid.errors, HasSubstr("ERROR!!! -> Invalid Command-Line option\n"));
