@@ -247,20 +247,6 @@ bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
   return true;
 }
 
-// The results are flushed after a unit, so that a long run can be watched as it goes. Many short
-// units from a file share one flush in each tenth of a second: a write for every small INSERT
-// would cost more than the INSERT.
-void flushNowAndThen() {
-  constexpr long kNanosecondsBetweenFlushes = 100'000'000;
-  static timespec last{};
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  const long since = (now.tv_sec - last.tv_sec) * 1'000'000'000L + (now.tv_nsec - last.tv_nsec);
-  if (fileinput && since < kNanosecondsBetweenFlushes) return;
-  std::fflush(outstream);
-  last = now;
-}
-
 // The end of a unit: its COMMIT and its time.
 void finish_unit(Unit& unit, const comm_line_opt& options, const ctrl_flags& flags) {
   const int mode = options.timing;
@@ -274,7 +260,8 @@ void finish_unit(Unit& unit, const comm_line_opt& options, const ctrl_flags& fla
     echoText(seconds(current.total, 10));
     echoText(" seconds  \n");
   }
-  flushNowAndThen();
+  // What a unit printed is out when it ends, so that a run can be watched as it goes.
+  std::fflush(outstream);
 }
 
 // The record of the next unit, behind the current one.

@@ -173,6 +173,15 @@ TEST_F(QrybenchTest, ThePasswordLeavesTheArgumentsOnceRead) {
       << result;
 }
 
+TEST_F(QrybenchTest, EveryUnitIsWrittenOutWhenItEnds) {
+  // The input is a pipe that stays open: what a unit printed must be out before the next is read.
+  const CommandResult result = steered(
+      "qrybench -d T -f in -r out 2>err 3>&- & pid=$!\n"
+      "printf 'VALUES 1;\\nVALUES 7;\\n-' >&3; seen out '          7  '\n"
+      "echo - >&3; exec 3>&-; wait $pid");
+  EXPECT_THAT(result.output, Not(HasSubstr("never saw"))) << result;
+}
+
 }  // namespace
 }  // namespace vyr::test
 
