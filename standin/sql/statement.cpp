@@ -53,6 +53,7 @@ bool isReferred(sqlite3* db, const std::string& table) {
 // SQLite drops a table by deleting its rows first, which cascades into the rows of the tables
 // that refer to it; the product keeps those rows. Such a table is not dropped.
 Status checkDrop(sqlite3* db, const Translation& translation) {
+  if (!containsIgnoreCase(translation.sql, "DROP")) return {};  // Most statements: not taken apart.
   const std::vector<Token> words = significant(translation.sql);
   if (words.size() < 2 || !words[0].isWord("DROP") || !words[1].isWord("TABLE") ||
       translation.tables.empty() || !isReferred(db, translation.tables.front())) {
