@@ -58,6 +58,13 @@ def best(measure, runs=3):
     return min(measure() for _ in range(runs))
 
 
+def medians(ours, theirs, runs=5):
+    """The middle ones of several measurements of both sides, taken in turn, so that a load that
+    comes and goes sways both alike."""
+    pairs = [(ours(), theirs()) for _ in range(runs)]
+    return tuple(sorted(side)[runs // 2] for side in zip(*pairs))
+
+
 def doubling(what, measure, size):
     """measure(size) against measure(size // 2). Linear work gives 2."""
     return Ratio(f"{what}: {size:,} against half", best(lambda: measure(size)),

@@ -16,6 +16,12 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return toUpper(x) == toUpper(y); });
 }
 
+bool containsIgnoreCase(std::string_view text, std::string_view part) {
+  const auto same = [](char x, char y) { return toUpper(x) == toUpper(y); };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() ||
+         part.empty();
+}
+
 bool isDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
 
 std::string_view trim(std::string_view text, std::string_view characters) {

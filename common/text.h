@@ -16,6 +16,7 @@ constexpr char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 
 std::string toUpper(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+bool containsIgnoreCase(std::string_view text, std::string_view part);
 
 // Whether the text is one or more decimal digits.
 bool isDigits(std::string_view text);

@@ -32,11 +32,14 @@ int sqlascan(const char* text, size_t length, int32_t* state, sqla_scan_result* 
   if (!text || !state || !result) return -1;
   const std::string_view line(text, length);
   *result = {length, length};
-  // Most lines have no quote and no comment: their end is their first ";".
-  const auto opens = [](char c) { return c == '\'' || c == '"' || c == '-' || c == '/'; };
-  if (*state == ScanState::Plain && std::none_of(line.begin(), line.end(), opens)) {
-    result->end = std::min(line.find(';'), length);
-    return 0;
+  // Most statements have no quote and no comment before their ";". Nothing past that ";" is
+  // looked at: a line of many statements is scanned once in all, not once for each.
+  if (*state == ScanState::Plain) {
+    const size_t first = line.find_first_of(";'\"-/");
+    if (first == std::string_view::npos || line[first] == ';') {
+      result->end = std::min(first, length);
+      return 0;
+    }
   }
   Tokenizer tokenizer(line, kindOf(*state));
   *state = ScanState::Plain;

@@ -262,6 +262,8 @@ Status addGenerated(Connection& connection, const Tokens& tokens, size_t generat
 
 Outcome<CursorForms> rewriteCursorForms(sqlite3* db, std::string_view text,
                                         const NamingContext& naming) {
+  // Both forms are updates: a text without the word has neither.
+  if (!containsIgnoreCase(text, "UPDATE")) return CursorForms{std::string(text), ""};
   const Tokens tokens = significant(text);
   if (!tokens.empty() && tokens[0].isWord("UPDATE")) {
     const bool defaults =
@@ -279,6 +281,12 @@ Outcome<CursorForms> rewriteCursorForms(sqlite3* db, std::string_view text,
 }
 
 Outcome<bool> runServiceStatement(Connection& connection, std::string_view text) {
+  // A service statement names itself: a text without one of these words is none, and is not
+  // taken apart to tell.
+  if (!containsIgnoreCase(text, "CREATE") && !containsIgnoreCase(text, "INTEGRITY") &&
+      !containsIgnoreCase(text, "GENERATED")) {
+    return false;
+  }
   if (Outcome<bool> created = createRoutine(connection, text); !created || *created) {
     return created;
   }

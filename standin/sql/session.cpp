@@ -281,6 +281,7 @@ Status Session::prepareInto(SectionState& s, const std::string& text) {
 Outcome<CursorForms> Session::cursorForms(const std::string& text) {
   Outcome<CursorForms> forms = rewriteCursorForms(connection_->db(), text, connection_->naming());
   if (!forms || (!forms->positionedOn.empty() && readsRowid(forms->positionedOn))) return forms;
+  if (!containsIgnoreCase(text, "CURRENT")) return forms;  // No cursor's current row is named.
   const Outcome<std::string> resolved = resolveCurrentOf(text);
   if (!resolved) return resolved.status();
   if (*resolved == text) return forms;

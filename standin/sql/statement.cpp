@@ -53,6 +53,7 @@ bool isReferred(sqlite3* db, const std::string& table) {
 // SQLite drops a table by deleting its rows first, which cascades into the rows of the tables
 // that refer to it; the product keeps those rows. Such a table is not dropped.
 Status checkDrop(sqlite3* db, const Translation& translation) {
+  if (!containsIgnoreCase(translation.sql, "DROP")) return {};  // Most statements: not taken apart.
   const std::vector<Token> words = significant(translation.sql);
   if (words.size() < 2 || !words[0].isWord("DROP") || !words[1].isWord("TABLE") ||
       translation.tables.empty() || !isReferred(db, translation.tables.front())) {
@@ -146,23 +147,27 @@ Value Statement::value(int column) const {
 
 bool Statement::writeDirectly(int column, const HostVariable& v) const {
   if (!v.data) return false;
-  const int type = sqlite3_column_type(statement_, column);
+  // One look-up of the column, then the value's own accessors: each sqlite3_column_ call finds
+  // the column again and checks the connection afterwards, and a fetch of a million rows makes
+  // millions of them.
+  sqlite3_value* const value = sqlite3_column_value(statement_, column);
+  const int type = sqlite3_value_type(value);
   const int target = SqlType::withoutIndicator(v.type);
   if (type == SQLITE_INTEGER && target == SqlType::Integer) {
-    const sqlite3_int64 n = sqlite3_column_int64(statement_, column);
+    const sqlite3_int64 n = sqlite3_value_int64(value);
     if (n < INT32_MIN || n > INT32_MAX) return false;
-    const auto value = static_cast<int32_t>(n);
-    std::memcpy(v.data, &value, sizeof value);
+    const auto number = static_cast<int32_t>(n);
+    std::memcpy(v.data, &number, sizeof number);
   } else if (type == SQLITE_TEXT && target == SqlType::Varchar) {
-    const auto* text = sqlite3_column_text(statement_, column);
-    const auto size = static_cast<uint32_t>(sqlite3_column_bytes(statement_, column));
+    const auto* text = sqlite3_value_text(value);
+    const auto size = static_cast<uint32_t>(sqlite3_value_bytes(value));
     if (size > v.length) return false;
     const auto length = static_cast<uint16_t>(size);
     std::memcpy(v.data, &length, sizeof length);
     std::memcpy(static_cast<char*>(v.data) + sizeof length, text, size);
   } else if (type == SQLITE_TEXT && target == SqlType::CString) {
-    const auto* text = sqlite3_column_text(statement_, column);
-    const auto size = static_cast<uint32_t>(sqlite3_column_bytes(statement_, column));
+    const auto* text = sqlite3_value_text(value);
+    const auto size = static_cast<uint32_t>(sqlite3_value_bytes(value));
     if (size >= v.length) return false;  // Cut, with its warning, the long way.
     std::memcpy(v.data, text, size);
     static_cast<char*>(v.data)[size] = '\0';

@@ -1,4 +1,6 @@
 // The command line, the usage and help texts, and the start-up.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -88,6 +90,12 @@ void takeLogin(const std::string& value) {
   if (slash != std::string::npos) passwd = value.substr(slash + 1, kPasswordWidth);
 }
 
+// Once copied, the password leaves the arguments, where any user of the machine could read it
+// for as long as the run lasts.
+void wipePassword(char* value) {
+  if (char* slash = std::strchr(value, '/')) std::memset(slash + 1, 0, std::strlen(slash + 1));
+}
+
 // -r FILE[,FILE]: a second file also gets the results, and both get the summary.
 void takeOutputs(const std::string& value, comm_line_opt& options) {
   const std::string text = value.substr(0, kPathWidth);
@@ -127,9 +135,10 @@ void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& f
   options.infile.clear();
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] != '-') continue;
+    // An option is known by its letter alone: "-help" is -h, and "-dT" takes the next argument.
     const char letter = toUpper(argv[i][1]);
-    if (letter == 'H' && argv[i][2] == '\0') display_usage();
-    if (std::strchr("DFARCIOSV", letter) == nullptr || letter == '\0' || argv[i][2] != '\0') {
+    if (letter == 'H') display_usage();
+    if (letter == '\0' || std::strchr("DFARCIOSV", letter) == nullptr) {
       std::fputs("\nAn invalid option has been set\n\n", stderr);
       display_usage();
     }
@@ -142,6 +151,7 @@ void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& f
       continue;
     }
     takeValue(letter, argv[++i], options);
+    if (letter == 'A') wipePassword(argv[i]);
   }
   if (dbname.empty()) readDefaultDatabase();
   if (dbname.empty()) {
@@ -158,6 +168,12 @@ static FILE* openOrExit(const std::string& path, const char* mode, const char* m
   static char buffers[3][kFileBuffer];
   static size_t used = 0;
   FILE* file = std::fopen(path.c_str(), mode);
+  // A folder opens for reading, and then every read of it fails as if it were empty.
+  struct stat status {};
+  if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::fclose(file);
+    file = nullptr;
+  }
   if (file) {
     if (used < std::size(buffers)) std::setvbuf(file, buffers[used++], _IOFBF, kFileBuffer);
     return file;
@@ -188,7 +204,7 @@ void init_setup(int argc, char** argv, comm_line_opt& options, stmt_info& first)
             ? stdout
             : openOrExit(options.outfile2, "w", "\nThe summary output file could not be opened.");
   }
-  connect_to(userid.empty() ? ConnectForm::To : ConnectForm::ToUserUsing);
+  first_connect(userid.empty() ? ConnectForm::To : ConnectForm::ToUserUsing);
   connect_check();
 }
 

@@ -1,12 +1,17 @@
 #include "tools/qrybench/output.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/field.h"
 #include "tools/qrybench/qrybench.h"
 
 namespace vyr::qrybench {
@@ -100,26 +105,73 @@ bool allocate_sqlda(sqlda* descriptor) {
   return true;
 }
 
+namespace {
+// A descriptor of the usual size, kept from one statement for the next: most statements of a
+// run need one, and clearing its few used entries costs less than a new one.
+sqlda* spare = nullptr;
+}  // namespace
+
+sqlda* new_sqlda(int entries) {
+  if (entries == kDescriptorEntries && spare) {
+    sqlda* descriptor = std::exchange(spare, nullptr);
+    descriptor->sqld = 0;
+    return descriptor;
+  }
+  auto* descriptor = static_cast<sqlda*>(std::calloc(1, sqldaSize(entries)));
+  if (!descriptor) {
+    std::printf("\n--Out of memory when %s.\n", "allocating sqlda");
+    return nullptr;
+  }
+  padField(descriptor->sqldaid, "SQLDA");
+  descriptor->sqldabc = static_cast<int32_t>(sqldaSize(entries));
+  descriptor->sqln = static_cast<int16_t>(entries);
+  return descriptor;
+}
+
 void free_sqlda(sqlda* descriptor) {
   for (int i = 0; i < descriptor->sqld && i < descriptor->sqln; ++i) {
-    std::free(descriptor->sqlvar[i].sqldata);
-    std::free(descriptor->sqlvar[i].sqlind);
+    sqlvar& v = descriptor->sqlvar[i];
+    std::free(v.sqldata);
+    std::free(v.sqlind);
+    v = sqlvar{};
+  }
+  if (descriptor->sqln == kDescriptorEntries && !spare) {
+    spare = descriptor;
+    return;
   }
   std::free(descriptor);
 }
 
 namespace {
-std::vector<int> columnWidths;  // Of the query in progress, as its headings have them.
+
+// A column of the query in progress: its width in the headings, and the size of its buffer.
+struct Column {
+  int width;
+  size_t buffer;
+};
+
+std::vector<Column> columns;
+
+Column describedColumn(const sqlvar& v) {
+  const char* what = "";
+  return {widthOf(v), bufferSize(v, what)};
+}
+
+const Column& columnOf(const sqlvar& v, int i) {
+  if (static_cast<size_t>(i) >= columns.size()) columns.resize(i + 1, describedColumn(v));
+  return columns[i];
+}
+
 }  // namespace
 
 void print_headings(const sqlda* descriptor) {
   std::fputs("\n", outstream);
-  columnWidths.clear();
+  columns.clear();
   size_t dashes = 0;
   for (int i = 0; i < descriptor->sqld; ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
     const int width = widthOf(v);
-    columnWidths.push_back(width);
+    columns.push_back(describedColumn(v));
     std::fprintf(outstream, "%-*.*s  ", width, v.sqlname.length, v.sqlname.data);
     dashes += static_cast<size_t>(width) + 2;
   }
@@ -149,36 +201,43 @@ int sqlrxd2a(const unsigned char* packed, char* text, int precision, int scale) 
   return 0;
 }
 
-// The row being printed: room for every column at its width, sized by print_headings.
-struct Row {
-  std::vector<char> buffer;
+namespace {
+
+// The rows printed since the last flush_rows, written out in large pieces.
+struct Rows {
+  std::vector<char> buffer = std::vector<char>(kPiece);
   size_t used = 0;
+  static constexpr size_t kPiece = 1 << 16;
+
+  // Where the next `size` bytes go.
+  char* room(size_t size) {
+    if (buffer.size() < used + size) buffer.resize(std::max(used + size, 2 * buffer.size()));
+    return buffer.data() + used;
+  }
 };
 
-Row currentRow;  // The rows printed since the last flush_rows.
+Rows rows;
 
-constexpr size_t kRowsInOnePiece = 1 << 16;
-
-// Appends a value padded with blanks to `width`: on the right for text, on the left for numbers.
-void pad(Row& line, std::string_view value, int width, bool left) {
-  const size_t room = static_cast<size_t>(std::max(width, 0));
-  const size_t blanks = value.size() < room ? room - value.size() : 0;
-  if (line.buffer.size() < line.used + blanks + value.size() + 3) {
-    line.buffer.resize(line.used + blanks + value.size() + 3);
-  }
-  char* out = line.buffer.data() + line.used;
+// A value padded with blanks to `width`, on the right for text and on the left for numbers, and
+// the two blanks that follow every value.
+void pad(std::string_view value, int width, bool left) {
+  const size_t blanks = value.size() < static_cast<size_t>(std::max(width, 0))
+                            ? static_cast<size_t>(width) - value.size()
+                            : 0;
+  char* out = rows.room(blanks + value.size() + 2);
+  char* const start = out;
   if (!left) out = static_cast<char*>(std::memset(out, ' ', blanks)) + blanks;
   out = static_cast<char*>(std::memcpy(out, value.data(), value.size())) + value.size();
   if (left) out = static_cast<char*>(std::memset(out, ' ', blanks)) + blanks;
   out[0] = out[1] = ' ';
-  line.used = static_cast<size_t>(out + 2 - line.buffer.data());
+  rows.used += static_cast<size_t>(out + 2 - start);
 }
 
 template <typename T>
-void padNumber(Row& row, T value, int width) {
+void padNumber(T value, int width) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  pad(row, std::string_view(digits, end - digits), width, false);
+  pad(std::string_view(digits, end - digits), width, false);
 }
 
 std::string_view textIn(const char* data, int limit) {
@@ -218,46 +277,68 @@ std::string decimalText(const sqlvar& v) {
 }
 
 // One value of a row, as its column's type shows it.
-void echo_value(Row& row, const sqlvar& v, int width) {
+void echo_value(const sqlvar& v, const Column& column) {
   const char* data = v.sqldata;
   switch (SqlType::withoutIndicator(v.sqltype)) {
     case SqlType::Date:
     case SqlType::Time:
     case SqlType::Timestamp:
-    case SqlType::CString: return pad(row, textIn(data, length(v)), width, true);
+    case SqlType::CString: return pad(textIn(data, length(v)), column.width, true);
     case SqlType::Varchar:
-    case SqlType::LongVarchar:
-      return pad(row, std::string_view(data + 2, valueAt<uint16_t>(data)), width, true);
-    case SqlType::Char: return pad(row, data, width, true);
-    case SqlType::Float: return pad(row, floatText(v), 0, false);
-    case SqlType::Decimal: return pad(row, decimalText(v), width, false);
-    case SqlType::Bigint: return padNumber(row, valueAt<int64_t>(data), width);
-    case SqlType::Integer: return padNumber(row, valueAt<int32_t>(data), width);
-    case SqlType::Smallint: return padNumber(row, valueAt<int16_t>(data), width);
+    case SqlType::LongVarchar: {
+      // Never more than the buffer holds, whatever its length says.
+      const size_t size = std::min<size_t>(valueAt<uint16_t>(data), column.buffer - 2);
+      return pad(std::string_view(data + 2, size), column.width, true);
+    }
+    case SqlType::Char:
+      return pad(textIn(data, static_cast<int>(column.buffer)), column.width, true);
+    case SqlType::Float: return pad(floatText(v), 0, false);
+    case SqlType::Decimal: return pad(decimalText(v), column.width, false);
+    case SqlType::Bigint: return padNumber(valueAt<int64_t>(data), column.width);
+    case SqlType::Integer: return padNumber(valueAt<int32_t>(data), column.width);
+    case SqlType::Smallint: return padNumber(valueAt<int16_t>(data), column.width);
     default: unknownType(v.sqltype);
   }
 }
 
+}  // namespace
+
 void echo_sqlda(const sqlda* descriptor) {
-  Row& line = currentRow;
   for (int i = 0; i < descriptor->sqld; ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
-    const int width = static_cast<size_t>(i) < columnWidths.size() ? columnWidths[i] : widthOf(v);
+    const Column& column = columnOf(v, i);
     if (*v.sqlind != 0) {
       const char mark[] = {*v.sqlind == -2 ? '+' : '-', '\0'};
-      pad(line, mark, width, isText(v.sqltype));
+      pad(mark, column.width, isText(v.sqltype));
       continue;
     }
-    echo_value(line, v, width);
+    echo_value(v, column);
   }
-  if (line.buffer.size() <= line.used) line.buffer.resize(line.used + 1);
-  line.buffer[line.used++] = '\n';
-  if (line.used >= kRowsInOnePiece) flush_rows();
+  *rows.room(1) = '\n';
+  ++rows.used;
+  if (rows.used >= Rows::kPiece) flush_rows();
 }
 
 void flush_rows() {
-  fwrite_unlocked(currentRow.buffer.data(), 1, currentRow.used, outstream);
-  currentRow.used = 0;
+  if (rows.used < Rows::kPiece) {
+    fwrite_unlocked(rows.buffer.data(), 1, rows.used, outstream);
+    rows.used = 0;
+    return;
+  }
+  // A full piece goes to the file as it is, behind what the stream holds.
+  std::fflush(outstream);
+  const int file = fileno(outstream);
+  for (size_t done = 0; done < rows.used;) {
+    const ssize_t n = write(file, rows.buffer.data() + done, rows.used - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // The stream reports the failure as any other write to it would.
+      fwrite_unlocked(rows.buffer.data() + done, 1, rows.used - done, outstream);
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  rows.used = 0;
 }
 
 }  // namespace vyr::qrybench

@@ -5,6 +5,13 @@
 
 namespace vyr::qrybench {
 
+// The entries that a statement's descriptor has until its description asks for more.
+inline constexpr int kDescriptorEntries = 255;
+
+// An empty descriptor of `entries` entries, or null after its message. free_sqlda releases it
+// with its column buffers.
+sqlda* new_sqlda(int entries);
+
 // Gives each described column its buffer, sized from the description. False when one could not
 // be had: the message is printed, and the statement is abandoned.
 bool allocate_sqlda(sqlda* descriptor);

@@ -21,6 +21,7 @@ enum StmtKind : int {
   STMT_OTHER = 30,
   STMT_BLOCK_END = 40,
   STMT_BLOCK_BEGIN = 50,
+  STMT_REFUSED = 60,  // Too long to run: it is not sent, but it is a statement with its number.
 };
 
 struct comm_line_opt {
@@ -75,8 +76,10 @@ void online_help();
 // The statement reader.
 int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags);
 
-// SQL through the run time.
+// SQL through the run time. A CONNECT line connects once; the start-up connect also starts a
+// stopped database manager.
 void connect_to(int section);
+void first_connect(int section);
 void connect_check();
 int error_check();
 void commit();

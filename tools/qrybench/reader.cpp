@@ -18,13 +18,30 @@ constexpr size_t kCommentColumn = 11;
 constexpr size_t kNameWidth = 8;
 constexpr size_t kUserWidth = 1024;
 
-std::string input_ln;    // What is left of the current line.
+// The current line and where its unread part begins. Several statements on one line are taken
+// from it in place, one after another: copying out what is left for each would cost the square of
+// the line's length.
+struct Line {
+  std::string text;
+  size_t at = 0;
+
+  std::string_view rest() const { return std::string_view(text).substr(at); }
+  bool empty() const { return at >= text.size(); }
+  void clear() {
+    text.clear();
+    at = 0;
+  }
+};
+
+Line input_ln;
 bool inputDone = false;  // The input has no more lines.
 int32_t scanState = ScanState::Plain;
 
 // A line, read as the file mode's pattern reads it: leading white space and empty lines are
 // skipped, and in file mode the white space behind the line too, so that the end shows at once.
-bool readLine(std::string& line) {
+bool readLine(Line& into) {
+  into.at = 0;
+  std::string& line = into.text;
   int c = 0;
   while ((c = getc_unlocked(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {
   }
@@ -53,7 +70,7 @@ int32_t numberOf(std::string_view word) {
   return static_cast<int32_t>(std::atol(std::string(word).c_str()));
 }
 
-void control_line(const std::string& line, comm_line_opt& options, stmt_info& current) {
+void control_line(std::string_view line, comm_line_opt& options, stmt_info& current) {
   const std::string upper = toUpper(line.substr(0, kControlWidth));
   echo("%s\n", upper.c_str());
   const std::vector<std::string_view> w = words(upper);
@@ -94,8 +111,8 @@ void control_line(const std::string& line, comm_line_opt& options, stmt_info& cu
 }
 
 // A CONNECT line: checked here, so that a wrong one is not sent.
-void connect_line(const std::string& line) {
-  const std::string text = line.substr(0, line.find(';'));
+void connect_line(std::string_view line) {
+  const std::string_view text = line.substr(0, line.find(';'));
   const std::vector<std::string_view> w = words(text);
   std::string shown;
   for (size_t i = 0; i < w.size(); ++i) {
@@ -121,7 +138,7 @@ void connect_line(const std::string& line) {
   connect_to(ConnectForm::ToUserUsing);
 }
 
-void commit_line(const std::string& line) {
+void commit_line(std::string_view line) {
   const std::string text = toUpper(line.substr(0, line.find(';')));
   echo("%s\n", text.c_str());
   const std::vector<std::string_view> w = words(text);
@@ -130,19 +147,39 @@ void commit_line(const std::string& line) {
   refuse({w[1], "COMMIT", "END-OF-STATEMENT"});
 }
 
-StmtKind kindOf(const std::string& text) {
-  const std::string_view body = trim(text);
+// The text from where its first word begins: past white space and comments.
+std::string_view skipComments(std::string_view text) {
+  while (true) {
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    size_t end = std::string_view::npos;
+    if (text.starts_with("/*"))
+      end = text.find("*/", 2);
+    else if (text.starts_with("--"))
+      end = text.find('\n');
+    else
+      return text;
+    if (end == std::string_view::npos) return {};
+    text.remove_prefix(end + (text[0] == '/' ? 2 : 1));
+  }
+}
+
+StmtKind kindOf(std::string_view text) {
+  const std::string_view body = skipComments(text);
   if (body.starts_with('(')) return STMT_QUERY;
-  const std::string first = toUpper(body.substr(0, body.find_first_of(kWhiteSpace)));
+  // The word ends where its letters do, so that "VALUES(1)" is a query too.
+  size_t letters = 0;
+  while (letters < body.size() && isLetter(body[letters])) ++letters;
+  const std::string first = toUpper(body.substr(0, letters));
   return first == "SELECT" || first == "VALUES" || first == "WITH" ? STMT_QUERY : STMT_OTHER;
 }
 
-// Adds one line of SQL text; true when it ended the statement.
-bool addText(const std::string& line, std::string& text, stmt_info& current) {
+// Adds one line of SQL text; true when it ended the statement. What the line holds after the
+// statement's ";" stays in input_ln for the next statement.
+bool addText(std::string_view line, std::string& text, stmt_info& current) {
   sqla_scan_result found{};
   sqlascan(line.data(), line.size(), &scanState, &found);
   const bool ends = found.end < found.comment;
-  const std::string part = line.substr(0, ends ? found.end : found.comment);
+  const std::string_view part = line.substr(0, ends ? found.end : found.comment);
   // A lone ";" is no statement: it gets no number and shows nothing.
   const bool shown = !trim(text).empty() || !trim(part).empty();
   if (fileinput && trim(text).empty() && shown) echo("\nStatement # %d :\n", current.stmt_no);
@@ -153,14 +190,14 @@ bool addText(const std::string& line, std::string& text, stmt_info& current) {
     echoText(" ");
   }
   if (!ends) return false;
-  const std::string rest = line.substr(found.end + 1);
+  const std::string_view rest = line.substr(found.end + 1);
   int32_t restState = ScanState::Plain;
   sqla_scan_result restScan{};
   sqlascan(rest.data(), rest.size(), &restState, &restScan);
   // White space or a comment after the ";" is no statement.
-  if (!trim(std::string_view(rest).substr(0, std::min(restScan.comment, restScan.end))).empty() ||
+  if (!trim(rest.substr(0, std::min(restScan.comment, restScan.end))).empty() ||
       restScan.end < restScan.comment) {
-    input_ln = rest;
+    input_ln.at = static_cast<size_t>(rest.data() - input_ln.text.data());
   }
   return true;
 }
@@ -187,12 +224,13 @@ Next nextLine() {
       inputDone = true;
       return Next::NoMore;
     }
-    if (!fileinput && (input_ln.starts_with("quit") || input_ln.starts_with("QUIT"))) {
+    const std::string_view line = input_ln.rest();
+    if (!fileinput && (line.starts_with("quit") || line.starts_with("QUIT"))) {
       input_ln.clear();
       inputDone = true;
       return Next::Quit;
     }
-    if (!fileinput && (input_ln.starts_with("help") || input_ln.starts_with("HELP"))) {
+    if (!fileinput && (line.starts_with("help") || line.starts_with("HELP"))) {
       online_help();
       input_ln.clear();
     }
@@ -201,8 +239,9 @@ Next nextLine() {
 }
 
 // One line: a control line, a block mark, a comment, the tool's own CONNECT or COMMIT, or SQL
-// text. A block mark is returned as its kind.
-std::optional<int> takeLine(const std::string& line, Gathering& g, comm_line_opt& options,
+// text. A block mark is returned as its kind. Every line is told by how it begins, also one in
+// the middle of a statement, unless a string, a quoted name or a comment is open.
+std::optional<int> takeLine(std::string_view line, Gathering& g, comm_line_opt& options,
                             stmt_info& current, ctrl_flags& flags) {
   if (scanState != ScanState::Plain) {
     // Inside a string, a quoted name or a comment that an earlier line opened.
@@ -216,15 +255,16 @@ std::optional<int> takeLine(const std::string& line, Gathering& g, comm_line_opt
     flags.in_block = 0;
     return STMT_BLOCK_END;
   } else if (line.starts_with("--#COMMENT")) {
-    echo("%s\n", line.size() > kCommentColumn ? line.c_str() + kCommentColumn : "");
+    const std::string_view comment = line.substr(std::min(kCommentColumn, line.size()));
+    echo("%.*s\n", static_cast<int>(comment.size()), comment.data());
     return std::nullopt;
   } else if (line.starts_with("--")) {
     return std::nullopt;
-  } else if (!g.gathered && (line.starts_with("connect") || line.starts_with("CONNECT"))) {
+  } else if (line.starts_with("connect") || line.starts_with("CONNECT")) {
     connect_line(line);
     connect_check();
     return std::nullopt;
-  } else if (!g.gathered && (line.starts_with("commit") || line.starts_with("COMMIT"))) {
+  } else if (line.starts_with("commit") || line.starts_with("COMMIT")) {
     commit_line(line);
     connect_check();
     return std::nullopt;
@@ -239,11 +279,15 @@ std::optional<int> gather(Gathering& g, comm_line_opt& options, stmt_info& curre
                           ctrl_flags& flags) {
   while (!g.complete) {
     const Next next = nextLine();
-    if (next == Next::Quit) flags.eof = 1;
-    if (next != Next::Line)
-      return g.gathered || next != Next::Quit ? std::nullopt : std::optional(STMT_END);
-    const std::string line = std::move(input_ln);
-    input_ln.clear();
+    // "quit" ends the run; a statement still being typed does not run.
+    if (next == Next::Quit) {
+      flags.eof = 1;
+      return STMT_END;
+    }
+    if (next == Next::NoMore) return std::nullopt;
+    // The line is taken whole, unless a statement ends in it with more to come.
+    const std::string_view line = input_ln.rest();
+    input_ln.at = input_ln.text.size();
     if (const std::optional<int> mark = takeLine(line, g, options, current, flags)) return mark;
     if (fileinput && atEnd() && input_ln.empty()) inputDone = true;
     if (inputDone && input_ln.empty()) return std::nullopt;
@@ -275,8 +319,7 @@ int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags) 
     if (body.empty()) return STMT_END;
     if (body.size() > kMaxStatement) {
       echo("\nThe statement is longer than %zu characters and was not run.\n", kMaxStatement);
-      if (flags.eof) return STMT_END;
-      continue;
+      return STMT_REFUSED;
     }
     current.text = std::string(body);
     return kindOf(current.text);

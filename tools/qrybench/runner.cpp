@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "common/field.h"
 #include "platform/libvyr.h"
 #include "tools/qrybench/output.h"
 #include "tools/qrybench/qrybench.h"
@@ -16,8 +15,6 @@
 
 namespace vyr::qrybench {
 namespace {
-
-constexpr int16_t kFirstDescriptorSize = 255;
 
 // A time as "%-*.3f" shows it, the way printf rounds it, without printf's cost.
 std::string seconds(double value, int width) {
@@ -50,18 +47,6 @@ double get_elapsed_time(const Timer& timer) {
          static_cast<double>(now.tv_usec - timer.start.tv_usec) / 1000000.0;
 }
 
-sqlda* newDescriptor(int entries) {
-  auto* descriptor = static_cast<sqlda*>(std::calloc(1, sqldaSize(entries)));
-  if (!descriptor) {
-    std::printf("\n--Out of memory when %s.\n", "allocating sqlda");
-    return nullptr;
-  }
-  padField(descriptor->sqldaid, "SQLDA");
-  descriptor->sqldabc = static_cast<int32_t>(sqldaSize(entries));
-  descriptor->sqln = static_cast<int16_t>(entries);
-  return descriptor;
-}
-
 struct Unit {
   const comm_line_opt& options;
   stmt_info& info;
@@ -83,13 +68,13 @@ void printRowCounts(const stmt_info& info, int32_t rows) {
 
 // Describes the query; a result wider than the descriptor gets one of its width.
 sqlda* describe(Unit& unit) {
-  sqlda* descriptor = newDescriptor(kFirstDescriptorSize);
+  sqlda* descriptor = new_sqlda(kDescriptorEntries);
   if (!descriptor) return nullptr;
   prepare_statement(unit.info.text, descriptor);
   if (ca.sqlcode == SqlCode::DescriptorTooSmall && descriptor->sqld > descriptor->sqln) {
     const int needed = descriptor->sqld;
-    std::free(descriptor);
-    descriptor = newDescriptor(needed);
+    free_sqlda(descriptor);
+    descriptor = new_sqlda(needed);
     if (!descriptor) return nullptr;
     prepare_statement(unit.info.text, descriptor);
   }
@@ -234,7 +219,7 @@ bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
     }
     if (kind == STMT_QUERY) {
       run_query(unit);
-    } else {
+    } else if (kind == STMT_OTHER) {
       run_other(unit);
     }
     if (flags.in_block) {
@@ -245,20 +230,6 @@ bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
     }
   } while (flags.in_block && !flags.eof);
   return true;
-}
-
-// The results are flushed after a unit, so that a long run can be watched as it goes. Many short
-// units from a file share one flush in each tenth of a second: a write for every small INSERT
-// would cost more than the INSERT.
-void flushNowAndThen() {
-  constexpr long kNanosecondsBetweenFlushes = 100'000'000;
-  static timespec last{};
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  const long since = (now.tv_sec - last.tv_sec) * 1'000'000'000L + (now.tv_nsec - last.tv_nsec);
-  if (fileinput && since < kNanosecondsBetweenFlushes) return;
-  std::fflush(outstream);
-  last = now;
 }
 
 // The end of a unit: its COMMIT and its time.
@@ -274,7 +245,8 @@ void finish_unit(Unit& unit, const comm_line_opt& options, const ctrl_flags& fla
     echoText(seconds(current.total, 10));
     echoText(" seconds  \n");
   }
-  flushNowAndThen();
+  // What a unit printed is out when it ends, so that a run can be watched as it goes.
+  std::fflush(outstream);
 }
 
 // The record of the next unit, behind the current one.

@@ -102,29 +102,33 @@ void auto_bind() {
 }  // namespace
 
 void connect_to(int section) {
-  for (int attempt = 0;; ++attempt) {
-    char* database = hostDatabase;
-    char* user = hostUser;
-    char* password = hostPassword;
-    copyField(hostDatabase, dbname);
-    copyField(hostUser, userid);
-    copyField(hostPassword, passwd);
-    startStatement();
-    if (section == ConnectForm::To) {
-      setList(kInputList, kConnectStatement,
-              {{SqlType::CString, sizeof hostDatabase, database, nullptr}});
-    } else if (section == ConnectForm::ToUserUsing) {
-      setList(kInputList, kConnectStatement + 1,
-              {{SqlType::CString, sizeof hostDatabase, database, nullptr},
-               {SqlType::CString, sizeof hostUser, user, nullptr},
-               {SqlType::CString, sizeof hostPassword, password, nullptr}});
-    }
-    const bool hasInput = section == ConnectForm::To || section == ConnectForm::ToUserUsing;
-    sqlacall(CallType::Connect, static_cast<uint16_t>(section), hasInput ? kInputList : 0, 0,
-             nullptr);
-    sqlastop(nullptr);
-    std::memset(hostPassword, 0, sizeof hostPassword);
-    if (ca.sqlcode != SqlCode::ManagerNotStarted || attempt + 1 >= kStartAttempts) return;
+  char* database = hostDatabase;
+  char* user = hostUser;
+  char* password = hostPassword;
+  copyField(hostDatabase, dbname);
+  copyField(hostUser, userid);
+  copyField(hostPassword, passwd);
+  startStatement();
+  if (section == ConnectForm::To) {
+    setList(kInputList, kConnectStatement,
+            {{SqlType::CString, sizeof hostDatabase, database, nullptr}});
+  } else if (section == ConnectForm::ToUserUsing) {
+    setList(kInputList, kConnectStatement + 1,
+            {{SqlType::CString, sizeof hostDatabase, database, nullptr},
+             {SqlType::CString, sizeof hostUser, user, nullptr},
+             {SqlType::CString, sizeof hostPassword, password, nullptr}});
+  }
+  const bool hasInput = section == ConnectForm::To || section == ConnectForm::ToUserUsing;
+  sqlacall(CallType::Connect, static_cast<uint16_t>(section), hasInput ? kInputList : 0, 0,
+           nullptr);
+  sqlastop(nullptr);
+  std::memset(hostPassword, 0, sizeof hostPassword);
+}
+
+void first_connect(int section) {
+  for (int attempt = 1;; ++attempt) {
+    connect_to(section);
+    if (ca.sqlcode != SqlCode::ManagerNotStarted || attempt >= kStartAttempts) return;
     if (verbose) std::fputs("\nStarting the Database Manager Now\n", stderr);
     sqlca started{};
     sqlestar_api(&started);

@@ -21,6 +21,16 @@ class QrybenchTest : public testing::Test {
     return run(line);
   }
 
+  // Runs a script beside a qrybench that it starts in the background, with `3>&-`. The script
+  // writes qrybench's input to the pipe `in` through descriptor 3, and waits for a text in a file
+  // with `seen FILE TEXT`, which prints "never saw" when it waited in vain.
+  CommandResult steered(const std::string& script) {
+    return shell("cd '" + machine.path("") + "' && mkfifo in && exec 3<>in\n" +
+                 "seen() { for _ in $(seq 200); do grep -qF -- \"$2\" \"$1\" && return; "
+                 "sleep 0.05; done; echo \"never saw $2\"; }\n" +
+                 script);
+  }
+
   ScratchMachine machine;
 };
 
@@ -97,6 +107,81 @@ TEST_F(QrybenchTest, BadLoginsAndDatabasesGiveMessagesWithoutThePassword) {
   EXPECT_THAT(result.output + result.errors, Not(HasSubstr("wrongpw")));
 }
 
+TEST_F(QrybenchTest, QuitAtThePromptDropsTheStatementBeingTyped) {
+  bench("CREATE TABLE q (x INTEGER);\nINSERT INTO q VALUES 1;\n");
+  const struct {
+    const char* typed;
+    const char* count;
+  } cases[] = {
+      {"DELETE FROM q\nquit\n", "1"},
+      {"--#BGBLK\nDELETE FROM q\nWHERE x = 1\nQUIT now\n", "1"},
+      {"DELETE FROM q\n", "0"},  // The end of the input completes it, as in a file.
+  };
+  for (const auto& c : cases) {
+    const CommandResult typed = run({"qrybench", "-d", "T"}, c.typed);
+    EXPECT_EQ(typed.status, 0) << typed;
+    EXPECT_THAT(bench("SELECT COUNT(*) FROM q;\n").output,
+                HasSubstr(std::string("\n          ") + c.count + "  \n"))
+        << c.typed;
+  }
+}
+
+TEST_F(QrybenchTest, CommitAndConnectLinesAreTheToolsOwnAlsoInsideAStatement) {
+  const CommandResult result = bench("VALUES\nCOMMIT NOW;\n7;\nVALUES\nCONNECT TO T;\n8;\n");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("COMMIT NOW\n"), HasSubstr("CONNECT TO T\n"),
+                                   HasSubstr("          7  "), HasSubstr("          8  ")));
+  EXPECT_THAT(result.errors, HasSubstr("\"NOW\""));
+}
+
+TEST_F(QrybenchTest, AConnectLineLeavesAStoppedManagerStopped) {
+  const CommandResult result = steered(
+      "qrybench -d T <in >out 2>err 3>&- & pid=$!\n"
+      "echo 'CONNECT RESET;' >&3; seen err 'completed successfully'\n"
+      "vyrstop >/dev/null\n"
+      "printf 'CONNECT TO T;\\nquit\\n' >&3; wait $pid; cat err");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("VYR1032"), Not(HasSubstr("never saw")))) << result;
+}
+
+TEST_F(QrybenchTest, AQueryIsAQueryBehindAComment) {
+  const CommandResult result = bench("/* c */ VALUES 7;\nVALUES(8);\n");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("          7  "), HasSubstr("          8  "),
+                                   Not(HasSubstr("VYR0084E"))));
+}
+
+TEST_F(QrybenchTest, AStatementRefusedForItsLengthKeepsItsNumber) {
+  const CommandResult result =
+      bench("VALUES '" + std::string(70000, 'x') + "';\nVALUES 7;\n", {"-s", "on"});
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("longer than 65535"), HasSubstr("Statement # 2 :\nVALUES 7"),
+                    HasSubstr("\n       2                ")));
+}
+
+TEST_F(QrybenchTest, AnOptionIsKnownByItsLetter) {
+  const CommandResult result = run({"qrybench", "-database", "T", "-file",
+                                    machine.write("v.sql", "VALUES 7;\n"), "-interval", "none"});
+  EXPECT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.output, AllOf(HasSubstr("          7  "), Not(HasSubstr("Elapsed Time"))));
+}
+
+TEST_F(QrybenchTest, ThePasswordLeavesTheArgumentsOnceRead) {
+  machine.write("pause.sql", "--#SET PAUSE\n");
+  const CommandResult result = steered(
+      "qrybench -d T -a inst1/s3cretpw -f pause.sql <in >out 2>err 3>&- & pid=$!\n"
+      "seen err 'Press ENTER'; tr '\\0' ' ' </proc/$pid/cmdline; echo >&3; wait $pid");
+  EXPECT_THAT(result.output, AllOf(HasSubstr("-a inst1/ "), Not(HasSubstr("s3cretpw")),
+                                   Not(HasSubstr("never saw"))))
+      << result;
+}
+
+TEST_F(QrybenchTest, EveryUnitIsWrittenOutWhenItEnds) {
+  // The input is a pipe that stays open: what a unit printed must be out before the next is read.
+  const CommandResult result = steered(
+      "qrybench -d T -f in -r out 2>err 3>&- & pid=$!\n"
+      "printf 'VALUES 1;\\nVALUES 7;\\n-' >&3; seen out '          7  '\n"
+      "echo - >&3; exec 3>&-; wait $pid");
+  EXPECT_THAT(result.output, Not(HasSubstr("never saw"))) << result;
+}
+
 }  // namespace
 }  // namespace vyr::test
 
@@ -110,15 +195,19 @@ TEST(QrybenchCommandLineTest, BadInvocationsAreRefused) {
     std::vector<std::string> arguments;
     int status;
     const char* message;
+    const char* absent = "no such text";
   };
   const Case cases[] = {
       {{"-h"}, 1, "Syntax is:"},
+      {{"-help"}, 1, "Syntax is:", "An invalid option"},
       {{"-x", "y"}, 1, "An invalid option has been set"},
+      {{"-"}, 1, "An invalid option has been set"},
       {{},
        1,
        "No database name has been specified on command line\nnor in environment variable "
        "VYRDBDFT."},
       {{"-d", "T", "-f", "/nonexistent/in.sql"}, 255, "The input file could not be opened."},
+      {{"-d", "T", "-f", machine.path("")}, 255, "The input file could not be opened."},
       {{"-d", "T", "-f", machine.write("e.sql", ""), "-r", "/nonexistent/out"},
        255,
        "The output file could not be opened."},
@@ -128,7 +217,9 @@ TEST(QrybenchCommandLineTest, BadInvocationsAreRefused) {
     line.insert(line.end(), c.arguments.begin(), c.arguments.end());
     const CommandResult result = run(line);
     EXPECT_EQ(result.status, c.status) << result;
-    EXPECT_THAT(result.output + result.errors, HasSubstr(c.message)) << result;
+    EXPECT_THAT(result.output + result.errors,
+                AllOf(HasSubstr(c.message), Not(HasSubstr(c.absent))))
+        << result;
   }
   const CommandResult invalid = run({"qrybench", "-d", "T", "-c", "-f", machine.path("e.sql")});
   EXPECT_THAT(invalid.errors, HasSubstr("ERROR!!! -> Invalid Command-Line option\n"));
