@@ -40,6 +40,9 @@ class Terminal:
             time.sleep(0.15)
 
     def type(self, text):
+        # tmux takes an argument's last ";" for the end of its command, unless it is escaped.
+        if text.endswith(";"):
+            text = text[:-1] + "\\;"
         subprocess.run(self.tmux + ["send-keys", "-t", "t", "-l", text], check=True)
         time.sleep(0.15)
 
