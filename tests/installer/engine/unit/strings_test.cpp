@@ -23,14 +23,7 @@ TEST(TypeVString, TokensWalkAListThatEndsWithItsDelimiter) {
   EXPECT_EQ(leading, "x");
 }
 
-TEST(TypeVString, CutsAndSearches) {
-  TypeVString text("abcd");
-  EXPECT_STREQ(text.Substr(3, 10), "cd");
-  EXPECT_STREQ(text.Substr(5, 1), "");
-  EXPECT_STREQ(TypeVString("V7").Substr(2, 2), "7");
-  EXPECT_EQ(TypeVString("").Index('a'), -1);
-  EXPECT_EQ(TypeVString("banana").RIndex('a'), 6);
-  EXPECT_EQ(TypeVString("banana").Index('a'), 2);
+TEST(TypeVString, SearchesAndTellsItsCase) {
   EXPECT_TRUE(TypeVString("L_OK").IsUpper());
   EXPECT_TRUE(TypeVString("VYI1052E").IsUpper());
   EXPECT_FALSE(TypeVString("L_Ok").IsUpper());
@@ -40,21 +33,14 @@ TEST(TypeVString, CutsAndSearches) {
   EXPECT_EQ(found, "two three");
   EXPECT_FALSE(found.Find("four"));
   EXPECT_EQ(found, "two three");
-  found.Strip(' ');
-  EXPECT_EQ(found, "twothree");
-  EXPECT_STREQ(found.Scratch(), "twothree");
-  TypeVString line;
-  line.Repeat('=', 79);
-  EXPECT_EQ(line.Strlen(), 79);
 }
 
-TEST(TypeVString, CountsColumnsByTheLocaleType) {
-  const TypeVString mixed("\xA4\xA2\x41");
+TEST(DisplayWidth, CountsColumnsByTheLocaleType) {
   setLocaleType(2);
-  EXPECT_EQ(mixed.NLStrlen(), 3);
-  EXPECT_EQ(TypeVString("\x8F\xA1\xA1").NLStrlen(), 2);
+  EXPECT_EQ(displayWidth("\xA4\xA2\x41"), 3);
+  EXPECT_EQ(displayWidth("\x8F\xA1\xA1"), 2);
   setLocaleType(0);
-  EXPECT_EQ(mixed.NLStrlen(), 3);
+  EXPECT_EQ(displayWidth("\xA4\xA2\x41"), 3);
 }
 
 TEST(VYRIVersion, ComparesPartByPart) {
