@@ -54,6 +54,9 @@ class VYRIInstance : public VYRIDefinition {
   void PrepareSelection(TypePanelID panel, TypeSelection selection);
   int IsRegistered() const { return security.IsRegistered(); }
   void SetCreationType(TypeInstanceCreation type) { creationType = type; }
+  void ClearCreationType() { creationType = Creation::Unset; }
+  TypeInstanceCreation GetCreationType() const { return creationType; }
+  int IsCreationType(TypeInstanceCreation type) const { return creationType == type; }
   int IsCreationNew() const { return creationType == Creation::New; }
   int IsCreationUse() const { return creationType == Creation::Use; }
 
@@ -135,8 +138,13 @@ class VYRIInstanceREG : public VYRIInstance {
   int IsDatalinkDFSC() const { return type_ & 0x20000; }
   int IsQGCreated() const { return isQGCreated; }
   int IsQGSetup() const { return isQGSetup; }
+  const char* InstType() const { return instType.c_str(); }
 
   const char* TXMGBackupDir() const { return backupDirectory_.c_str(); }
+  const char* DatalinkDFSSServiceName() const { return dfssService_.c_str(); }
+  const char* DatalinkDFSSPortNumber() const { return dfssPort_.c_str(); }
+  const char* DatalinkDFSCServiceName() const { return dfscService_.c_str(); }
+  const char* DatalinkDFSCPortNumber() const { return dfscPort_.c_str(); }
   const char* DatalinkDFSCNodeAlias() const { return dfscAlias_.c_str(); }
   const char* DatalinkDFSCRemoteServer() const { return dfscServer_.c_str(); }
   const char* CDBName() const { return controlDatabase_.c_str(); }
@@ -150,7 +158,13 @@ class VYRIInstanceREG : public VYRIInstance {
   const char* FEDOOracleHome() const { return oracleHome_.c_str(); }
   int FEDOSetOracleHome() const { return oracleHomeSet; }
   const char* Database() const { return governorDatabase_.c_str(); }
+  const char* NodeGroup() const { return nodeGroup_.c_str(); }
+  const char* NodeNumber() const { return nodeNumber_.c_str(); }
+  const char* TableSpace() const { return tableSpace_.c_str(); }
+  const char* ResultTableSpace() const { return resultTableSpace_.c_str(); }
+  const char* TableSpacePath() const { return tableSpacePath_.c_str(); }
   const char* DMSSize() const { return sizeOption_.c_str(); }
+  const char* SchemaClean() const { return schemaClean_.c_str(); }
 
   // [0] fast communication, [1] agent daemon, [2] agent logger, [3] DFS server, [4] DFS client.
   VYRIProtocol services[5];
@@ -172,8 +186,9 @@ class VYRIInstanceREG : public VYRIInstance {
   std::string instType;
   int isQGCreated = 0;
   int isQGSetup = 0;
-  std::string backupDirectory_, dfscAlias_, dfscServer_, controlDatabase_, codePage_, lang_, lcAll_,
-      targetHost_, targetNode_, targetService_, targetDatabase_;
+  std::string backupDirectory_, dfssService_, dfssPort_, dfscService_, dfscPort_, dfscAlias_,
+      dfscServer_, controlDatabase_, codePage_, lang_, lcAll_, targetHost_, targetNode_,
+      targetService_, targetDatabase_;
   int oracleHomeSet = 0;
   std::string oracleHome_, governorDatabase_, nodeGroup_, nodeNumber_, tableSpace_,
       resultTableSpace_, tableSpacePath_, sizeOption_, schemaClean_;

@@ -129,12 +129,16 @@ int VYRIInstanceREG::verifyDfs(VYRIProtocol& service, std::string_view name,
 
 int VYRIInstanceREG::VerifyDatalinkDFSSSetup(std::string_view service, std::string_view port) {
   verifyMessage.clear();
+  dfssService_ = service;
+  dfssPort_ = port;
   return verifyDfs(services[3], service, port);
 }
 
 int VYRIInstanceREG::VerifyDatalinkDFSCSetup(std::string_view service, std::string_view port,
                                              std::string_view alias, std::string_view server) {
   verifyMessage.clear();
+  dfscService_ = service;
+  dfscPort_ = port;
   dfscAlias_ = alias;
   dfscServer_ = server;
   if (!verifyDfs(services[4], service, port)) return 0;

@@ -6,7 +6,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "installer/engine/locale_width.h"
+
 namespace vyr {
+
+int TypeVString::NLStrlen() const { return displayWidth(value_); }
+
+int TypeVString::Index(char c) const {
+  const size_t at = value_.find(c);
+  return at == value_.npos ? -1 : static_cast<int>(at) + 1;
+}
+
+int TypeVString::RIndex(char c) const {
+  const size_t at = value_.rfind(c);
+  return at == value_.npos ? -1 : static_cast<int>(at) + 1;
+}
 
 int TypeVString::IsUpper() const {
   for (const unsigned char c : value_) {
@@ -20,6 +34,20 @@ int TypeVString::Find(std::string_view pattern) {
   if (at == value_.npos) return 0;
   value_.erase(0, at);
   return 1;
+}
+
+void TypeVString::Strip(char c) {
+  std::erase(value_, c);
+  scratch_ = value_;
+}
+
+const char* TypeVString::Substr(int start, int length) {
+  if (start < 1 || static_cast<size_t>(start) > value_.size() || length <= 0) {
+    scratch_.clear();
+  } else {
+    scratch_ = value_.substr(start - 1, length);
+  }
+  return scratch_.c_str();
 }
 
 const char* TypeVString::takeToken(size_t at) {

@@ -45,12 +45,21 @@ class TypeVString {
   TypeVString& operator+=(const char* text) { return *this += std::string_view(text ? text : ""); }
   TypeVString& operator+=(const TypeVString& other) { return *this += other.view(); }
 
+  void Prepend(std::string_view text) { value_.insert(0, text); }
+  void Prepend(char c) { value_.insert(value_.begin(), c); }
+  void Repeat(char c, int count) { value_.assign(count > 0 ? count : 0, c); }
+
   const char* Print() const { return value_.c_str(); }
   std::string_view view() const { return value_; }
   const std::string& str() const { return value_; }
   int Strlen() const { return static_cast<int>(value_.size()); }
+  // Display columns: a character of several bytes is two columns wide (by the locale type).
+  int NLStrlen() const;
   int IsNull() const { return value_.empty(); }
   int IsNotNull() const { return !value_.empty(); }
+  char AsChar(int position) const { return value_[position - 1]; }
+  int Index(char c) const;
+  int RIndex(char c) const;
   int Grep(std::string_view pattern) const { return value_.find(pattern) != value_.npos; }
   int IsUpper() const;
   bool operator==(std::string_view text) const { return value_ == text; }
@@ -60,8 +69,11 @@ class TypeVString {
   bool operator!=(std::string_view text) const { return value_ != text; }
 
   int Find(std::string_view pattern);
+  void Strip(char c);
+  const char* Substr(int start, int length);
   const char* Token(char delimiter);
   const char* Token(std::string_view delimiters);
+  const char* Scratch() const { return scratch_.c_str(); }
 
  private:
   const char* takeToken(size_t at);

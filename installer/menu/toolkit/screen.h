@@ -135,6 +135,7 @@ class VYRIScreen : public VYRIDefinition {
   void setXYChar(int column, int row, char c);
   void putCell(int column, int row, const cchar_t& cell);
   cchar_t getXYChar(int column, int row);
+  void clearEOL();
   void wipe(TypePanelID panel);
   void blank(int left, int top, int right, int bottom);
   void setVideo(int bits);

@@ -83,6 +83,14 @@ void VYRIScreen::blank(int left, int top, int right, int bottom) {
   }
 }
 
+void VYRIScreen::clearEOL() {
+  int row = 0, column = 0;
+  getyx(stdscr, row, column);
+  const int right = GetIXRMargin(focus_);
+  for (int x = column; x <= right; ++x) setXYChar(x, row, ' ');
+  wmove(stdscr, row, column);
+}
+
 void VYRIScreen::wipe(TypePanelID panel) {
   blank(GetOXLMargin(panel), GetOYTMargin(panel), GetOXRMargin(panel), GetOYBMargin(panel));
 }

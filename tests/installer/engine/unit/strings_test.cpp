@@ -23,7 +23,14 @@ TEST(TypeVString, TokensWalkAListThatEndsWithItsDelimiter) {
   EXPECT_EQ(leading, "x");
 }
 
-TEST(TypeVString, SearchesAndTellsItsCase) {
+TEST(TypeVString, CutsAndSearches) {
+  TypeVString text("abcd");
+  EXPECT_STREQ(text.Substr(3, 10), "cd");
+  EXPECT_STREQ(text.Substr(5, 1), "");
+  EXPECT_STREQ(TypeVString("V7").Substr(2, 2), "7");
+  EXPECT_EQ(TypeVString("").Index('a'), -1);
+  EXPECT_EQ(TypeVString("banana").RIndex('a'), 6);
+  EXPECT_EQ(TypeVString("banana").Index('a'), 2);
   EXPECT_TRUE(TypeVString("L_OK").IsUpper());
   EXPECT_TRUE(TypeVString("VYI1052E").IsUpper());
   EXPECT_FALSE(TypeVString("L_Ok").IsUpper());
@@ -33,14 +40,21 @@ TEST(TypeVString, SearchesAndTellsItsCase) {
   EXPECT_EQ(found, "two three");
   EXPECT_FALSE(found.Find("four"));
   EXPECT_EQ(found, "two three");
+  found.Strip(' ');
+  EXPECT_EQ(found, "twothree");
+  EXPECT_STREQ(found.Scratch(), "twothree");
+  TypeVString line;
+  line.Repeat('=', 79);
+  EXPECT_EQ(line.Strlen(), 79);
 }
 
-TEST(DisplayWidth, CountsColumnsByTheLocaleType) {
+TEST(TypeVString, CountsColumnsByTheLocaleType) {
+  const TypeVString mixed("\xA4\xA2\x41");
   setLocaleType(2);
-  EXPECT_EQ(displayWidth("\xA4\xA2\x41"), 3);
-  EXPECT_EQ(displayWidth("\x8F\xA1\xA1"), 2);
+  EXPECT_EQ(mixed.NLStrlen(), 3);
+  EXPECT_EQ(TypeVString("\x8F\xA1\xA1").NLStrlen(), 2);
   setLocaleType(0);
-  EXPECT_EQ(displayWidth("\xA4\xA2\x41"), 3);
+  EXPECT_EQ(mixed.NLStrlen(), 3);
 }
 
 TEST(VYRIVersion, ComparesPartByPart) {
