@@ -143,8 +143,8 @@ void VYRIControl::ShutdownSystem() {
   // (a file in /tmp that cannot be used, a terminal that went away) leaves them to the
   // administrator, who mends what was in the way and runs again.
   if (isSystemLocked && !*GetErrorString()) {
-    removeOwnFile(VYRIProduct::kAdminFile);
-    removeOwnFile(kResponseFile);
+    removeOwnFile(runFiles().admin);
+    removeOwnFile(runFiles().response);
   }
   ResetTaskProperty();
   ClearPanelValue();
@@ -161,16 +161,19 @@ void VYRIControl::ShutdownSystem() {
   UnlockSystem();
 }
 
-int VYRIControl::IsSystemLocked() { return io.IsExist(kLockFile) || access(kLockFile, F_OK) == 0; }
+int VYRIControl::IsSystemLocked() {
+  const char* lock = runFiles().lock.c_str();
+  return io.IsExist(lock) || access(lock, F_OK) == 0;
+}
 
 int VYRIControl::LockSystem() {
-  isSystemLocked = createExclusive(kLockFile);
+  isSystemLocked = createExclusive(runFiles().lock);
   return isSystemLocked;
 }
 
 void VYRIControl::UnlockSystem() {
   if (!isSystemLocked) return;
-  io.Remove(kLockFile);
+  io.Remove(runFiles().lock.c_str());
   isSystemLocked = false;
 }
 

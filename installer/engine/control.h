@@ -7,17 +7,13 @@
 #include "installer/engine/log.h"
 #include "installer/engine/product.h"
 #include "installer/engine/protocol.h"
+#include "installer/engine/run_files.h"
 #include "installer/engine/system.h"
 
 namespace vyr {
 
 class VYRIControl : public VYRIDefinition {
  public:
-  static constexpr char kLockFile[] = "/tmp/.menuset.lck";
-  static constexpr char kResponseFile[] = "/tmp/.menuset.rsp";
-  static constexpr char kLogFile[] = "/tmp/vyrsetup.log";
-  static constexpr char kTraceFile[] = "/tmp/vyrsetup.trc";
-
   VYRIControl() = default;
   VYRIControl(const VYRIControl&) = delete;
   VYRIControl& operator=(const VYRIControl&) = delete;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "installer/engine/locale_width.h"
+#include "installer/engine/run_files.h"
 
 namespace vyr {
 namespace {
@@ -60,7 +61,7 @@ const char* VYRILog::Retrieve() {
   VYRIIO reader;
   content_ = "";
   if (!reader.Open(path_.Print(), "r")) {
-    SetMessage(ErrorCode::CannotOpen, {"/tmp/vyrsetup.log"});
+    SetMessage(ErrorCode::CannotOpen, {runFiles().log});
     return content_.Print();
   }
   std::string contents;

@@ -4,6 +4,7 @@
 
 #include "installer/engine/instance.h"
 #include "installer/engine/private_file.h"
+#include "installer/engine/run_files.h"
 #include "installer/engine/tables/catalog.h"
 #include "installer/engine/trace.h"
 
@@ -222,7 +223,7 @@ void VYRIProduct::planPackageTasks() {
 
 void VYRIProduct::CheckAdminFile() {
   std::string refusal;
-  if (!isUsableOrAbsent(kAdminFile, &refusal)) SetMessage(ErrorCode::CannotOpen, {refusal});
+  if (!isUsableOrAbsent(runFiles().admin, &refusal)) SetMessage(ErrorCode::CannotOpen, {refusal});
 }
 
 void VYRIProduct::PrepareCommands() {
@@ -232,9 +233,9 @@ void VYRIProduct::PrepareCommands() {
     const TypeTaskID task = GetPackageTask(code);
     const std::string name = GetPackageName(code);
     switch (GetTaskStatus(task)) {
-      case Status::ToAdd: SetCommand(task, {kAdminFile, media, name}); break;
+      case Status::ToAdd: SetCommand(task, {runFiles().admin, media, name}); break;
       case Status::ToRemove:
-      case Status::ToCleanUp: SetCommand(task, {kAdminFile, name}); break;
+      case Status::ToCleanUp: SetCommand(task, {runFiles().admin, name}); break;
       default: break;
     }
   }

@@ -9,8 +9,6 @@ namespace vyr {
 
 class VYRIProduct : public VYRIDefinition {
  public:
-  static constexpr char kAdminFile[] = "/tmp/.menuset.admin";
-
   void Initialize();
   void Shutdown();
   void CleanupInstall();

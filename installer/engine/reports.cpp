@@ -428,7 +428,7 @@ void VYRIControl::statusDataLink() {
 
 const char* VYRIControl::PrepareStatus() {
   report.Clear();
-  report.AddExpanded("L_SUMMARY_LOG", {kLogFile});
+  report.AddExpanded("L_SUMMARY_LOG", {runFiles().log});
   if (IsTaskActive(T::FirstPackage, T::SystemLinks)) {
     report.Add("L_STATUS_INSTALL");
     for (TypeTaskID task = T::FirstPackage; task != T::None; task = GetTaskNext(task)) {

@@ -127,7 +127,6 @@ void VYRISecurity::Deregister() {
   home_.clear();
   password_.clear();
   isNewUser_ = 1;
-  isNewHome_ = 1;
   createdUser_ = false;
   checkedHome_.reset();
   homeParent_.reset();
@@ -156,7 +155,6 @@ void VYRISecurity::Register(std::string_view user) {
     VYRITrace::Log("unable to retrieve user info");
     return;
   }
-  isNewHome_ = 0;
   std::string group;
   if (!query(kUserId, user, &uid_)) VYRITrace::Log("unable to retrieve uid");
   if (!query(kUserGroup, user, &group)) VYRITrace::Log("unable to retrieve group name");
@@ -211,7 +209,6 @@ void VYRISecurity::SetPassword(std::string_view password) {
 void VYRISecurity::SetHomeDirectory(std::string_view path) {
   if (!isNewUser_) return;
   home_ = path;
-  isNewHome_ = !VYRIIO().IsDirectoryExist(home_.c_str());
   checkedHome_.reset();
   homeParent_.reset();
 }

@@ -39,7 +39,6 @@ class VYRISecurity : public VYRISystem {
   const char* GetPassword() const { return password_.c_str(); }
   int IsNewUser() const { return isNewUser_; }
   int IsNewGroup() const { return isNewGroup_; }
-  int IsNewHome() const { return isNewHome_; }
   int IsUseUID() const { return uid_.empty(); }
   // An existing account that never got a password (it shows none, or only the marks of a lock)
   // takes the entered one; an account locked over a password of its own keeps the lock.
@@ -112,7 +111,6 @@ class VYRISecurity : public VYRISystem {
   std::string password_;
   int isNewUser_ = 1;
   int isNewGroup_ = 1;
-  int isNewHome_ = 1;
   bool createdUser_ = false;
   // What this run did to the home, so that a roll-back undoes that and nothing else.
   std::optional<FolderIdentity> checkedHome_;  // the empty folder that verification accepted

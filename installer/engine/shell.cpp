@@ -16,6 +16,7 @@
 #include "common/process.h"
 #include "installer/engine/io.h"
 #include "installer/engine/private_file.h"
+#include "installer/engine/run_files.h"
 #include "installer/engine/trace.h"
 
 namespace vyr {
@@ -33,7 +34,7 @@ void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
 
 VYRIShell::~VYRIShell() {
   closePipe();
-  removeOwnFile(kSwapFile);
+  removeOwnFile(runFiles().swap);
 }
 
 void VYRIShell::closePipe() {
@@ -134,11 +135,11 @@ void VYRIShell::waitForChild() {
 }
 
 void VYRIShell::runShell() {
-  removeOwnFile(kSwapFile);
+  removeOwnFile(runFiles().swap);
   std::string refusal;
-  const int swap = openForAppend(kSwapFile, &refusal);
+  const int swap = openForAppend(runFiles().swap, &refusal);
   if (swap < 0) {
-    SetMessage(ErrorCode::CannotOpen, {refusal.empty() ? std::string(kSwapFile) : refusal});
+    SetMessage(ErrorCode::CannotOpen, {refusal.empty() ? runFiles().swap : refusal});
     return;
   }
   const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -201,9 +202,9 @@ const char* VYRIShell::GetExecuteOutput() {
     case Execution::ShellToo: {
       VYRIIO swap;
       output_ = "";
-      if (!swap.Open(kSwapFile, "r")) {
+      if (!swap.Open(runFiles().swap.c_str(), "r")) {
         SetMessage(ErrorCode::CannotOpen,
-                   {swap.Refusal().empty() ? std::string(kSwapFile) : swap.Refusal()});
+                   {swap.Refusal().empty() ? runFiles().swap : swap.Refusal()});
         break;
       }
       std::string contents;

@@ -14,8 +14,6 @@ namespace vyr {
 
 class VYRIShell : public VYRIDefinition {
  public:
-  static constexpr char kSwapFile[] = "/tmp/.menuset.swap";
-
   VYRIShell() = default;
   VYRIShell(const VYRIShell&) = delete;
   VYRIShell& operator=(const VYRIShell&) = delete;

@@ -34,7 +34,6 @@ class FormatArg {
 
   std::string asText() const;
   int asNumber() const;
-  bool isNumber() const { return isNumber_; }
 
  private:
   std::string_view text_;

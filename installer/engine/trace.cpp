@@ -43,8 +43,6 @@ void VYRITrace::Stop() {
   level = 0;
 }
 
-bool VYRITrace::IsOn() { return stream != nullptr; }
-
 const std::string& VYRITrace::Refusal() { return refusal(); }
 
 void VYRITrace::Log(const char* format, ...) {

@@ -12,7 +12,6 @@ class VYRITrace {
  public:
   static void Start(const char* path);
   static void Stop();
-  static bool IsOn();
   static const std::string& Refusal();
 
   [[gnu::format(printf, 1, 2)]] static void Log(const char* format, ...);

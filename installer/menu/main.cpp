@@ -3,6 +3,7 @@
 #include <clocale>
 #include <csignal>
 
+#include "installer/engine/run_files.h"
 #include "installer/engine/trace.h"
 #include "installer/menu/flow/installer.h"
 
@@ -29,7 +30,7 @@ int main() {
   vyr::VYRIMessage::SetExitHook(endInOrder);
 
   vyr::VYRITrace trace;
-  trace.Start(vyr::VYRIControl::kTraceFile);
+  trace.Start(vyr::runFiles().trace.c_str());
   { vyr::VYRInstaller mainWindow(vyr::TypePanelID::MainWindow); }
   trace.Stop();
   vyr::VYRIScreen::RestoreTerminal();

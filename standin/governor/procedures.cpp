@@ -407,8 +407,6 @@ const Procedure* findProcedure(std::string_view name) {
 
 }  // namespace
 
-bool isGovernorProcedure(std::string_view name) { return findProcedure(name) != nullptr; }
-
 std::string_view procedureName(size_t number) {
   static_assert(std::size(kProcedures) == kProcedureCount);
   return number < kProcedureCount ? kProcedures[number].name : "";

@@ -27,9 +27,6 @@ inline constexpr size_t kProcedureCount = 14;
 std::string_view procedureName(size_t number);
 inline constexpr std::string_view kProcedureLibrary = "vyrqgSTP!";
 
-// Whether the name, with or without the procedure library ("vyrqgSTP!"), is the governor's.
-bool isGovernorProcedure(std::string_view name);
-
 Outcome<ProcedureResult> callProcedure(Connection& connection, std::string_view name,
                                        std::vector<Value>& parameters);
 

@@ -111,10 +111,10 @@ void VYRInstaller::prepareSystem() {
   const TraceCall trace("VYRInstaller::prepareSystem()");
   InitializeSystem();
   if (stoppedByError()) return;
-  Log.SpoolOn(kLogFile);
+  Log.SpoolOn(runFiles().log.c_str());
   if (stoppedByError()) return;
   Log.Log(ExpandString("L_LOG_START", {system.GetNLDate()}));
-  Log.Log(ExpandString("L_SUMMARY_LOG", {kLogFile}));
+  Log.Log(ExpandString("L_SUMMARY_LOG", {runFiles().log}));
   ResetErrorCount();
   VYRIShell::IncreasePriority();
   VYRIShell shell;
@@ -132,7 +132,7 @@ void VYRInstaller::prepareSystem() {
 
 void VYRInstaller::readResponses() {
   ResponseStream file;
-  if (!file.Open(kResponseFile, "r")) {
+  if (!file.Open(runFiles().response.c_str(), "r")) {
     // Why it was refused tells the administrator what to mend.
     std::string text(TextOf("VYI1260E"));
     if (!file.Refusal().empty()) text += " " + file.Refusal();
@@ -141,7 +141,7 @@ void VYRInstaller::readResponses() {
     SetMessage(Message::Shutdown);
     return;
   }
-  responses_ = std::make_unique<ResponseFile>(file.stream(), kResponseFile);
+  responses_ = std::make_unique<ResponseFile>(file.stream(), runFiles().response);
   lines_ = readLines(file.stream());
   for (int32_t i = 0; i < responses_->numberOfKeywords(); ++i) {
     const keyword& entry = *responses_->getKeyword(i);

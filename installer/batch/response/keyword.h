@@ -33,7 +33,6 @@ class keyword {
   // The trimmed value, or null; a valid "BLANK" in any case reads as "".
   const char* getValue() const;
   // The value as the file spelled it, trimmed.
-  const char* getRawValue() const { return value_ ? value_->c_str() : nullptr; }
   int32_t getStatus() const { return status_; }
   int32_t getLineNumber() const { return line_; }
   bool allowMultiple() const;

@@ -33,8 +33,4 @@ struct WindowSpec {
 
 std::span<const WindowSpec> windowCatalog();
 
-// Controls that belong to no window: the values that the response file sets and the packages
-// that are chosen through the products.
-std::span<const ControlSpec> hiddenControls();
-
 }  // namespace vyr

@@ -90,10 +90,10 @@ void VYRInstaller::confirmAndStart(Event& event) {
     return;
   }
   CommitValue();
-  Log.SpoolOn(kLogFile);
+  Log.SpoolOn(runFiles().log.c_str());
   Log.EchoOff();
   Log.Log(ExpandString("L_LOG_START", {system.GetNLDate()}));
-  Log.Log(ExpandString("L_SUMMARY_LOG", {kLogFile}));
+  Log.Log(ExpandString("L_SUMMARY_LOG", {runFiles().log}));
   PrepareAccountCommands();
   GetTaskNext(1);
   SetMessage(Message::RunNextTask);

@@ -58,14 +58,14 @@ class Driver : public VYRIControl {
       return 1;
     }
     InitializeSystem();
-    Log.SpoolOn(kLogFile);
+    Log.SpoolOn(runFiles().log.c_str());
     if (PeekMessage()) {  // the log cannot be written: the run ends in order
       std::puts(GetErrorString());
       ShutdownSystem();
       return 4;
     }
     Log.Log(ExpandString("L_LOG_START", {system.GetNLDate()}));
-    Log.Log(ExpandString("L_SUMMARY_LOG", {kLogFile}));
+    Log.Log(ExpandString("L_SUMMARY_LOG", {runFiles().log}));
     if (!choose(request)) {
       Log.Log(ExpandString("L_ERROR"));
       Log.Log(Instance.GetVerifyMessage());
@@ -168,7 +168,7 @@ class Driver : public VYRIControl {
 }  // namespace
 
 int main(int argc, char** argv) {
-  VYRITrace::Start(VYRIControl::kTraceFile);
+  VYRITrace::Start(runFiles().trace.c_str());
   const int status = Driver().run(parse(argc, argv));
   VYRITrace::Stop();
   return status;

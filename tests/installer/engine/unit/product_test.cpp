@@ -81,7 +81,7 @@ TEST_F(ProductRules, CommandsGetTheMediaThePackageAndTheLanguage) {
   product.PrepareTasks();
   product.PrepareCommands();
   EXPECT_EQ(product.GetCommand(product.GetPackageTask(93)),
-            "/usr/sbin/pkgadd -n -a /tmp/.menuset.admin -d /cdrom/ vyrhten71");
+            "/usr/sbin/pkgadd -n -a " + runFiles().admin + " -d /cdrom/ vyrhten71");
   EXPECT_EQ(product.GetCommand(TypeTaskID::FirstHtmlDoc), "/opt/RIVave/V7.1/doc/vyrinsthtml en_US");
   EXPECT_EQ(product.GetCommand(TypeTaskID::DutchHtmlDoc), "/opt/RIVave/V7.1/doc/vyrinsthtml nl_NL");
 }

@@ -15,7 +15,6 @@ TEST(VYRITrace, IsOffWithoutTheSwitchAndNestsItsLines) {
   unsetenv("VYRITRC");
   VYRITrace::Start(path.c_str());
   VYRITrace::Log("nothing");
-  EXPECT_FALSE(VYRITrace::IsOn());
   EXPECT_EQ(directory.read("trace"), "");
 
   setenv("VYRITRC", "1", 1);
