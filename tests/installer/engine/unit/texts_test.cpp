@@ -30,6 +30,7 @@ const std::map<std::string, std::string> kConversions = {
     {"L_HOME_NOT_EMPTY", "s"},
     {"L_HOME_NOT_FOLDER", "s"},
     {"L_HOME_NOT_ROOTS", "s"},
+    {"L_HOME_OTHERS_ABOVE", "s"},
     {"L_LOG_ADD_SERVICE", "ss"},
     {"L_LOG_SET_PASSWORD", "s"},
     {"L_HOME_SYSTEM_FOLDER", "s"},
