@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kMinimumId = 100;
 constexpr size_t kNameLimit = 8;
+constexpr int kNotRun = 1;  // the status of an account step that stopped before its tool ran
 // The product's account queries, beside the installer's working directory: they answer by
 // their exit code and their first line.
 constexpr char kUserExists[] = "../bin/vyrusrinf -q %s";
@@ -445,8 +446,11 @@ int VYRISecurity::CreateUser() {
   }
   UniqueFd existing;
   if (!homeStillAsChecked(existing)) {
+    // The tool never ran: the step ends as a failed one, with its cause on a line of its own.
     command_ = command.shown;
-    output_ = VYRIMessage().ExpandString("L_HOME_CHANGED", {home_});
+    output_ = std::string(VYRIMessage().ExpandString("L_HOME_CHANGED", {home_})) + "\n";
+    status_ = Message::TaskFailure;
+    exitCode_ = kNotRun;
     return 0;
   }
   // useradd may fail after it made the account (a home it cannot create): that account is still

@@ -210,6 +210,10 @@ TEST_P(Races, AHomeThatChangesAfterItsCheckIsNotUsed) {
   const CommandResult result = install(responses(race.home));
   EXPECT_EQ(result.status, 1) << result;
   EXPECT_THAT(file(kLog), HasSubstr("The home directory " + race.home + " changed after it was"));
+  // The step that stopped before its tool ran still ends as a failure.
+  EXPECT_THAT(file(kLog),
+              testing::ContainsRegex("changed after it was[^=]*Ended with exit code 1"));
+  EXPECT_THAT(file(kLog), testing::Not(HasSubstr("Ended with exit code 0.")));
   EXPECT_EQ(getpwnam(kOwner), nullptr) << file(kLog);
   EXPECT_EQ(ownership("/etc"), etc);
   EXPECT_EQ(ownerOf("/etc/passwd"), 0u);
