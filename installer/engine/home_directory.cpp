@@ -64,15 +64,48 @@ FolderIdentity identityOf(const struct stat& info) {
   return {info.st_dev, info.st_ino, info.st_uid, info.st_gid};
 }
 
+// The folder that holds `path`: "/" for a top-level name, empty for a name without a folder.
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos || path == "/") return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // The nearest folder that exists on the way from the path's end to its start.
-FolderIdentity nearestFolder(std::string path) {
+std::string nearestFolderPath(std::string path) {
   struct stat info {};
-  while (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos || path == "/") return {};
-    path = slash == 0 ? "/" : path.substr(0, slash);
+  while (!path.empty() && (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))) {
+    path = folderOf(path);
   }
-  return identityOf(info);
+  return path;
+}
+
+FolderIdentity nearestFolder(const std::string& path) {
+  struct stat info {};
+  const std::string folder = nearestFolderPath(path);
+  return !folder.empty() && stat(folder.c_str(), &info) == 0 ? identityOf(info) : FolderIdentity{};
+}
+
+// Whether only root can change what `folder` and each folder above it hold: each is root's, and
+// others may write in one only where the sticky bit keeps them to their own names. Whoever may
+// rename an entry on the way could swap the account's home for a folder or a link of their own.
+bool onlyRootOnTheWay(std::string folder) {
+  for (; !folder.empty(); folder = folderOf(folder)) {
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0) return false;
+    const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (info.st_uid != 0 || (S_ISDIR(info.st_mode) && othersWrite && !(info.st_mode & S_ISVTX))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The way as written, and the way that it leads along once its links are followed.
+bool onlyRootControlsTheWayTo(const std::string& folder) {
+  if (folder.empty()) return false;  // a path without a folder leads nowhere known
+  std::unique_ptr<char, decltype(&std::free)> real(realpath(folder.c_str(), nullptr), &std::free);
+  return real && onlyRootOnTheWay(folder) && onlyRootOnTheWay(real.get());
 }
 
 UniqueFd openFolder(const std::string& path) {
@@ -83,7 +116,10 @@ UniqueFd openFolder(const std::string& path) {
 
 HomeCheck CheckHomeDirectory(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return {HomeVerdict::New, nearestFolder(path)};
+  if (lstat(path.c_str(), &info) != 0) {
+    if (!onlyRootControlsTheWayTo(nearestFolderPath(path))) return {HomeVerdict::OthersAbove, {}};
+    return {HomeVerdict::New, nearestFolder(path)};
+  }
   if (S_ISLNK(info.st_mode)) return {HomeVerdict::Link, {}};
   if (!S_ISDIR(info.st_mode)) return {HomeVerdict::NotFolder, {}};
   if (isSystemFolder(path)) return {HomeVerdict::SystemFolder, {}};
@@ -95,6 +131,7 @@ HomeCheck CheckHomeDirectory(const std::string& path) {
   }
   if (!isEmptyFolder(folder.get())) return {HomeVerdict::NotEmpty, {}};
   if (!onlyRootControls(opened)) return {HomeVerdict::NotRoots, {}};
+  if (!onlyRootControlsTheWayTo(folderOf(path))) return {HomeVerdict::OthersAbove, {}};
   return {HomeVerdict::Usable, identityOf(opened)};
 }
 
@@ -105,6 +142,7 @@ const char* HomeRefusalKey(HomeVerdict verdict) {
     case HomeVerdict::SystemFolder: return "L_HOME_SYSTEM_FOLDER";
     case HomeVerdict::NotEmpty: return "L_HOME_NOT_EMPTY";
     case HomeVerdict::NotRoots: return "L_HOME_NOT_ROOTS";
+    case HomeVerdict::OthersAbove: return "L_HOME_OTHERS_ABOVE";
     case HomeVerdict::New:
     case HomeVerdict::Usable: return nullptr;
   }

@@ -20,7 +20,8 @@ enum class HomeVerdict {
   NotFolder,     // something else that is no folder
   SystemFolder,  // "/", a top-level folder, or a folder of the system's or of the product's
   NotEmpty,
-  NotRoots,  // another user's folder, or one that others may write to
+  NotRoots,     // another user's folder, or one that others may write to
+  OthersAbove,  // on the way to it lies a folder that another user may change
 };
 
 // Which folder a path names, and who owned it when it was looked at.

@@ -1,5 +1,7 @@
 // The internal operations of the plan, and the roll-back of a failed run.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "installer/engine/control.h"
 #include "installer/engine/trace.h"
@@ -120,6 +122,32 @@ bool logsCommand(Operation operation) {
   return operation == Operation::CreateGroup || operation == Operation::CreateUser;
 }
 
+// A password or a service entry runs no tool, so only a failure gets a block: the step named
+// as the installer carried it out, and why it failed.
+struct FailedStep {
+  std::string step;
+  std::string output;
+  int code;
+};
+
+constexpr int kStepFailed = 1;  // the usual status of a step that failed for a cause it tells
+
+std::optional<FailedStep> failedStep(const MetaRow& row) {
+  VYRIMessage texts;
+  if (row.operation == Operation::CreatePassword) {
+    const VYRISecurity& account = objectOf(row.target).security;
+    return FailedStep{texts.ExpandString("L_LOG_SET_PASSWORD", {account.GetUserName()}),
+                      account.GetFailureText(), kStepFailed};
+  }
+  if (row.operation == Operation::CreateService) {
+    const VYRIProtocol& service = serviceOf(row);
+    return FailedStep{texts.ExpandString("L_LOG_ADD_SERVICE",
+                                         {service.GetServiceName(), service.GetPortNumber()}),
+                      "", service.GetAddResult()};
+  }
+  return std::nullopt;
+}
+
 bool namesExistingEntry(TypeTaskID task) {
   return task == TypeTaskID::CatalogTargetNode || task == TypeTaskID::CatalogTargetDatabase;
 }
@@ -152,6 +180,9 @@ TypeMessageCode VYRIControl::Meta(TypeMetaCode code) {
       Log.LogCommandStart(command);
       Log.LogCommandEnd(output, status, account.GetShellStatus(), elapsed);
     }
+  } else if (const std::optional<FailedStep> failed = succeeded ? std::nullopt : failedStep(*row)) {
+    Log.LogCommandStart(failed->step);
+    Log.LogCommandEnd(failed->output, Message::TaskFailure, failed->code, elapsed);
   }
   VYRITrace::Integer("success", succeeded);
   return succeeded ? Message::None : Message::MetaFailed;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kServiceLimit = 14;
 constexpr int kGeneratedAfterRetry = 256;
+constexpr int kNoLibrary = -1;  // the TCP/IP library did not start at boot
 constexpr long kLastPort = 65535;
 
 // The library refuses a service entry with one answer; the port's own range tells which of
@@ -185,12 +186,15 @@ int VYRIProtocol::VerifyTCP(std::string_view instance, std::string_view service,
 }
 
 int VYRIProtocol::CreateTCP() {
+  addResult_ = kNoLibrary;
   if (!tcp.data) return 0;
+  addResult_ = 0;
   copyField(tcp.data->instanceName, instance_);
   if (!selectedTcp_ || !newTcp_) return 1;
   copyField(tcp.data->tcpip.serviceName, std::string_view(service_).substr(0, kServiceLimit));
   tcp.data->tcpip.port = std::atoi(port_.c_str());
-  createdTcp_ = caProIfAdd(tcp.data.get(), tcp.control.get()) == 0;
+  addResult_ = caProIfAdd(tcp.data.get(), tcp.control.get());
+  createdTcp_ = addResult_ == 0;
   return createdTcp_;
 }
 

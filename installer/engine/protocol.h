@@ -34,6 +34,8 @@ class VYRIProtocol : public VYRIDefinition {
   // Adds or deletes the service entry when this object made it new; 1 on success.
   int CreateTCP();
   int RemoveTCP();
+  // The library's answer to the last add: 0, its failure code, or -1 when it never started.
+  int GetAddResult() const { return addResult_; }
 
   void SelectIPX() { selectedIpx_ = 1; }
   void DeselectIPX();
@@ -74,6 +76,7 @@ class VYRIProtocol : public VYRIDefinition {
   int selectedTcp_ = 0;
   int selectedIpx_ = 0;
   bool createdTcp_ = false;
+  int addResult_ = 0;
   std::string verifyMessage;
 };
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kMinimumId = 100;
 constexpr size_t kNameLimit = 8;
+constexpr int kNotRun = 1;  // the status of an account step that stopped before its tool ran
 // The product's account queries, beside the installer's working directory: they answer by
 // their exit code and their first line.
 constexpr char kUserExists[] = "../bin/vyrusrinf -q %s";
@@ -96,11 +98,33 @@ bool holdsNoPassword(std::string_view field) {
   return field.find_first_not_of("!*") == std::string_view::npos;
 }
 
-bool rewrite(const AccountFile& file, std::string_view user, std::string_view encrypted) {
+// Why a step on `what` failed, from the system's own error.
+std::string failureOf(const char* what) {
+  return std::string(what) + ": " + strerror(errno) + "\n";
+}
+
+// On failure `why` names the file that stayed as it was, and the cause.
+bool rewrite(const AccountFile& file, std::string_view user, std::string_view encrypted,
+             std::string* why) {
   const std::optional<std::string> contents = readFile(file.path);
-  if (!contents) return false;
+  if (!contents) {
+    *why = failureOf(file.path);
+    return false;
+  }
   const std::optional<std::string> changed = withPassword(*contents, user, encrypted);
-  return changed && backUp(file, *contents) && replaceFile(file.path, *changed);
+  if (!changed) {
+    *why = std::string(file.path) + ": no line of the user " + std::string(user) + "\n";
+    return false;
+  }
+  if (!backUp(file, *contents)) {
+    *why = failureOf(file.backup);
+    return false;
+  }
+  if (!replaceFile(file.path, *changed)) {
+    *why = failureOf(file.path);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -419,8 +443,11 @@ int VYRISecurity::CreateUser() {
   }
   UniqueFd existing;
   if (!homeStillAsChecked(existing)) {
+    // The tool never ran: the step ends as a failed one, with its cause on a line of its own.
     command_ = command.shown;
-    output_ = VYRIMessage().ExpandString("L_HOME_CHANGED", {home_});
+    output_ = std::string(VYRIMessage().ExpandString("L_HOME_CHANGED", {home_})) + "\n";
+    status_ = Message::TaskFailure;
+    exitCode_ = kNotRun;
     return 0;
   }
   // useradd may fail after it made the account (a home it cannot create): that account is still
@@ -474,12 +501,17 @@ void VYRISecurity::giveBackHome() {
 }
 
 int VYRISecurity::CreatePassword() {
+  failure_.clear();
   if (password_.empty()) return 1;  // a locked account
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
-  if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt)) return 0;
+  if (!crypt_gensalt_rn(nullptr, 0, nullptr, 0, salt, sizeof salt)) {
+    failure_ = failureOf("crypt");
+    return 0;
+  }
   crypt_data work{};
   const char* encrypted = crypt_rn(password_.c_str(), salt, &work, sizeof work);
-  const int result = encrypted && encrypted[0] != '*' ? writePasswordField(encrypted) : 0;
+  if (!encrypted || encrypted[0] == '*') failure_ = failureOf("crypt");
+  const int result = failure_.empty() ? writePasswordField(encrypted) : 0;
   ::explicit_bzero(&work, sizeof work);
   passwordSet_ = result && setsPassword_;
   return result;
@@ -494,14 +526,17 @@ int VYRISecurity::RemovePassword() {
 }
 
 int VYRISecurity::writePasswordField(std::string_view field) {
-  if (lckpwdf() != 0) return 0;
+  if (lckpwdf() != 0) {
+    failure_ = failureOf("the lock of the account files");
+    return 0;
+  }
   int result = 1;
   setpwent();
   setspent();
   if (getspnam(userName_.c_str())) {
-    result = rewrite(kShadow, userName_, field);
+    result = rewrite(kShadow, userName_, field, &failure_);
   } else if (getpwnam(userName_.c_str())) {
-    result = rewrite(kPasswd, userName_, field);
+    result = rewrite(kPasswd, userName_, field, &failure_);
   }
   endspent();
   endpwent();

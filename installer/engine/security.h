@@ -80,6 +80,8 @@ class VYRISecurity : public VYRISystem {
   // How the last account tool ended: its execution status and exit code.
   TypeMessageCode GetExecuteStatus() const { return status_; }
   int GetShellStatus() const { return exitCode_; }
+  // Why the last password change failed: the file and the system's cause, never the password.
+  const char* GetFailureText() const { return failure_.c_str(); }
 
  private:
   bool query(const char* commandTemplate, std::string_view value, std::string* firstLine);
@@ -125,6 +127,7 @@ class VYRISecurity : public VYRISystem {
   std::string output_;
   TypeMessageCode status_ = Message::TaskSuccess;
   int exitCode_ = 0;
+  std::string failure_;
   std::string verifyMessage;
 };
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "common/file.h"
 #include "tests/support/command.h"
@@ -130,12 +131,39 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { folder("/tmp/theirs", 0755, kNobody); }},
         RefusedHome{"AnEmptyFolderThatOthersMayWrite", "/srv/open",
                     [] { folder("/srv/open", 0777); }},
+        RefusedHome{"AnEmptyFolderInAnotherUsersFolder", "/srv/theirs/vyrhome",
+                    [] {
+                      folder("/srv/theirs", 0755, kNobody);
+                      folder("/srv/theirs/vyrhome");
+                    }},
+        RefusedHome{"AnEmptyFolderInAFolderThatOthersMayWrite", "/srv/shared/vyrhome",
+                    [] {
+                      folder("/srv/shared", 0777);
+                      folder("/srv/shared/vyrhome");
+                    }},
         RefusedHome{"AFile", "/srv/file",
                     [] {
                       fs::create_directories("/srv");
                       if (!replaceFile("/srv/file", "")) abandon("file");
                     }}),
     [](const testing::TestParamInfo<RefusedHome>& info) { return std::string(info.param.name); });
+
+// Whoever may rename what a folder holds could later put a folder or a link of their own in the
+// place of the home that the account tool makes there.
+TEST(RefusedFreeHomes, AreThoseInAFolderThatAnotherUserMayChange) {
+  for (const auto& [way, mode, owner] : {std::tuple{"/home/theirs", 0755, kNobody},
+                                         std::tuple{"/srv/open/deeper", 0777, uid_t{0}}}) {
+    SCOPED_TRACE(way);
+    folder(way, mode, owner);
+    const std::string home = std::string(way) + "/vyrhome";
+    const std::string passwd = file("/etc/passwd");
+    const CommandResult result = install(responses(home));
+    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_THAT(result.output, HasSubstr("The home directory " + home + " lies in a folder"));
+    EXPECT_EQ(file("/etc/passwd"), passwd);
+    EXPECT_FALSE(fs::exists(home));
+  }
+}
 
 TEST(AcceptedHomes, AnEmptyFolderOfRootsIsGivenToTheNewAccount) {
   folder("/srv/vyrhome", 0750);
@@ -182,6 +210,10 @@ TEST_P(Races, AHomeThatChangesAfterItsCheckIsNotUsed) {
   const CommandResult result = install(responses(race.home));
   EXPECT_EQ(result.status, 1) << result;
   EXPECT_THAT(file(kLog), HasSubstr("The home directory " + race.home + " changed after it was"));
+  // The step that stopped before its tool ran still ends as a failure.
+  EXPECT_THAT(file(kLog),
+              testing::ContainsRegex("changed after it was[^=]*Ended with exit code 1"));
+  EXPECT_THAT(file(kLog), testing::Not(HasSubstr("Ended with exit code 0.")));
   EXPECT_EQ(getpwnam(kOwner), nullptr) << file(kLog);
   EXPECT_EQ(ownership("/etc"), etc);
   EXPECT_EQ(ownerOf("/etc/passwd"), 0u);

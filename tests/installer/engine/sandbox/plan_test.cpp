@@ -155,6 +155,52 @@ TEST_F(PlanTest, TheRollBackRemovesOnlyWhatTheRunCreated) {
   EXPECT_EQ(file("/etc/shadow"), shadowBefore);
 }
 
+// A password or a service entry is set by the installer itself: it leaves a block only when it
+// fails, and that block tells the failure and its cause as a failed command's does.
+TEST_F(PlanTest, AFailedPasswordOrServiceEntryTellsItsFailureInTheLog) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool blockPassword;
+    std::string step, cause;
+  };
+  const std::vector<Case> cases = {
+      {"password",
+       {"--instance", "vyrown10", "vyrgp10", "Sesame 10", "vyrsvc10", "50130"},
+       true,
+       "Set the password of the user vyrown10",
+       "/etc/oshadow: Is a directory\n"},
+      {"service",
+       {"--instance", "vyrown11", "vyrgp11", "Sesame 11", "vyrsvc11", "50131", "--fcm",
+        "VYR_vyrown11", "50131"},  // both take one port: the second is refused
+       false,
+       "Add the service entry ",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.blockPassword) std::filesystem::create_directory("/etc/oshadow");
+    const CommandResult result = plan(c.arguments);
+    std::filesystem::remove("/etc/oshadow");
+    ASSERT_EQ(result.status, 3) << result;
+    const std::string log = file("/tmp/vyrsetup.log");
+    const size_t step = log.find("Command:\n" + c.step);
+    ASSERT_NE(step, std::string::npos) << log;
+    const std::string block = log.substr(step, log.find("\n=", step) - step);
+    EXPECT_THAT(block, testing::MatchesRegex("Command:\n[^\n]+ \\(done by the installer itself\\)\n"
+                                             "Output:\n" +
+                                             c.cause +
+                                             "Ended with exit code [1-9][0-9]*\\.\n"
+                                             "Elapsed time: [0-9]+ minutes [0-9]+ seconds\\."))
+        << block;
+    EXPECT_THAT(log, Not(HasSubstr("Sesame")));
+    EXPECT_THAT(log, Not(HasSubstr("Ended with exit code 0.")));
+  }
+  const std::string log = file("/tmp/vyrsetup.log");
+  EXPECT_EQ(log.find("Set the password of"), std::string::npos)
+      << "a password that is set says nothing";
+}
+
 TEST_F(PlanTest, AHomeThatWasThereBeforeIsGivenBackToItsOwner) {
   std::filesystem::create_directories("/home/vyrown8");
   ASSERT_EQ(chown("/home/vyrown8", 0, 0), 0);
