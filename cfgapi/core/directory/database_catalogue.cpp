@@ -131,10 +131,9 @@ class Catalogue {
   bool newNode_ = false;
   cfgDatabaseList* detached_ = nullptr;  // Of a replaced node, until the new one holds them.
   // A node that the new one replaced, as it was, to come back when the request fails, with the
-  // databases that were its own. The new node's template takes back those it lent.
+  // databases that were its own.
   std::unique_ptr<cfgNode> replaced_;
   std::vector<cfgDatabase*> inherited_;
-  cfgNode* lender_ = nullptr;
 };
 
 int Catalogue::run() {
@@ -506,7 +505,6 @@ int Catalogue::catalogNewNode(cfgNode* templateNode, std::string name) {
   copyField(catalog.nodeName, name);
   catalog.node = templateNode;
   catalog.dbType = type_;
-  const cfgDatabaseList* lent = templateNode ? templateNode->getDBList() : nullptr;
   const int rc = cfgCatalogNode(cb_, &catalog, ca_);
   if (rc == Result::ServiceNotAdded) {
     warning_ = rc;
@@ -515,8 +513,6 @@ int Catalogue::catalogNewNode(cfgNode* templateNode, std::string name) {
   }
   node_ = catalog.node;
   newNode_ = true;
-  // The new node holds its template's databases now; they go back with it.
-  if (lent && node_->getDBList() == lent) lender_ = templateNode;
   if (detached_) {
     cfgDatabaseList* own = node_->getDBList();
     if (!own) {
@@ -625,8 +621,8 @@ void Catalogue::removeNewNode() {
   if (cfgUncatalogNode(cb_, &uncatalog, &scratch) != 0) nodes_->removeByEntryPointer(node);
 }
 
-// What a failed request takes back: the node it catalogued, the databases that node's template
-// lent it, and the node that it replaced, with that one's own databases.
+// What a failed request takes back: the node it catalogued, and the node that one replaced, with
+// that one's own databases.
 void Catalogue::takeBackNodes() {
   if (!newNode_) return;
   cfgDatabaseList* databases = node_->getDBList();
@@ -638,9 +634,7 @@ void Catalogue::takeBackNodes() {
       if (databases->removeNoDelete(d) == 0) inherited->addOld(d);
     }
   }
-  if (lender_ && databases && !lender_->getDBList()) {
-    moveDatabaseList(takeDatabases(*node_), *lender_);
-  } else if (databases && databases->getNumberOfEntries() == 0) {
+  if (databases && databases->getNumberOfEntries() == 0) {
     delete takeDatabases(*node_);
   }
   removeNewNode();
