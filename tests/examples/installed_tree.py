@@ -132,6 +132,9 @@ def main():
 
         # The Python example, with the libraries of the prefix and of the product.
         script = os.path.join(examples, "frontend.py")
+        # The guide runs it as a program.
+        if not os.access(script, os.X_OK):
+            sys.exit("the installed %s cannot be run as a program" % script)
         profile = os.path.join(work, "exported.prf")
         output = under_valgrind(
             [os.path.realpath(sys.executable), script, "--library",

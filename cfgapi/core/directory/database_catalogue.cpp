@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cfgapi/core/directory/current_instance.h"
 #include "cfgapi/core/directory/database_entry.h"
@@ -38,6 +39,30 @@ void moveDatabaseList(cfgDatabaseList* list, cfgNode& to) {
   for (cfgDatabase* d = list ? list->getFirstDatabase() : nullptr; d; d = d->next()) {
     d->setNode(&to);
   }
+}
+
+// The node as the directory holds it, to be catalogued again when its replacement fails.
+std::unique_ptr<cfgNode> copyOf(const cfgNode& node) {
+  std::unique_ptr<cfgNode> copy(new (std::nothrow) cfgNode);
+  if (!copy) return copy;
+  copy->set(node.getName(), node.getComment(), node.getProtocol(), 0, 0, 0, node.getPlatform(),
+            copyProtocolRecord(node));
+  copy->setCFAInfo(node.getWkstnName(), node.getInstName());
+  return copy;
+}
+
+std::vector<cfgDatabase*> entriesOf(cfgDatabaseList* list) {
+  std::vector<cfgDatabase*> entries;
+  for (cfgDatabase* d = list ? list->getFirstDatabase() : nullptr; d; d = d->next()) {
+    entries.push_back(d);
+  }
+  return entries;
+}
+
+cfgDatabaseList* takeDatabases(cfgNode& node) {
+  cfgDatabaseList* list = node.getDBList();
+  node.setDBList(nullptr);
+  return list;
 }
 
 template <typename Source>
@@ -77,8 +102,11 @@ class Catalogue {
   int addDatabase();
   int addDcsEntry(cfgDatabaseList& databases, cfgDatabase* database, bool& added);
   unsigned short directoryAuthentication() const;
+  int replaceBy(cfgNode* templateNode, std::string name, std::unique_ptr<cfgNode> old,
+                cfgDatabaseList* databases);
   void removeNewNode();
   void takeBackNodes();
+  void bringBackReplaced(cfgDatabaseList* databases);
 
   cfgIntCB* cb_;
   struct cfgCatalogDB& request_;
@@ -101,10 +129,11 @@ class Catalogue {
   int warning_ = Result::Ok;
   cfgNode* node_ = nullptr;
   bool newNode_ = false;
-  cfgDatabaseList* detached_ = nullptr;  // Of a same-named node that is being replaced.
-  // A node that the new one replaced for its changed attributes, as it was, to come back when
-  // the request fails; the new node then holds the databases that were the old one's.
+  cfgDatabaseList* detached_ = nullptr;  // Of a replaced node, until the new one holds them.
+  // A node that the new one replaced, as it was, to come back when the request fails, with the
+  // databases that were its own.
   std::unique_ptr<cfgNode> replaced_;
+  std::vector<cfgDatabase*> inherited_;
 };
 
 int Catalogue::run() {
@@ -416,8 +445,9 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
   }
   for (cfgNode* n = nodes_->getFirstNode(); n; n = n->next()) {
     if (sqlomcpi(n->getName(), entry->getProfileNodeName(), 0) != 0) continue;
-    cfgDatabaseList* kept = n->getDBList();
-    n->setDBList(nullptr);
+    std::unique_ptr<cfgNode> old = copyOf(*n);
+    if (!old) return op_.fail(Result::NoMemory);
+    cfgDatabaseList* kept = takeDatabases(*n);
     const std::string oldName(textOf(n->getName()));
     handled = true;
     cfgUncatNode uncatalog{0, n, 0};
@@ -426,50 +456,45 @@ int Catalogue::replaceSameNamedNode(bool& handled) {
       node_ = n;
       return prepareNetbios();
     }
-    detached_ = kept;
     op_.trace().logFailure(
         2,
         "A NodeName identical to the Import NodeName was found\nin the current Node "
         "directory.. the two entries may differ.\n - Import will replace the old Node "
         "entry.\n",
         std::string("Old NodeName    Name: ") + oldName);
-    return catalogNewNode(sourceNode_, newNodeName());
+    return replaceBy(sourceNode_, newNodeName(), std::move(old), kept);
   }
   return 0;
 }
 
 // A node with the same address but other attributes is catalogued again with the new ones.
 int Catalogue::replaceChangedNode(cfgNode* found) {
-  auto original = std::make_unique<cfgNode>();
-  original->set(found->getName(), found->getComment(), found->getProtocol(), 0, 0, 0,
-                found->getPlatform(), copyProtocolRecord(*found));
-  original->setCFAInfo(found->getWkstnName(), found->getInstName());
+  std::unique_ptr<cfgNode> old = copyOf(*found);
+  if (!old) return op_.fail(Result::NoMemory);
   cfgNode replacement;
   replacement.set(found->getName(), data_.nodeComment, found->getProtocol(), 0, 0, 0,
                   data_.platform, copyProtocolRecord(*found));
   replacement.setCFAInfo(data_.systemName, data_.instanceName);
-  cfgDatabaseList* kept = found->getDBList();
-  found->setDBList(nullptr);
+  cfgDatabaseList* kept = takeDatabases(*found);
   cfgUncatNode uncatalog{0, found, 0};
   if (cfgUncatalogNode(cb_, &uncatalog, ca_) != 0) {
     moveDatabaseList(kept, *found);
     node_ = found;
     return prepareNetbios();
   }
-  moveDatabaseList(kept, replacement);
-  replaced_ = std::move(original);
-  const int result = catalogNewNode(&replacement, textOf(replacement.getName()).data());
-  if (result != 0) replaced_.reset();
-  if (result != 0 && replacement.getDBList()) {
-    // Its databases must not go with the template: the old node comes back.
-    auto* restored = new (std::nothrow) cfgNode(replacement);
-    if (restored) {
-      nodes_->addOld(restored);
-      moveDatabaseList(restored->getDBList(), *restored);
-      sqlca scratch{};
-      restored->catalog(&scratch);
-    }
-  }
+  return replaceBy(&replacement, textOf(replacement.getName()).data(), std::move(old), kept);
+}
+
+// Catalogues the node that takes the place of one already uncatalogued, and hands it that one's
+// databases. When the new node cannot be made, the old one comes back at once; a later failure
+// of the request brings it back through takeBackNodes.
+int Catalogue::replaceBy(cfgNode* templateNode, std::string name, std::unique_ptr<cfgNode> old,
+                         cfgDatabaseList* databases) {
+  replaced_ = std::move(old);
+  inherited_ = entriesOf(databases);
+  detached_ = databases;
+  const int result = catalogNewNode(templateNode, std::move(name));
+  if (result != 0 && !newNode_) bringBackReplaced(std::exchange(detached_, nullptr));
   return result;
 }
 
@@ -596,19 +621,31 @@ void Catalogue::removeNewNode() {
   if (cfgUncatalogNode(cb_, &uncatalog, &scratch) != 0) nodes_->removeByEntryPointer(node);
 }
 
-// What a failed request takes back: the node it catalogued, and the node that one replaced.
+// What a failed request takes back: the node it catalogued, and the node that one replaced, with
+// that one's own databases.
 void Catalogue::takeBackNodes() {
   if (!newNode_) return;
-  if (!replaced_) {
-    removeNewNode();
-    return;
-  }
   cfgDatabaseList* databases = node_->getDBList();
-  node_->setDBList(nullptr);
+  cfgDatabaseList* inherited = nullptr;
+  if (replaced_ && databases && !inherited_.empty()) {
+    inherited = new (std::nothrow) cfgDatabaseList;
+    if (!inherited) return removeNewNode();
+    for (cfgDatabase* d : inherited_) {
+      if (databases->removeNoDelete(d) == 0) inherited->addOld(d);
+    }
+  }
+  if (databases && databases->getNumberOfEntries() == 0) {
+    delete takeDatabases(*node_);
+  }
   removeNewNode();
+  if (replaced_) bringBackReplaced(inherited);
+}
+
+// The replaced node goes back into the tree and the directory, with the given databases.
+void Catalogue::bringBackReplaced(cfgDatabaseList* databases) {
   cfgNode* old = replaced_.release();
   nodes_->addOld(old);
-  moveDatabaseList(databases, *old);
+  if (databases) moveDatabaseList(databases, *old);
   sqlca scratch{};
   old->catalog(&scratch);
 }

@@ -361,6 +361,78 @@ TEST(Profile, ADatabaseGroupFindsItsNodeInAnyCaseAndANodeComesOnce) {
   EXPECT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &profile), Result::BadProfile);
 }
 
+// A database of a profile that the directory refuses takes back the node catalogued for it in
+// place of a same-named one: the old node comes back with its own databases, in the directory
+// and in the tree.
+TEST(Profile, ADatabaseThatFailsBringsBackTheNodeThatItsProfileNodeReplaced) {
+  const TemporaryDirectory files;
+  std::string profile;
+  {
+    const ScratchMachine alpha("alpha");
+    catalogTcpipNode("SALESN", "new.example", "50001");
+    catalogDatabase("SALES", "SALESDB", "SALESN");
+    Handle handle;
+    ASSERT_EQ(handle.opened, 0);
+    profile = exportAll(handle, files.path("alpha.prf"), CFG_EXPORT_FULL);
+  }
+  const std::string good = "DBName=SALESDB\r\n";
+  const size_t at = profile.find(good);
+  ASSERT_NE(at, std::string::npos) << profile;
+  files.write("bad.prf", profile.replace(at, good.size(), "DBName=BAD*\r\n"));
+
+  const ScratchMachine beta("beta");
+  catalogTcpipNode("SALESN", "old.example", "50009");
+  catalogDatabase("OLDDB", "OLDDB", "SALESN");
+  Handle handle;
+  ASSERT_EQ(handle.opened, 0);
+  std::string list = files.path("") + "/ bad.prf";
+  cfgProfile read{};
+  read.mode = 1;
+  read.fileList = list.data();
+  ASSERT_EQ(handle.request(CFG_REQ_BUILD_PROFILE_TREE, &read), 0) << handle.text();
+  cfgDatabase* sales = nullptr;
+  for (cfgWorkstation* w = read.firstWorkstation; w; w = w->next()) {
+    cfgInstance* i = w->getInstanceList() ? w->getInstanceList()->getFirstInstance() : nullptr;
+    for (; i; i = i->next()) {
+      for (cfgDatabase* d = i->getDBList() ? i->getDBList()->getFirstDatabase() : nullptr; d;
+           d = d->next()) {
+        if (std::string_view(d->getAlias()) == "SALES") sales = d;
+      }
+    }
+  }
+  ASSERT_NE(sales, nullptr);
+
+  cfgDBData data;
+  std::memset(static_cast<void*>(&data), 0, sizeof data);
+  copyField(data.alias, "SALES");
+  struct cfgCatalogDB catalog {};
+  catalog.protocol = Protocol::Tcpip;
+  catalog.database = sales;
+  catalog.data = &data;
+  EXPECT_EQ(handle.request(CFG_REQ_CATALOG_DB, &catalog), SqlCode::BadDatabaseName);
+  EXPECT_THAT(beta.diagnosticLog(), HasSubstr("Import will replace the old Node entry"));
+
+  const cfgNode* node = catalog.firstNode;
+  ASSERT_NE(node, nullptr);
+  EXPECT_STREQ(node->getName(), "SALESN");
+  EXPECT_EQ(node->next(), nullptr);
+  char host[256] = {};
+  ASSERT_NE(node->getTCPIP(), nullptr);
+  node->getTCPIP()->getHostName(host);
+  EXPECT_STREQ(host, "old.example");
+  ASSERT_NE(node->getDBList(), nullptr);
+  ASSERT_EQ(node->getDBList()->getNumberOfEntries(), 1);
+  EXPECT_STREQ(node->getDBList()->getFirstDatabase()->getAlias(), "OLDDB");
+  EXPECT_EQ(node->getDBList()->getFirstDatabase()->getNode(), node);
+
+  Handle fresh;
+  const std::string after = exportAll(fresh, files.path("beta.prf"), CFG_EXPORT_FULL);
+  EXPECT_EQ(after.find("[NODE>"), after.rfind("[NODE>")) << after;
+  EXPECT_THAT(after, HasSubstr("Hostname=old.example\r\nPortnumber=50009\r\n"));
+  EXPECT_THAT(after, HasSubstr("[DB>SALESN:OLDDB]"));
+  EXPECT_THAT(after, Not(HasSubstr("new.example")));
+}
+
 TEST(Profile, TheImportProgramAppliesAProfileAndNamesAFailure) {
   const ScratchMachine machine;
   const TemporaryDirectory files;
