@@ -297,28 +297,54 @@ TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
 }
 
 // The help texts that the flow names, and the titles it gives them.
-TEST_F(WindowsTest, EveryHelpTextResolves) {
+std::set<std::string> helpKeys() {
   std::set<std::string> keys;
   const std::regex key("\"([A-Z0-9_]*HELP[A-Z0-9_]*)\"");
   for (const char* file :
-       {"main_window.cpp", "product_windows.cpp", "setup_window.cpp", "protocol_windows.cpp",
-        "feature_windows.cpp", "run_windows.cpp", "account_windows.cpp"}) {
+       {"installer.cpp", "main_window.cpp", "product_windows.cpp", "setup_window.cpp",
+        "protocol_windows.cpp", "feature_windows.cpp", "run_windows.cpp", "account_windows.cpp"}) {
     std::ifstream in(sourcePath(std::string("installer/menu/flow/") + file));
     std::stringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    ASSERT_FALSE(source.empty()) << file;
+    EXPECT_FALSE(source.empty()) << file;
     for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it) {
       keys.insert((*it)[1]);
     }
   }
   keys.erase("NOHELP");
   keys.erase("HELP_CONTEXT");  // filled as a help window opens
+  return keys;
+}
+
+TEST_F(WindowsTest, EveryHelpTextResolves) {
+  const std::set<std::string> keys = helpKeys();
   EXPECT_GT(keys.size(), 70u);
   for (const std::string& name : keys) {
     const std::string_view text = VYRIMessage::TextOf(name);
     EXPECT_NE(text, name) << name << " has no text";
     EXPECT_GT(text.size(), 40u) << name << " says too little";
+  }
+}
+
+// A help area shows each line of its text as it stands, cut at its right edge: every line of
+// every help text fits the area it is shown in, the help on the keys included.
+TEST_F(WindowsTest, EveryHelpLineFitsItsArea) {
+  VYRIDefinition tables;
+  auto innerWidth = [&](int window, int area) {
+    drain();
+    VYRIScreen screen;
+    screen.Initialize(panelId(window));
+    drain();
+    return tables.GetIWidth(panelId(area));
+  };
+  const int helpWidth = innerWidth(1666, 1667), keysWidth = innerWidth(1670, 1671);
+  for (const std::string& name : helpKeys()) {
+    const int width = name == "HELP_B_HELP" ? keysWidth : helpWidth;
+    std::istringstream text{std::string(VYRIMessage::TextOf(name))};
+    for (std::string line; std::getline(text, line);) {
+      EXPECT_LE(static_cast<int>(line.size()), width) << name << ": " << line;
+    }
   }
 }
 
