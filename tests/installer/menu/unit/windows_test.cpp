@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "installer/engine/control.h"
 #include "installer/engine/io.h"
+#include "installer/engine/tables/catalog.h"
 #include "installer/menu/flow/installer.h"
 #include "installer/menu/toolkit/screen.h"
 #include "tests/support/command.h"
@@ -344,6 +346,73 @@ TEST_F(WindowsTest, EveryHelpLineFitsItsArea) {
     std::istringstream text{std::string(VYRIMessage::TextOf(name))};
     for (std::string line; std::getline(text, line);) {
       EXPECT_LE(static_cast<int>(line.size()), width) << name << ": " << line;
+    }
+  }
+}
+
+// Select all, Deselect all and Default of every component window, through the window's own loop:
+// they change the optional components that the window shows, as their kinds say, and leave
+// alone the packages that a product chooses without showing them. A package that several
+// products offer is one choice, so its copies start cleared.
+TEST_F(WindowsTest, ComponentWindowsChangeOnlyTheComponentsTheyShow) {
+  VYRIDefinition tables;
+  std::vector<std::pair<int, int>> windows;  // window, its product's box
+  for (const ProductSpec& spec : productCatalog()) {
+    if (spec.window) windows.emplace_back(spec.window, spec.box);
+  }
+  windows.emplace_back(732, toInt(TypePanelID::MessagesBox));
+  windows.emplace_back(810, toInt(TypePanelID::DocumentationBox));
+  constexpr int kDefault = 0x8, kOptional = 0x4, kAnyKind = 0x2 | kOptional | kDefault;
+  std::map<int, int> nextCopy;
+  for (const DependencyRow& row : panelDependency()) nextCopy.emplace(row.panel, row.nextInGroup);
+  auto copies = [&](TypePanelID p) {
+    std::set<int> ring = {toInt(p)};
+    for (int q = nextCopy[toInt(p)]; q != 0 && !ring.contains(q); q = nextCopy[q]) ring.insert(q);
+    return ring;
+  };
+  for (const auto& [window, box] : windows) {
+    const WindowSpec& spec = VYRInstaller::declarationOf(window);
+    int select = 0;
+    std::set<int> shown;
+    for (const ControlSpec& control : spec.controls) {
+      if (control.label && std::string_view(control.label) == "L_SELECT") select = control.id;
+      shown.insert(control.id);
+    }
+    if (!select) continue;
+    SCOPED_TRACE("window " + std::to_string(window));
+    for (const auto& [other, otherBox] : windows) {
+      for (const TypePanelID p : tables.Dependants(kAnyKind, panelId(otherBox))) {
+        for (const int copy : copies(p)) tables.DeselectApplyValue(panelId(copy));
+      }
+    }
+    const std::vector<TypePanelID> defaults = tables.Dependants(kDefault, panelId(box));
+    const std::vector<TypePanelID> optional = tables.Dependants(kOptional, panelId(box));
+    auto isShown = [&](TypePanelID p) {
+      for (const int copy : copies(p)) {
+        if (shown.contains(copy)) return true;
+      }
+      return false;
+    };
+    // Select all, Deselect all, Default.
+    for (int button = 0; button < 3; ++button) {
+      tables.SetMessage(Message::Draw);
+      tables.SetMessage(Message::PanelBase + select + button);
+      tables.SetMessage(Message::Flush);
+      tables.SetMessage(Message::CloseWindow);
+      drain();
+      { const VYRInstaller shownWindow(panelId(window)); }
+      while (tables.PeekMessage()) tables.GetMessage();  // the window's own opening code
+      drain();
+      auto expect = [&](TypePanelID p, bool isDefault) {
+        if (!isShown(p)) {
+          EXPECT_FALSE(tables.IsSelected(p)) << "panel " << toInt(p) << " is not shown";
+        } else if (tables.IsEnabled(p) && shown.contains(toInt(p))) {
+          const bool on = button == 0 || (button == 2 && isDefault);
+          EXPECT_EQ(tables.IsSelected(p), on) << "button " << button << " panel " << toInt(p);
+        }
+      };
+      for (const TypePanelID p : defaults) expect(p, true);
+      for (const TypePanelID p : optional) expect(p, false);
     }
   }
 }
