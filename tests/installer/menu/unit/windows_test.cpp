@@ -200,8 +200,8 @@ std::string row(int y) {
   return text;
 }
 
-// An input field too narrow for its text shows "<" and the text's end; a password shows stars
-// only, however long it is.
+// An input field too narrow for its text shows "<" and the text's end; a password shows a star
+// for every cell it fills, however long it is.
 TEST_F(WindowsTest, InputFieldsShowTheEndOfLongTextsAndNeverAPassword) {
   VYRIDefinition tables;
   const TypePanelID window = panelId(936), user = panelId(937), password = panelId(951);
@@ -218,7 +218,7 @@ TEST_F(WindowsTest, InputFieldsShowTheEndOfLongTextsAndNeverAPassword) {
   EXPECT_EQ(shown, "<" + std::string(width - 4, 'a') + "xyz");
   const std::string hidden =
       row(tables.GetIYTMargin(password)).substr(tables.GetIXLMargin(password), width);
-  EXPECT_EQ(hidden, "<" + std::string(width - 1, '*'));
+  EXPECT_EQ(hidden, std::string(width, '*'));
   EXPECT_EQ(screen.GetIBValue(user), typed + "xyz");  // what was typed is kept whole
   drain();
 }
