@@ -327,6 +327,11 @@ TEST_F(WindowsTest, EveryHelpTextResolves) {
     EXPECT_NE(text, name) << name << " has no text";
     EXPECT_GT(text.size(), 40u) << name << " says too little";
   }
+  // The help of the TCP/IP details gives the ports that a refused port is told to take.
+  const std::string_view rule = VYRIMessage::TextOf("L_RULE_PORT");
+  const std::string_view range = rule.substr(rule.rfind("from "));
+  EXPECT_THAT(std::string(VYRIMessage::TextOf("MSPPT_I_B_HELP")),
+              testing::HasSubstr(std::string(range.substr(0, range.size() - 1))));
 }
 
 // A help area shows each line of its text as it stands, cut at its right edge: every line of
