@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,7 @@ namespace vyr {
 namespace {
 
 constexpr int kMinimumId = 100;
+constexpr long kLargestId = 2147483647;  // ids are kept and compared as int
 constexpr size_t kNameLimit = 8;
 constexpr int kNotRun = 1;  // the status of an account step that stopped before its tool ran
 // The product's account queries, beside the installer's working directory: they answer by
@@ -35,6 +37,15 @@ constexpr char kUidInUse[] = "../bin/vyrusrinf -U %s";
 constexpr char kGroupExists[] = "../bin/vyrgpinf -n %s";
 constexpr char kGidInUse[] = "../bin/vyrgpinf -g %s";
 int minGID = kMinimumId;
+
+// A new account's id: digits only, from the first id of an ordinary account to the largest
+// that an int holds.
+bool isNewAccountId(std::string_view id) {
+  long value = 0;
+  const char* end = id.data() + id.size();
+  const auto [stop, error] = std::from_chars(id.data(), end, value);
+  return error == std::errc() && stop == end && value >= kMinimumId && value <= kLargestId;
+}
 
 std::string firstLineOf(std::string_view text) {
   return std::string(text.substr(0, text.find('\n')));
@@ -291,7 +302,7 @@ void VYRISecurity::verifyNewGroup(int& result, std::string_view group, std::stri
     if (isNewGroup_) {
       if (SecurityGroup() != NameService::LocalFiles) fail(result, "VYI1720E");
       SetGID(gid);
-      if (std::atoi(gid_.c_str()) < kMinimumId || !IsNewGID(gid)) {
+      if (!isNewAccountId(gid_) || !IsNewGID(gid)) {
         refuse(result, "VYI1653E", "L_RULE_NEW_GID");
       }
     } else if (gid != gid_) {
@@ -321,7 +332,7 @@ void VYRISecurity::verifyNewUser(int& result, std::string_view user, std::string
   }
   if (!uid.empty()) {
     SetUID(uid);
-    if (std::atoi(uid_.c_str()) < kMinimumId || !IsNewUID(uid)) {
+    if (!isNewAccountId(uid_) || !IsNewUID(uid)) {
       refuse(result, "VYI1651E", "L_RULE_NEW_UID");
     }
   } else if (!uidOptional) {

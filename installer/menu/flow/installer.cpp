@@ -202,6 +202,8 @@ void VYRInstaller::showHelp(const char* title, const std::vector<const char*>& c
   const VYRInstaller dialog(panelId(HelpWindow), expandedTitle.c_str(), "HELP_CONTEXT");
 }
 
+// Only the components that the window shows are changed: a product also chooses packages of its
+// own by default, which no window shows and which its selection alone decides.
 void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VYRIScreen& screen) {
   std::vector<TypePanelID> defaults, others;
   for (TypePanelID p = GetDependency(Dependency::Default, box); p != TypePanelID::None;
@@ -212,8 +214,10 @@ void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VY
        p = GetDependencyNext(Dependency::Optional, box)) {
     others.push_back(p);
   }
+  const TypePanelID window = VYRIScreen::CurrentPanel();
+  auto shown = [&](TypePanelID p) { return IsEnabled(p) && GetParent(p) == window; };
   for (const TypePanelID p : defaults) {
-    if (!IsEnabled(p)) continue;
+    if (!shown(p)) continue;
     if (selection == Selection::None) {
       screen.Deselect(p);
     } else {
@@ -221,7 +225,7 @@ void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VY
     }
   }
   for (const TypePanelID p : others) {
-    if (!IsEnabled(p)) continue;
+    if (!shown(p)) continue;
     if (selection == Selection::All) {
       screen.Select(p);
     } else {

@@ -243,9 +243,8 @@ void VYRIScreen::populate() {
       const int w = std::max(GetIWidth(p), 1);
       const int n = static_cast<int>(text.size());
       std::string shown = n > w ? "<" + text.substr(n - (w - 1)) : text.substr(0, w);
-      if (kind(s) == Style::HiddenInput) {
-        shown = n > w ? "<" + std::string(w - 1, '*') : std::string(n, '*');
-      }
+      // A password shows a star for every byte shown, its "<" mark included.
+      if (kind(s) == Style::HiddenInput) shown.assign(shown.size(), '*');
       wmove(stdscr, GetIYTMargin(p), GetIXLMargin(p));
       printBytes(shown);
       getyx(stdscr, cursorY_, cursorX_);

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "installer/engine/control.h"
 #include "installer/engine/io.h"
+#include "installer/engine/tables/catalog.h"
 #include "installer/menu/flow/installer.h"
 #include "installer/menu/toolkit/screen.h"
 #include "tests/support/command.h"
@@ -198,8 +200,8 @@ std::string row(int y) {
   return text;
 }
 
-// An input field too narrow for its text shows "<" and the text's end; a password shows stars
-// only, however long it is.
+// An input field too narrow for its text shows "<" and the text's end; a password shows a star
+// for every cell it fills, however long it is.
 TEST_F(WindowsTest, InputFieldsShowTheEndOfLongTextsAndNeverAPassword) {
   VYRIDefinition tables;
   const TypePanelID window = panelId(936), user = panelId(937), password = panelId(951);
@@ -216,7 +218,7 @@ TEST_F(WindowsTest, InputFieldsShowTheEndOfLongTextsAndNeverAPassword) {
   EXPECT_EQ(shown, "<" + std::string(width - 4, 'a') + "xyz");
   const std::string hidden =
       row(tables.GetIYTMargin(password)).substr(tables.GetIXLMargin(password), width);
-  EXPECT_EQ(hidden, "<" + std::string(width - 1, '*'));
+  EXPECT_EQ(hidden, std::string(width, '*'));
   EXPECT_EQ(screen.GetIBValue(user), typed + "xyz");  // what was typed is kept whole
   drain();
 }
@@ -297,28 +299,126 @@ TEST_F(WindowsTest, MessageWindowsFitTheirTextOnTheScreen) {
 }
 
 // The help texts that the flow names, and the titles it gives them.
-TEST_F(WindowsTest, EveryHelpTextResolves) {
+std::set<std::string> helpKeys() {
   std::set<std::string> keys;
   const std::regex key("\"([A-Z0-9_]*HELP[A-Z0-9_]*)\"");
   for (const char* file :
-       {"main_window.cpp", "product_windows.cpp", "setup_window.cpp", "protocol_windows.cpp",
-        "feature_windows.cpp", "run_windows.cpp", "account_windows.cpp"}) {
+       {"installer.cpp", "main_window.cpp", "product_windows.cpp", "setup_window.cpp",
+        "protocol_windows.cpp", "feature_windows.cpp", "run_windows.cpp", "account_windows.cpp"}) {
     std::ifstream in(sourcePath(std::string("installer/menu/flow/") + file));
     std::stringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    ASSERT_FALSE(source.empty()) << file;
+    EXPECT_FALSE(source.empty()) << file;
     for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it) {
       keys.insert((*it)[1]);
     }
   }
   keys.erase("NOHELP");
   keys.erase("HELP_CONTEXT");  // filled as a help window opens
+  return keys;
+}
+
+TEST_F(WindowsTest, EveryHelpTextResolves) {
+  const std::set<std::string> keys = helpKeys();
   EXPECT_GT(keys.size(), 70u);
   for (const std::string& name : keys) {
     const std::string_view text = VYRIMessage::TextOf(name);
     EXPECT_NE(text, name) << name << " has no text";
     EXPECT_GT(text.size(), 40u) << name << " says too little";
+  }
+  // The help of the TCP/IP details gives the ports that a refused port is told to take.
+  const std::string_view rule = VYRIMessage::TextOf("L_RULE_PORT");
+  const std::string_view range = rule.substr(rule.rfind("from "));
+  EXPECT_THAT(std::string(VYRIMessage::TextOf("MSPPT_I_B_HELP")),
+              testing::HasSubstr(std::string(range.substr(0, range.size() - 1))));
+}
+
+// A help area shows each line of its text as it stands, cut at its right edge: every line of
+// every help text fits the area it is shown in, the help on the keys included.
+TEST_F(WindowsTest, EveryHelpLineFitsItsArea) {
+  VYRIDefinition tables;
+  auto innerWidth = [&](int window, int area) {
+    drain();
+    VYRIScreen screen;
+    screen.Initialize(panelId(window));
+    drain();
+    return tables.GetIWidth(panelId(area));
+  };
+  const int helpWidth = innerWidth(1666, 1667), keysWidth = innerWidth(1670, 1671);
+  for (const std::string& name : helpKeys()) {
+    const int width = name == "HELP_B_HELP" ? keysWidth : helpWidth;
+    std::istringstream text{std::string(VYRIMessage::TextOf(name))};
+    for (std::string line; std::getline(text, line);) {
+      EXPECT_LE(static_cast<int>(line.size()), width) << name << ": " << line;
+    }
+  }
+}
+
+// Select all, Deselect all and Default of every component window, through the window's own loop:
+// they change the optional components that the window shows, as their kinds say, and leave
+// alone the packages that a product chooses without showing them. A package that several
+// products offer is one choice, so its copies start cleared.
+TEST_F(WindowsTest, ComponentWindowsChangeOnlyTheComponentsTheyShow) {
+  VYRIDefinition tables;
+  std::vector<std::pair<int, int>> windows;  // window, its product's box
+  for (const ProductSpec& spec : productCatalog()) {
+    if (spec.window) windows.emplace_back(spec.window, spec.box);
+  }
+  windows.emplace_back(732, toInt(TypePanelID::MessagesBox));
+  windows.emplace_back(810, toInt(TypePanelID::DocumentationBox));
+  constexpr int kDefault = 0x8, kOptional = 0x4, kAnyKind = 0x2 | kOptional | kDefault;
+  std::map<int, int> nextCopy;
+  for (const DependencyRow& row : panelDependency()) nextCopy.emplace(row.panel, row.nextInGroup);
+  auto copies = [&](TypePanelID p) {
+    std::set<int> ring = {toInt(p)};
+    for (int q = nextCopy[toInt(p)]; q != 0 && !ring.contains(q); q = nextCopy[q]) ring.insert(q);
+    return ring;
+  };
+  for (const auto& [window, box] : windows) {
+    const WindowSpec& spec = VYRInstaller::declarationOf(window);
+    int select = 0;
+    std::set<int> shown;
+    for (const ControlSpec& control : spec.controls) {
+      if (control.label && std::string_view(control.label) == "L_SELECT") select = control.id;
+      shown.insert(control.id);
+    }
+    if (!select) continue;
+    SCOPED_TRACE("window " + std::to_string(window));
+    for (const auto& [other, otherBox] : windows) {
+      for (const TypePanelID p : tables.Dependants(kAnyKind, panelId(otherBox))) {
+        for (const int copy : copies(p)) tables.DeselectApplyValue(panelId(copy));
+      }
+    }
+    const std::vector<TypePanelID> defaults = tables.Dependants(kDefault, panelId(box));
+    const std::vector<TypePanelID> optional = tables.Dependants(kOptional, panelId(box));
+    auto isShown = [&](TypePanelID p) {
+      for (const int copy : copies(p)) {
+        if (shown.contains(copy)) return true;
+      }
+      return false;
+    };
+    // Select all, Deselect all, Default.
+    for (int button = 0; button < 3; ++button) {
+      tables.SetMessage(Message::Draw);
+      tables.SetMessage(Message::PanelBase + select + button);
+      tables.SetMessage(Message::Flush);
+      tables.SetMessage(Message::CloseWindow);
+      drain();
+      { const VYRInstaller shownWindow(panelId(window)); }
+      while (tables.PeekMessage()) tables.GetMessage();  // the window's own opening code
+      drain();
+      auto expect = [&](TypePanelID p, bool isDefault) {
+        if (!isShown(p)) {
+          EXPECT_FALSE(tables.IsSelected(p)) << "panel " << toInt(p) << " is not shown";
+        } else if (tables.IsEnabled(p) && shown.contains(toInt(p))) {
+          const bool on = button == 0 || (button == 2 && isDefault);
+          EXPECT_EQ(tables.IsSelected(p), on) << "button " << button << " panel " << toInt(p);
+        }
+      };
+      for (const TypePanelID p : defaults) expect(p, true);
+      for (const TypePanelID p : optional) expect(p, false);
+    }
   }
 }
 
