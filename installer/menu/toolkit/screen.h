@@ -76,6 +76,8 @@ class VYRIScreen : public VYRIDefinition {
   int HandleEvent();
 
   // The window on top, 0 when none.
+  // The window on top, 0 when none.
+  static TypePanelID CurrentPanel() { return currentPanelID; }
   // A descriptor whose readiness ends a pause early, such as a child's output pipe; -1 for none.
   static void WatchDescriptor(int fd) { watchedFd = fd; }
   // Ends curses if it runs; safe to call at any time, twice included.
