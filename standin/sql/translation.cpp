@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/text.h"
+#include "standin/sql/datetime_functions.h"
 #include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
@@ -427,6 +428,12 @@ void Translator::word(size_t& i) {
     expectCte_ = false;
   }
   if (specialRegister(i)) return;
+  // DATE( and TIME( are the product's functions, not SQLite's: see datetime_functions.h.
+  if ((t.isWord("DATE") || t.isWord("TIME")) && peek(i + 1) && peek(i + 1)->isSymbol("(") &&
+      (out_.empty() || out_.back() != '.')) {
+    out_ += t.isWord("DATE") ? kDateFunction : kTimeFunction;
+    return;
+  }
   const bool query = t.isWord("SELECT") || t.isWord("VALUES") || t.isWord("WITH");
   atQueryStart_ = t.isWord("UNION") || t.isWord("EXCEPT") || t.isWord("INTERSECT") ||
                   (t.isWord("ALL") && atQueryStart_);

@@ -80,6 +80,30 @@ TEST_F(SqlRulesTest, DatesTimesAndTimestampsAreCheckedOnTheWayIn) {
   EXPECT_THAT(rows[1], HasSubstr("\n2024-05-06-08.00.00.000000  16.00.00  \n"));
 }
 
+// DATE() and TIME() keep the product's forms, and refuse a text that is no date or time rather
+// than answer NULL or a date of another day.
+TEST_F(SqlRulesTest, DateAndTimeFunctionsTakeOnlyDatesAndTimes) {
+  expectMessages({
+      {"CREATE TABLE F (D DATE, T TIME)", ""},
+      {"INSERT INTO F VALUES (DATE('2024-02-29'), TIME('24.00.00'))", ""},
+      {"INSERT INTO F VALUES (DATE('2024-05-06-08.00.00.000000'), TIME('2024-05-06-08.30.00'))",
+       ""},
+      {"INSERT INTO F VALUES (DATE(NULL), TIME(NULL))", ""},
+      {"VALUES DATE('not a date')", "VYR0180E"},
+      {"VALUES DATE(20240101)", "VYR0180E"},
+      {"VALUES TIME('10:00:00')", "VYR0180E"},
+      {"VALUES DATE('2024-02-30')", "VYR0181E"},
+      {"VALUES DATE('2024-13-01')", "VYR0181E"},
+      {"VALUES DATE('0000-01-01')", "VYR0181E"},
+      {"VALUES TIME('25.00.00')", "VYR0181E"},
+      {"VALUES TIME('10.61.00')", "VYR0181E"},
+      {"VALUES DATE('2024-05-06-24.00.00')", "VYR0181E"},
+  });
+  const std::vector<std::string> rows = run({"SELECT D, T FROM F ORDER BY D"});
+  EXPECT_THAT(rows[0], HasSubstr("\n-           -         \n2024-02-29  24.00.00  \n"
+                                 "2024-05-06  08.30.00  \n"));
+}
+
 TEST_F(SqlRulesTest, AFetchGetsTheWholeValueThatTheDescriptionPromises) {
   const std::string longText(40000, 'x');
   const std::vector<std::string> outputs = run({
