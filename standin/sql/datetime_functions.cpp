@@ -91,12 +91,46 @@ void time(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text(context, t.data() + 11, 8, SQLITE_TRANSIENT);
 }
 
+// TIMESTAMP(text): a timestamp, its fraction written out when it has none.
+void timestamp(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+  const std::string_view t = textOf(arguments[0]);
+  if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT || !timestampForm(t))
+    return refuse(context, kDatetimeForm, "TIMESTAMP");
+  if (!dateInRange(t) || !timeInRange(t, 11, 23))
+    return refuse(context, kDatetimeRange, "TIMESTAMP");
+  const std::string full = t.size() == 19 ? std::string(t) + ".000000" : std::string(t);
+  sqlite3_result_text(context, full.data(), static_cast<int>(full.size()), SQLITE_TRANSIENT);
+}
+
+// TIMESTAMP(date, time).
+void timestampOfParts(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL ||
+      sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+    return sqlite3_result_null(context);
+  }
+  const std::string_view d = textOf(arguments[0]);
+  const std::string_view t = textOf(arguments[1]);
+  if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT ||
+      sqlite3_value_type(arguments[1]) != SQLITE_TEXT || d.size() != 10 || !dateForm(d) ||
+      t.size() != 8 || !timeForm(t, 0)) {
+    return refuse(context, kDatetimeForm, "TIMESTAMP");
+  }
+  if (!dateInRange(d) || !timeInRange(t, 0, 23))
+    return refuse(context, kDatetimeRange, "TIMESTAMP");
+  const std::string full = std::string(d) + "-" + std::string(t) + ".000000";
+  sqlite3_result_text(context, full.data(), static_cast<int>(full.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void addDatetimeFunctions(sqlite3* db) {
   constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function(db, kDateFunction, 1, kFlags, nullptr, date, nullptr, nullptr);
   sqlite3_create_function(db, kTimeFunction, 1, kFlags, nullptr, time, nullptr, nullptr);
+  sqlite3_create_function(db, kTimestampFunction, 1, kFlags, nullptr, timestamp, nullptr, nullptr);
+  sqlite3_create_function(db, kTimestampFunction, 2, kFlags, nullptr, timestampOfParts, nullptr,
+                          nullptr);
 }
 
 }  // namespace vyr::standin

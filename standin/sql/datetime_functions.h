@@ -1,14 +1,16 @@
-// The product's DATE and TIME functions, which SQLite's own date() and time() do not match: they
-// keep the product's forms, and a text that is no date or time is refused rather than made NULL.
+// The product's DATE, TIME and TIMESTAMP functions and casts, which SQLite's own do not match:
+// they keep the product's forms, and a text that is none is refused rather than made NULL or a
+// number.
 #pragma once
 
 #include <sqlite3.h>
 
 namespace vyr::standin {
 
-// The names that the translation gives DATE( and TIME( calls.
+// The names that the translation gives DATE(x), TIME(x) and TIMESTAMP(x), and CASTs to them.
 inline constexpr char kDateFunction[] = "vyr_date";
 inline constexpr char kTimeFunction[] = "vyr_time";
+inline constexpr char kTimestampFunction[] = "vyr_timestamp";
 
 // Message starts of the refusals, which the error mapping turns into -180 and -181.
 inline constexpr char kDatetimeForm[] = "datetime form: ";
