@@ -13,6 +13,7 @@
 #include "platform/libvyr/directories.h"
 #include "standin/machine/addresses.h"
 #include "standin/machine/directories.h"
+#include "standin/sql/datetime_functions.h"
 #include "standin/sql/errors.h"
 #include "standin/sql/system_catalog.h"
 
@@ -74,6 +75,7 @@ Outcome<sqlite3*> openDatabaseFile(const std::string& file) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_extended_result_codes(db, 1);
+  addDatetimeFunctions(db);
   sqlite3_exec(db,
                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;",
                nullptr, nullptr, nullptr);

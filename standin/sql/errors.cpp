@@ -8,6 +8,7 @@
 #include "common/field.h"
 #include "common/text.h"
 #include "common/tokens.h"
+#include "standin/sql/datetime_functions.h"
 
 namespace vyr::standin {
 namespace {
@@ -35,6 +36,8 @@ constexpr std::array kMessageRules = {
     MessageRule{"too many terms", SqlCode::StatementTooLong},
     MessageRule{"string or blob too big", SqlCode::StatementTooLong},
     MessageRule{"integer overflow", SqlCode::Overflow},
+    MessageRule{kDatetimeForm, SqlCode::BadDatetimeForm},
+    MessageRule{kDatetimeRange, SqlCode::DatetimeOutOfRange},
 };
 
 // The name at the start of a message's rest, quoted or not.

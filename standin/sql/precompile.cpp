@@ -7,6 +7,7 @@
 #include "common/file.h"
 #include "common/text.h"
 #include "platform/libvyr/embedded_sql.h"
+#include "standin/sql/datetime_functions.h"
 #include "standin/sql/errors.h"
 #include "standin/sql/tokenizer.h"
 #include "standin/sql/translation.h"
@@ -80,6 +81,7 @@ Status checkSyntax(std::string_view text) {
   static sqlite3* empty = [] {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
+    addDatetimeFunctions(db);
     return db;
   }();
   sqlite3_stmt* statement = nullptr;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/text.h"
+#include "standin/sql/datetime_functions.h"
 #include "standin/sql/tokenizer.h"
 
 namespace vyr::standin {
@@ -65,6 +66,7 @@ class Translator {
   void symbolOrWord(size_t& i);
   size_t table(size_t i, TableUse use);
   bool specialRegister(size_t& i);
+  bool datetimeCall(size_t& i);
   void word(size_t& i);
   void noteClause(const Token& t, bool query);
   void symbol(size_t i);
@@ -92,6 +94,7 @@ class Translator {
   bool afterIndex_ = false;
   bool afterOn_ = false;                       // The last significant token was ON.
   std::map<size_t, std::string> appendAfter_;  // Text that follows a token in the output.
+  std::vector<std::pair<int, size_t>> casts_;  // Open CASTs: depth inside, place of the word.
 };
 
 Status Translator::check() const {
@@ -371,6 +374,35 @@ size_t Translator::table(size_t i, TableUse use) {
   return last;
 }
 
+// The name of the stand-in's function for DATE, TIME or TIMESTAMP, or null.
+const char* datetimeFunction(const Token* t) {
+  if (!t) return nullptr;
+  if (t->isWord("DATE")) return kDateFunction;
+  if (t->isWord("TIME")) return kTimeFunction;
+  if (t->isWord("TIMESTAMP")) return kTimestampFunction;
+  return nullptr;
+}
+
+// DATE, TIME and TIMESTAMP, called or cast to, are the stand-in's functions: SQLite's own answer
+// NULL, or a number, for a text that is none.
+bool Translator::datetimeCall(size_t& i) {
+  const Token& t = tokens_[i];
+  if (!out_.empty() && out_.back() == '.') return false;
+  const Token* next = peek(i + 1);
+  if (const char* function = datetimeFunction(&t); function && next && next->isSymbol("(")) {
+    out_ += function;
+    return true;
+  }
+  // CAST(x AS DATE): the CAST written becomes the function, and AS DATE goes.
+  if (!t.isWord("AS") || casts_.empty() || casts_.back().first != depth_) return false;
+  const size_t type = nextSignificant(i + 1);
+  const char* function = datetimeFunction(peek(type));
+  if (!function || !peek(type + 1) || !peek(type + 1)->isSymbol(")")) return false;
+  out_.replace(casts_.back().second, 4, function);
+  i = type;
+  return true;
+}
+
 bool Translator::specialRegister(size_t& i) {
   const Token& t = tokens_[i];
   const Token* next = peek(i + 1);
@@ -427,6 +459,7 @@ void Translator::word(size_t& i) {
     expectCte_ = false;
   }
   if (specialRegister(i)) return;
+  if (datetimeCall(i)) return;
   const bool query = t.isWord("SELECT") || t.isWord("VALUES") || t.isWord("WITH");
   atQueryStart_ = t.isWord("UNION") || t.isWord("EXCEPT") || t.isWord("INTERSECT") ||
                   (t.isWord("ALL") && atQueryStart_);
@@ -447,6 +480,9 @@ void Translator::word(size_t& i) {
       i = tokens_.size();
       return;
     }
+  }
+  if (t.isWord("CAST") && peek(i + 1) && peek(i + 1)->isSymbol("(")) {
+    casts_.push_back({depth_ + 1, out_.size()});
   }
   for (const char c : t.text) out_ += toUpper(c);
   noteClause(t, query);
@@ -499,6 +535,7 @@ void Translator::symbol(size_t i) {
       valuesDepth_ = -1;
     }
     if (!fromDepths_.empty() && fromDepths_.back() == depth_) fromDepths_.pop_back();
+    if (!casts_.empty() && casts_.back().first == depth_) casts_.pop_back();
     --depth_;
     const bool dropped = !droppedParens_.empty() && droppedParens_.back();
     if (!droppedParens_.empty()) droppedParens_.pop_back();

@@ -40,7 +40,8 @@ int32_t scanState = ScanState::Plain;
 // A line, read as the file mode's pattern reads it: leading white space and empty lines are
 // skipped, and in file mode the white space behind the line too, so that the end shows at once.
 bool readLine(Line& into) {
-  into.at = 0;
+  // Cleared also when nothing more comes: a line left behind would be read again.
+  into.clear();
   std::string& line = into.text;
   int c = 0;
   while ((c = getc_unlocked(instream)) != EOF && std::strchr(" \t\n\r\f\v", c)) {

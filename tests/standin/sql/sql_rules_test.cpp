@@ -80,6 +80,43 @@ TEST_F(SqlRulesTest, DatesTimesAndTimestampsAreCheckedOnTheWayIn) {
   EXPECT_THAT(rows[1], HasSubstr("\n2024-05-06-08.00.00.000000  16.00.00  \n"));
 }
 
+// DATE, TIME and TIMESTAMP, called or cast to, keep the product's forms, and refuse a text that
+// is none rather than answer NULL, a number or a day that does not exist.
+TEST_F(SqlRulesTest, DateAndTimeFunctionsTakeOnlyDatesAndTimes) {
+  expectMessages({
+      {"CREATE TABLE F (D DATE, T TIME)", ""},
+      {"INSERT INTO F VALUES (DATE('2024-02-29'), TIME('24.00.00'))", ""},
+      {"INSERT INTO F VALUES (DATE('2024-05-06-08.00.00.000000'), TIME('2024-05-06-08.30.00'))",
+       ""},
+      {"INSERT INTO F VALUES (DATE(NULL), TIME(NULL))", ""},
+      {"VALUES DATE('not a date')", "VYR0180E"},
+      {"VALUES DATE(20240101)", "VYR0180E"},
+      {"VALUES TIME('10:00:00')", "VYR0180E"},
+      {"VALUES DATE('2024-02-30')", "VYR0181E"},
+      {"VALUES DATE('2024-13-01')", "VYR0181E"},
+      {"VALUES DATE('0000-01-01')", "VYR0181E"},
+      {"VALUES TIME('25.00.00')", "VYR0181E"},
+      {"VALUES TIME('10.61.00')", "VYR0181E"},
+      {"VALUES DATE('2024-05-06-24.00.00')", "VYR0181E"},
+      {"VALUES CAST('2024-02-30' AS DATE)", "VYR0181E"},
+      {"VALUES CAST('hello' AS DATE)", "VYR0180E"},
+      {"VALUES CAST('10:00' AS TIME)", "VYR0180E"},
+      {"VALUES CAST('2024-01-01' AS TIMESTAMP)", "VYR0180E"},
+      {"VALUES TIMESTAMP('2024-02-30', '10.00.00')", "VYR0181E"},
+  });
+  const std::vector<std::string> rows = run({
+      "SELECT D, T FROM F ORDER BY D",
+      "VALUES (CAST('2024-03-04' AS DATE), CAST(CAST('2024-03-04-05.06.07' AS TIMESTAMP) AS TIME))",
+      "VALUES (TIMESTAMP('2024-03-04-05.06.07'), TIMESTAMP('2024-03-04', '05.06.07'))",
+      "VALUES CAST(7 AS CHAR(3))",
+  });
+  EXPECT_THAT(rows[0], HasSubstr("\n-           -         \n2024-02-29  24.00.00  \n"
+                                 "2024-05-06  08.30.00  \n"));
+  EXPECT_THAT(rows[1], HasSubstr("\n2024-03-04  05.06.07  \n"));
+  EXPECT_THAT(rows[2], HasSubstr("\n2024-03-04-05.06.07.000000  2024-03-04-05.06.07.000000  \n"));
+  EXPECT_THAT(rows[3], HasSubstr("\n7    \n"));
+}
+
 TEST_F(SqlRulesTest, AFetchGetsTheWholeValueThatTheDescriptionPromises) {
   const std::string longText(40000, 'x');
   const std::vector<std::string> outputs = run({

@@ -77,6 +77,22 @@ TEST(QrybenchReaderTest, AQueryIsKnownBehindCommentsAndWithoutABlank) {
   }
 }
 
+// At the prompt the end of the input completes the statement being typed, once: its last line
+// must not come back as a statement of its own, which would run an INSERT twice.
+TEST(QrybenchReaderTest, TheEndOfTypedInputEndsTheLastStatementOnce) {
+  const struct {
+    const char* text;
+    Statements statements;
+  } cases[] = {
+      {"INSERT INTO t VALUES (1)\n", {{STMT_OTHER, "INSERT INTO t VALUES (1)"}}},
+      {"VALUES 1\nVALUES 2\n", {{STMT_QUERY, "VALUES 1  VALUES 2"}}},
+      {"VALUES 1;\nDELETE FROM t", {{STMT_QUERY, "VALUES 1"}, {STMT_OTHER, "DELETE FROM t"}}},
+  };
+  fileinput = 0;
+  for (const auto& c : cases) EXPECT_EQ(readAll(c.text), c.statements) << c.text;
+  fileinput = 1;
+}
+
 TEST(QrybenchReaderTest, ManyStatementsOnOneLineAreTakenWithoutCopyingTheRest) {
   constexpr int kStatements = 4000;
   std::string line;
