@@ -80,11 +80,12 @@ const std::array<ParameterInfo, kParameterCount>& ParameterInfo::all() {
     std::array<ParameterInfo, kParameterCount> rows{};
     using namespace dbm_tokens;
     using enum ParameterBlock;
-#define CFG_NUMBER_ROW(index, name, type, read, write, block, specific, key, position) \
+// A text's field is an array, whose address is that of its first character.
+#define CFG_ROW(kind, width, index, name, read, write, block, specific, key, position) \
   rows[index] = {ClientParms::name,                                                    \
                  #name,                                                                \
-                 kindOf<type>(),                                                       \
-                 sizeof(type),                                                         \
+                 kind,                                                                 \
+                 width,                                                                \
                  read,                                                                 \
                  write,                                                                \
                  block,                                                                \
@@ -92,21 +93,14 @@ const std::array<ParameterInfo, kParameterCount>& ParameterInfo::all() {
                  key,                                                                  \
                  position,                                                             \
                  [](cfgDBMCFG& m) -> void* { return &m.name##_; }};
-#define CFG_TEXT_ROW(index, name, width, read, write, block, specific, key, position) \
-  rows[index] = {ClientParms::name,                                                   \
-                 #name,                                                               \
-                 ParameterKind::Text,                                                 \
-                 width,                                                               \
-                 read,                                                                \
-                 write,                                                               \
-                 block,                                                               \
-                 specific,                                                            \
-                 key,                                                                 \
-                 position,                                                            \
-                 [](cfgDBMCFG& m) -> void* { return m.name##_; }};
+#define CFG_NUMBER_ROW(index, name, type, ...) \
+  CFG_ROW(kindOf<type>(), sizeof(type), index, name, __VA_ARGS__)
+#define CFG_TEXT_ROW(index, name, width, ...) \
+  CFG_ROW(ParameterKind::Text, width, index, name, __VA_ARGS__)
     CFG_DBM_PARAMETERS(CFG_NUMBER_ROW, CFG_TEXT_ROW)
 #undef CFG_NUMBER_ROW
 #undef CFG_TEXT_ROW
+#undef CFG_ROW
     return rows;
   }();
   return table;
