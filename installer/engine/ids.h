@@ -6,52 +6,78 @@
 
 namespace vyr {
 
-// A panel is a window or a control; its id is its row of the panel table.
+// Every list of named numbers is written once, as X(name, number) rows. The enums are made from
+// the lists, and so are the name tables that a test searches for a number named twice.
+#define VYR_ENUM_ROW(name, number) name = (number),
+#define VYR_NAME_ROW(name, number) {#name, (number)},
+
+struct NamedNumber {
+  const char* name;
+  int32_t number;
+};
+
+// The panels: every window and every control, window by window. A panel's id is its row of the
+// panel table.
+// The main window, the media directory and the product window.
+#define VYR_PRODUCT_PANELS(X) \
+  X(MainWindow, 1)            \
+  X(MediaDirectory, 10)       \
+  X(ProductWindow, 15)        \
+  X(ClientBox, 16)            \
+  X(GovernorServerBox, 59)    \
+  X(MessagesBox, 77)          \
+  X(DocumentationBox, 80)
+
+// The component windows, the message and documentation windows, and the package controls that
+// no window shows.
+#define VYR_COMPONENT_PANELS(X) \
+  X(ClientJdbcSupport, 89)      \
+  X(ClientJavaSamples, 97)      \
+  X(BaseFiles, 106)             \
+  X(ClientRuntimeJava, 118)     \
+  X(PersonalWebConsole, 134)    \
+  X(ServerRuntime, 256)         \
+  X(WarehouseTransforms, 354)   \
+  X(GovernorClient, 567)        \
+  X(GovernorAgentPackage, 570)  \
+  X(GovernorServerPackage, 573) \
+  X(GovernorPartnerKit, 576)    \
+  X(RoutineBuilder, 582)        \
+  X(WebConsole, 597)            \
+  X(AdminConsole, 614)          \
+  X(SampleCode, 688)            \
+  X(WarehouseAgent, 730)        \
+  X(EnglishHtml, 811)           \
+  X(FirstWarehouseDoc, 855)
+
+// The set-up window and the windows it leads to, the message windows and the reports.
+#define VYR_SETUP_PANELS(X)               \
+  X(SetupWindow, 910)                     \
+  X(CreateInstanceRadio, 916)             \
+  X(UseInstanceRadio, 919)                \
+  X(OwnerName, 937)                       \
+  X(ServerAuthentication, 1055)           \
+  X(ClientAuthentication, 1057)           \
+  X(DcsAuthentication, 1059)              \
+  X(DceAuthentication, 1061)              \
+  X(ServerEncryptAuthentication, 1063)    \
+  X(DcsEncryptAuthentication, 1065)       \
+  X(DceServerEncryptAuthentication, 1067) \
+  X(AutoStart, 1079)                      \
+  X(SampleDatabase, 1081)                 \
+  X(HelpWindow, 1666)                     \
+  X(SummaryWindow, 1689)                  \
+  X(LogWindow, 1696)
+
+#define VYR_PANELS(X) VYR_PRODUCT_PANELS(X) VYR_COMPONENT_PANELS(X) VYR_SETUP_PANELS(X)
+
 enum class TypePanelID : int32_t {
   None = 0,
-  MainWindow = 1,
-  MediaDirectory = 10,
-  ProductWindow = 15,
-  ClientBox = 16,
-  GovernorServerBox = 59,
-  MessagesBox = 77,
-  DocumentationBox = 80,
-  ClientJdbcSupport = 89,
-  ClientJavaSamples = 97,
-  BaseFiles = 106,
-  ClientRuntimeJava = 118,
-  PersonalWebConsole = 134,
-  ServerRuntime = 256,
-  WarehouseTransforms = 354,
-  GovernorClient = 567,
-  GovernorAgentPackage = 570,
-  GovernorServerPackage = 573,
-  GovernorPartnerKit = 576,
-  RoutineBuilder = 582,
-  WebConsole = 597,
-  AdminConsole = 614,
-  SampleCode = 688,
-  WarehouseAgent = 730,
-  SetupWindow = 910,
-  CreateInstanceRadio = 916,
-  UseInstanceRadio = 919,
-  OwnerName = 937,
-  ServerAuthentication = 1055,
-  ClientAuthentication = 1057,
-  DcsAuthentication = 1059,
-  DceAuthentication = 1061,
-  ServerEncryptAuthentication = 1063,
-  DcsEncryptAuthentication = 1065,
-  DceServerEncryptAuthentication = 1067,
-  AutoStart = 1079,
-  SampleDatabase = 1081,
-  EnglishHtml = 811,
-  FirstWarehouseDoc = 855,
-  HelpWindow = 1666,
-  SummaryWindow = 1689,
-  LogWindow = 1696,
-  Last = 1698,
+  VYR_PANELS(VYR_ENUM_ROW)  //
+  Last = LogWindow + 2,
 };
+
+inline constexpr NamedNumber kPanelNames[] = {VYR_PANELS(VYR_NAME_ROW)};
 
 constexpr TypePanelID panelId(int id) { return static_cast<TypePanelID>(id); }
 constexpr int toInt(TypePanelID id) { return static_cast<int>(id); }

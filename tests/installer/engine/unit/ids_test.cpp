@@ -1,0 +1,36 @@
+// Each number of the installer's lists is named once: a second name for a number would let two
+// tables mean one panel and let them drift apart.
+#include "installer/engine/ids.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+#include <string>
+
+namespace vyr {
+namespace {
+
+// The names that share a number with an earlier name, as "earlier = later (number)".
+std::string repeatedNumbers(std::span<const NamedNumber> list) {
+  std::map<int32_t, const char*> seen;
+  std::string repeats;
+  for (const NamedNumber& entry : list) {
+    auto [at, isNew] = seen.emplace(entry.number, entry.name);
+    if (!isNew) {
+      repeats +=
+          std::string(at->second) + " = " + entry.name + " (" + std::to_string(entry.number) + ") ";
+    }
+  }
+  return repeats;
+}
+
+TEST(NamedNumbers, EveryListNamesEachNumberOnce) { EXPECT_EQ(repeatedNumbers(kPanelNames), ""); }
+
+TEST(NamedNumbers, ARepeatedNumberIsFound) {
+  constexpr NamedNumber twice[] = {{"First", 4}, {"Second", 5}, {"Again", 4}};
+  EXPECT_EQ(repeatedNumbers(twice), "First = Again (4) ");
+}
+
+}  // namespace
+}  // namespace vyr
