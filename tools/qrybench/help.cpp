@@ -81,10 +81,10 @@ constexpr const char* kHelp[] = {
     "\n   - the maximum SQL statement size is 65535 characters.\n\n",
 };
 
-void display_usage() {
+int display_usage() {
   std::printf("\nqrybench  --  version %s", kVersion);
   for (const char* line : kUsage) std::fputs(line, stdout);
-  std::exit(1);
+  return kUsageShown;
 }
 
 void online_help() {

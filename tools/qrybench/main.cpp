@@ -5,7 +5,6 @@ using namespace vyr::qrybench;
 int main(int argc, char** argv) {
   comm_line_opt options;
   stmt_info first;
-  init_setup(argc, argv, options, first);
-  dyn_process(options, first);
-  return 0;
+  if (const int status = init_setup(argc, argv, options, first)) return status;
+  return dyn_process(options, first);
 }

@@ -130,17 +130,17 @@ void takeValue(char letter, const std::string& value, comm_line_opt& options) {
 
 }  // namespace
 
-void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
+int comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
   options.summary = 0;
   options.infile.clear();
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] != '-') continue;
     // An option is known by its letter alone: "-help" is -h, and "-dT" takes the next argument.
     const char letter = toUpper(argv[i][1]);
-    if (letter == 'H') display_usage();
+    if (letter == 'H') return display_usage();
     if (letter == '\0' || std::strchr("DFARCIOSV", letter) == nullptr) {
       std::fputs("\nAn invalid option has been set\n\n", stderr);
-      display_usage();
+      return display_usage();
     }
     if (letter == 'O') {
       i = parseRowOptions(i, argc, argv, first);
@@ -157,11 +157,13 @@ void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& f
   if (dbname.empty()) {
     std::fputs("\nNo database name has been specified on command ", stderr);
     std::fputs("line\nnor in environment variable VYRDBDFT.\n", stderr);
-    display_usage();
+    return display_usage();
   }
+  return 0;
 }
 
-static FILE* openOrExit(const std::string& path, const char* mode, const char* message) {
+// An input or output file of the run; null, after the message, when it cannot be opened.
+static FILE* openStream(const std::string& path, const char* mode, const char* message) {
   // Results can run to many megabytes: few large writes cost less than many small ones. The C
   // library takes a size only with a buffer; these live as long as the process, since a stream
   // may still be flushed at its exit.
@@ -180,32 +182,35 @@ static FILE* openOrExit(const std::string& path, const char* mode, const char* m
   }
   std::fputs(message, stderr);
   std::fputs("Make sure that the filename is correct.\n", stderr);
-  std::exit(-1);
+  return nullptr;
 }
 
-void init_setup(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
+int init_setup(int argc, char** argv, comm_line_opt& options, stmt_info& first) {
   options.autocommit = 1;
-  comm_line_parse(argc, argv, options, first);
+  if (const int status = comm_line_parse(argc, argv, options, first)) return status;
   if (options.infile.empty()) {
     fileinput = 0;
     instream = stdin;
   } else {
-    instream = openOrExit(options.infile, "r", "\nThe input file could not be opened.  ");
+    instream = openStream(options.infile, "r", "\nThe input file could not be opened.  ");
+    if (!instream) return kRunFailed;
   }
   if (options.outfile.empty()) {
     outstream = stdout;
     verbose = 0;
   } else {
-    outstream = openOrExit(options.outfile, "w", "\nThe output file could not be opened.");
+    outstream = openStream(options.outfile, "w", "\nThe output file could not be opened.");
+    if (!outstream) return kRunFailed;
   }
   if (options.two_outputs) {
     outstream2 =
         options.outfile2.empty()
             ? stdout
-            : openOrExit(options.outfile2, "w", "\nThe summary output file could not be opened.");
+            : openStream(options.outfile2, "w", "\nThe summary output file could not be opened.");
+    if (!outstream2) return kRunFailed;
   }
   first_connect(userid.empty() ? ConnectForm::To : ConnectForm::ToUserUsing);
-  connect_check();
+  return connect_check();
 }
 
 }  // namespace vyr::qrybench

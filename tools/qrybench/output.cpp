@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,12 +24,14 @@ int precisionOf(const sqlvar& v) { return v.sqllen & 0xFF; }
 int scaleOf(const sqlvar& v) { return (v.sqllen >> 8) & 0xFF; }
 int length(const sqlvar& v) { return static_cast<uint16_t>(v.sqllen); }
 
-[[noreturn]] void unknownType(int type) {
+// The run cannot go on past a column it does not know how to show.
+bool unknownType(int type) {
   std::fprintf(stderr, "--Unknown column type (%d).  Aborting.\n", type);
-  std::exit(-1);
+  return false;
 }
 
-int widthOf(const sqlvar& v) {
+// A column's width in the headings; nullopt for a type that the tool cannot show.
+std::optional<int> widthOf(const sqlvar& v) {
   const int name = v.sqlname.length;
   switch (SqlType::withoutIndicator(v.sqltype)) {
     case SqlType::Date:
@@ -45,7 +48,7 @@ int widthOf(const sqlvar& v) {
     case SqlType::Bigint: return std::max(20, name);
     case SqlType::Integer: return std::max(11, name);
     case SqlType::Smallint: return std::max(6, name);
-    default: unknownType(v.sqltype);
+    default: return std::nullopt;
   }
 }
 
@@ -62,7 +65,8 @@ bool isText(int type) {
   }
 }
 
-// The room a column's value needs, and the message of its allocation.
+// The room a column's value needs, and the message of its allocation; 0 for a type that the tool
+// cannot show.
 size_t bufferSize(const sqlvar& v, const char*& what) {
   const size_t n = static_cast<size_t>(length(v));
   switch (SqlType::withoutIndicator(v.sqltype)) {
@@ -80,29 +84,45 @@ size_t bufferSize(const sqlvar& v, const char*& what) {
     case SqlType::Bigint: what = "allocating BIGINT"; return 8;
     case SqlType::Integer: what = "allocating INTEGER"; return 4;
     case SqlType::Smallint: what = "allocating SMALLINT"; return 2;
-    default: unknownType(v.sqltype);
+    default: return 0;
   }
 }
 
+// A column of the query in progress: its width in the headings, and the size of its buffer.
+struct Column {
+  int width;
+  size_t buffer;
+};
+
+// The columns of the query in progress, as allocate_sqlda described them.
+std::vector<Column> columns;
+
 }  // namespace
 
-bool allocate_sqlda(sqlda* descriptor) {
+Columns allocate_sqlda(sqlda* descriptor) {
+  columns.clear();
   for (int i = 0; i < descriptor->sqld; ++i) {
     sqlvar& v = descriptor->sqlvar[i];
     const char* what = "";
     const size_t size = bufferSize(v, what);
+    const std::optional<int> width = widthOf(v);
+    if (size == 0 || !width) {
+      unknownType(v.sqltype);
+      return Columns::UnknownType;
+    }
+    columns.push_back({*width, size});
     v.sqldata = static_cast<char*>(std::calloc(1, size));
     if (!v.sqldata) {
       std::printf("\n--Out of memory when %s.\n", what);
-      return false;
+      return Columns::OutOfMemory;
     }
     v.sqlind = static_cast<int16_t*>(std::calloc(1, sizeof(int16_t)));
     if (!v.sqlind) {
       std::printf("\n--Out of memory when %s.\n", "allocating indicator");
-      return false;
+      return Columns::OutOfMemory;
     }
   }
-  return true;
+  return Columns::Ready;
 }
 
 namespace {
@@ -142,36 +162,12 @@ void free_sqlda(sqlda* descriptor) {
   std::free(descriptor);
 }
 
-namespace {
-
-// A column of the query in progress: its width in the headings, and the size of its buffer.
-struct Column {
-  int width;
-  size_t buffer;
-};
-
-std::vector<Column> columns;
-
-Column describedColumn(const sqlvar& v) {
-  const char* what = "";
-  return {widthOf(v), bufferSize(v, what)};
-}
-
-const Column& columnOf(const sqlvar& v, int i) {
-  if (static_cast<size_t>(i) >= columns.size()) columns.resize(i + 1, describedColumn(v));
-  return columns[i];
-}
-
-}  // namespace
-
 void print_headings(const sqlda* descriptor) {
   std::fputs("\n", outstream);
-  columns.clear();
   size_t dashes = 0;
-  for (int i = 0; i < descriptor->sqld; ++i) {
+  for (int i = 0; i < descriptor->sqld && static_cast<size_t>(i) < columns.size(); ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
-    const int width = widthOf(v);
-    columns.push_back(describedColumn(v));
+    const int width = columns[i].width;
     std::fprintf(outstream, "%-*.*s  ", width, v.sqlname.length, v.sqlname.data);
     dashes += static_cast<size_t>(width) + 2;
   }
@@ -261,13 +257,14 @@ std::string floatText(const sqlvar& v) {
   return std::string(text, std::max(n, 0));
 }
 
-// A packed decimal: its sign or a blank, then its digits without the zeros before the first.
-std::string decimalText(const sqlvar& v) {
+// A packed decimal: its sign or a blank, then its digits without the zeros before the first;
+// nullopt, after its message, when the value is no packed decimal.
+std::optional<std::string> decimalText(const sqlvar& v) {
   char text[kMaxPrecision + 3];
   if (sqlrxd2a(reinterpret_cast<const unsigned char*>(v.sqldata), text, precisionOf(v),
                scaleOf(v)) != 0) {
     std::fputs("\nThe decimal value could not be converted.\n", stderr);
-    std::exit(-1);
+    return std::nullopt;
   }
   std::string digits(text + 1);
   const size_t point = digits.find('.');
@@ -276,47 +273,54 @@ std::string decimalText(const sqlvar& v) {
   return (text[0] == '-' ? "-" : " ") + digits;
 }
 
-// One value of a row, as its column's type shows it.
-void echo_value(const sqlvar& v, const Column& column) {
+// One value of a row, as its column's type shows it. False when it cannot be shown.
+bool echo_value(const sqlvar& v, const Column& column) {
   const char* data = v.sqldata;
   switch (SqlType::withoutIndicator(v.sqltype)) {
     case SqlType::Date:
     case SqlType::Time:
     case SqlType::Timestamp:
-    case SqlType::CString: return pad(textIn(data, length(v)), column.width, true);
+    case SqlType::CString: pad(textIn(data, length(v)), column.width, true); return true;
     case SqlType::Varchar:
     case SqlType::LongVarchar: {
       // Never more than the buffer holds, whatever its length says.
       const size_t size = std::min<size_t>(valueAt<uint16_t>(data), column.buffer - 2);
-      return pad(std::string_view(data + 2, size), column.width, true);
+      pad(std::string_view(data + 2, size), column.width, true);
+      return true;
     }
     case SqlType::Char:
-      return pad(textIn(data, static_cast<int>(column.buffer)), column.width, true);
-    case SqlType::Float: return pad(floatText(v), 0, false);
-    case SqlType::Decimal: return pad(decimalText(v), column.width, false);
-    case SqlType::Bigint: return padNumber(valueAt<int64_t>(data), column.width);
-    case SqlType::Integer: return padNumber(valueAt<int32_t>(data), column.width);
-    case SqlType::Smallint: return padNumber(valueAt<int16_t>(data), column.width);
-    default: unknownType(v.sqltype);
+      pad(textIn(data, static_cast<int>(column.buffer)), column.width, true);
+      return true;
+    case SqlType::Float: pad(floatText(v), 0, false); return true;
+    case SqlType::Decimal: {
+      const std::optional<std::string> text = decimalText(v);
+      if (text) pad(*text, column.width, false);
+      return text.has_value();
+    }
+    case SqlType::Bigint: padNumber(valueAt<int64_t>(data), column.width); return true;
+    case SqlType::Integer: padNumber(valueAt<int32_t>(data), column.width); return true;
+    case SqlType::Smallint: padNumber(valueAt<int16_t>(data), column.width); return true;
+    default: return unknownType(v.sqltype);
   }
 }
 
 }  // namespace
 
-void echo_sqlda(const sqlda* descriptor) {
-  for (int i = 0; i < descriptor->sqld; ++i) {
+bool echo_sqlda(const sqlda* descriptor) {
+  for (int i = 0; i < descriptor->sqld && static_cast<size_t>(i) < columns.size(); ++i) {
     const sqlvar& v = descriptor->sqlvar[i];
-    const Column& column = columnOf(v, i);
+    const Column& column = columns[i];
     if (*v.sqlind != 0) {
       const char mark[] = {*v.sqlind == -2 ? '+' : '-', '\0'};
       pad(mark, column.width, isText(v.sqltype));
       continue;
     }
-    echo_value(v, column);
+    if (!echo_value(v, column)) return false;
   }
   *rows.room(1) = '\n';
   ++rows.used;
   if (rows.used >= Rows::kPiece) flush_rows();
+  return true;
 }
 
 void flush_rows() {

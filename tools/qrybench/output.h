@@ -12,14 +12,19 @@ inline constexpr int kDescriptorEntries = 255;
 // with its column buffers.
 sqlda* new_sqlda(int entries);
 
-// Gives each described column its buffer, sized from the description. False when one could not
-// be had: the message is printed, and the statement is abandoned.
-bool allocate_sqlda(sqlda* descriptor);
+// What became of a descriptor's columns: each has its buffer, or one could not be had (the
+// statement is abandoned), or one has a type that the tool cannot show (the run ends). The
+// message is printed either way.
+enum class Columns { Ready, OutOfMemory, UnknownType };
+
+// Gives each described column its buffer, sized from the description.
+[[nodiscard]] Columns allocate_sqlda(sqlda* descriptor);
 void free_sqlda(sqlda* descriptor);
 void print_headings(const sqlda* descriptor);
-// Prints one row. The widths are the headings', which print_headings gave. Rows are gathered
-// and written in large pieces: flush_rows writes what is gathered, before anything else is.
-void echo_sqlda(const sqlda* descriptor);
+// Prints one row in the widths of the headings. Rows are gathered and written in large pieces:
+// flush_rows writes what is gathered, before anything else is. False when a value cannot be
+// shown: its message is printed, and the run ends.
+[[nodiscard]] bool echo_sqlda(const sqlda* descriptor);
 void flush_rows();
 
 // Packed decimal as text: sign, digits, point, scale digits. Non-zero when it cannot be made.

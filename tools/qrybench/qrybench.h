@@ -22,6 +22,7 @@ enum StmtKind : int {
   STMT_BLOCK_END = 40,
   STMT_BLOCK_BEGIN = 50,
   STMT_REFUSED = 60,  // Too long to run: it is not sent, but it is a statement with its number.
+  STMT_FAILED = 70,   // A CONNECT or COMMIT line left the run unable to go on.
 };
 
 struct comm_line_opt {
@@ -67,10 +68,16 @@ extern sqlca ca;
 [[gnu::format(printf, 1, 2)]] void echo(const char* format, ...);
 void echoText(std::string_view text);
 
-// Command line and start-up.
-void comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first);
-void init_setup(int argc, char** argv, comm_line_opt& options, stmt_info& first);
-[[noreturn]] void display_usage();
+// How a run ends before its time: the usage was asked for or was wrong, or a failure that the
+// tool cannot go past, after its message. 0 is a run that goes on.
+inline constexpr int kUsageShown = 1;
+inline constexpr int kRunFailed = -1;
+
+// Command line and start-up: 0 to go on, or the exit status to end with.
+[[nodiscard]] int comm_line_parse(int argc, char** argv, comm_line_opt& options, stmt_info& first);
+[[nodiscard]] int init_setup(int argc, char** argv, comm_line_opt& options, stmt_info& first);
+// Prints the usage; the run ends with the status it gives.
+[[nodiscard]] int display_usage();
 void online_help();
 
 // The statement reader.
@@ -80,15 +87,17 @@ int Get_SQL_stmt(comm_line_opt& options, stmt_info& current, ctrl_flags& flags);
 // stopped database manager.
 void connect_to(int section);
 void first_connect(int section);
-void connect_check();
+// Reports the start-up connect, and binds the tool's package when the database lacks it; 0, or
+// kRunFailed when the package could not be bound.
+[[nodiscard]] int connect_check();
 int error_check();
 void commit();
 void connect_reset();
 // Fills the sqlca with a refusal -104 and its tokens, cut to the token area.
 void refuse(std::initializer_list<std::string_view> tokens);
 
-// Running and output.
-void dyn_process(const comm_line_opt& options, stmt_info& first);
+// Running and output: the run's exit status.
+[[nodiscard]] int dyn_process(const comm_line_opt& options, stmt_info& first);
 void get_time_stamp();
 
 }  // namespace vyr::qrybench

@@ -263,11 +263,11 @@ std::optional<int> takeLine(std::string_view line, Gathering& g, comm_line_opt& 
     return std::nullopt;
   } else if (line.starts_with("connect") || line.starts_with("CONNECT")) {
     connect_line(line);
-    connect_check();
+    if (connect_check() != 0) return STMT_FAILED;
     return std::nullopt;
   } else if (line.starts_with("commit") || line.starts_with("COMMIT")) {
     commit_line(line);
-    connect_check();
+    if (connect_check() != 0) return STMT_FAILED;
     return std::nullopt;
   }
   g.complete = addText(line, g.text, current);

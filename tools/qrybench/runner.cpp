@@ -29,11 +29,11 @@ struct Timer {
   timeval start{};
 };
 
-void get_start_time(Timer& timer) {
-  if (gettimeofday(&timer.start, nullptr) != 0) {
-    std::fputs("Timer call failed, aborting test\n", stderr);
-    std::exit(-1);
-  }
+// False, after its message, when there is no time to start from: the run ends.
+[[nodiscard]] bool get_start_time(Timer& timer) {
+  if (gettimeofday(&timer.start, nullptr) == 0) return true;
+  std::fputs("Timer call failed, aborting test\n", stderr);
+  return false;
 }
 
 // Whole seconds and microseconds, always both.
@@ -53,7 +53,15 @@ struct Unit {
   Timer timer;
   bool first = true;
   int32_t rows = 0;
+  // A failure that the run cannot go past: the unit stops where it is, and the run ends.
+  bool stopped = false;
 };
+
+// Starts the unit's timer; false when the run ends.
+bool startTimer(Unit& unit) {
+  if (!get_start_time(unit.timer)) unit.stopped = true;
+  return !unit.stopped;
+}
 
 bool within(int32_t count, int32_t limit) {
   return static_cast<uint32_t>(count) < static_cast<uint32_t>(limit);
@@ -81,18 +89,18 @@ sqlda* describe(Unit& unit) {
   return descriptor;
 }
 
-// In short mode the timer starts at the first execution of the run.
-void startTimerAtFirstExecution(Unit& unit) {
-  if (!unit.first) return;
-  if (unit.options.timing == TIMING_SHORT) get_start_time(unit.timer);
+// In short mode the timer starts at the first execution of the run. False when the run ends.
+bool startTimerAtFirstExecution(Unit& unit) {
+  if (!unit.first) return true;
   unit.first = false;
+  return unit.options.timing != TIMING_SHORT || startTimer(unit);
 }
 
 // Prepares and describes the query, and makes room for its values. Null when it cannot run, and
 // then the counts are shown when the engine refused it.
 sqlda* prepareQuery(Unit& unit) {
   const bool complete = unit.options.timing == TIMING_COMPLETE;
-  if (complete) get_start_time(unit.timer);
+  if (complete && !startTimer(unit)) return nullptr;
   sqlda* descriptor = describe(unit);
   if (complete) unit.info.prepare = get_elapsed_time(unit.timer);
   if (!descriptor) {
@@ -104,26 +112,28 @@ sqlda* prepareQuery(Unit& unit) {
     printRowCounts(unit.info, 0);
     return nullptr;
   }
-  if (!allocate_sqlda(descriptor)) {
-    free_sqlda(descriptor);
-    return nullptr;
-  }
-  return descriptor;
+  const Columns columns = allocate_sqlda(descriptor);
+  if (columns == Columns::Ready) return descriptor;
+  unit.stopped = columns == Columns::UnknownType;
+  free_sqlda(descriptor);
+  return nullptr;
 }
 
-// Fetches up to the unit's limit, and shows the rows up to its output limit.
-void fetchRows(Unit& unit, sqlda* descriptor) {
+// Fetches up to the unit's limit, and shows the rows up to its output limit. False when a value
+// cannot be shown: the run ends there.
+bool fetchRows(Unit& unit, sqlda* descriptor) {
   const stmt_info& info = unit.info;
   do {
     fetch_row(descriptor);
     if (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow) {
       ++unit.rows;
-      if (!(static_cast<uint32_t>(unit.rows) > static_cast<uint32_t>(info.rows_out)))
-        echo_sqlda(descriptor);
+      const bool shown = !(static_cast<uint32_t>(unit.rows) > static_cast<uint32_t>(info.rows_out));
+      if (shown && !echo_sqlda(descriptor)) return false;
     }
   } while (ca.sqlcode >= 0 && ca.sqlcode != SqlCode::NoRow &&
            (info.rows_fetch == -1 || unit.rows < info.rows_fetch));
   flush_rows();
+  return true;
 }
 
 void run_query(Unit& unit) {
@@ -133,14 +143,16 @@ void run_query(Unit& unit) {
   sqlda* descriptor = prepareQuery(unit);
   if (!descriptor) return;
   print_headings(descriptor);
-  startTimerAtFirstExecution(unit);
-  if (complete) get_start_time(unit.timer);
+  if (!startTimerAtFirstExecution(unit) || (complete && !startTimer(unit))) return;
   run_call(CallType::Open, kQuerySection, 0, 0);
   if (complete) {
     info.execute = get_elapsed_time(unit.timer);
-    get_start_time(unit.timer);
+    if (!startTimer(unit)) return;
   }
-  fetchRows(unit, descriptor);
+  if (!fetchRows(unit, descriptor)) {
+    unit.stopped = true;
+    return;
+  }
   if (complete) {
     info.fetch = get_elapsed_time(unit.timer);
     info.total += info.prepare + info.execute + info.fetch;
@@ -152,8 +164,8 @@ void run_query(Unit& unit) {
 }
 
 void run_other(Unit& unit) {
-  startTimerAtFirstExecution(unit);
-  if (unit.options.timing == TIMING_COMPLETE) get_start_time(unit.timer);
+  if (!startTimerAtFirstExecution(unit)) return;
+  if (unit.options.timing == TIMING_COMPLETE && !startTimer(unit)) return;
   execute_immediate(unit.info.text);
   if (unit.options.timing == TIMING_COMPLETE) {
     unit.info.execute = get_elapsed_time(unit.timer);
@@ -199,20 +211,24 @@ void get_time_stamp() {
 namespace {
 
 // The statements of one unit: one statement, or the statements of a block. False when the
-// input ended before the unit had one.
+// input ended before the unit had one. A unit that stopped ends the run.
 bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
   const int mode = options.timing;
   stmt_info& current = unit.info;
   do {
-    if (flags.in_block && mode == TIMING_LONG) get_start_time(unit.timer);
+    if (flags.in_block && mode == TIMING_LONG && !startTimer(unit)) return true;
     current.prepare = current.execute = current.fetch = 0;
     int kind = Get_SQL_stmt(options, current, flags);
     while (kind == STMT_BLOCK_BEGIN) {
       echo("\nSTATEMENT NUMBER: %d IS A BLOCK.\n", current.stmt_no);
       kind = Get_SQL_stmt(options, current, flags);
     }
-    if (!fileinput && mode == TIMING_LONG) get_start_time(unit.timer);
+    if (!fileinput && mode == TIMING_LONG && !startTimer(unit)) return true;
     if (kind == STMT_END) return false;
+    if (kind == STMT_FAILED) {
+      unit.stopped = true;
+      return true;
+    }
     if (kind == STMT_BLOCK_END) {
       current.text = "BLOCK";
       return true;
@@ -222,6 +238,7 @@ bool run_unit(Unit& unit, comm_line_opt& options, ctrl_flags& flags) {
     } else if (kind == STMT_OTHER) {
       run_other(unit);
     }
+    if (unit.stopped) return true;
     if (flags.in_block) {
       auto_commit(options);
       // In short mode the timer starts at the block's first execution: until then, no time.
@@ -249,12 +266,13 @@ void finish_unit(Unit& unit, const comm_line_opt& options, const ctrl_flags& fla
   std::fflush(outstream);
 }
 
-// The record of the next unit, behind the current one.
+// The record of the next unit, behind the current one; null, after its message, when there is
+// no memory for it.
 stmt_info* chain_next(stmt_info& current) {
   auto* next = new (std::nothrow) stmt_info;
   if (!next) {
     std::fputs("error allocating memory. Exiting\n", stderr);
-    std::exit(-1);
+    return nullptr;
   }
   // The summary needs only the number and the time of a finished unit.
   std::string().swap(current.text);
@@ -266,34 +284,49 @@ stmt_info* chain_next(stmt_info& current) {
   return next;
 }
 
-}  // namespace
-
-void dyn_process(const comm_line_opt& given, stmt_info& head) {
-  comm_line_opt options = given;
-  std::fputs("Running in Embedded Dynamic mode.\n", stderr);
-  head.total = head.prepare = head.execute = head.fetch = 0;
+// Runs the units to the end of the input. False when a failure stopped the run: then nothing
+// more is committed, reported or summed up.
+bool runUnits(comm_line_opt& options, stmt_info& head, stmt_info*& current) {
   ctrl_flags flags;
-  stmt_info* current = &head;
+  current = &head;
   while (!flags.eof) {
     Unit unit{options, *current, {}};
     flags.in_block = 0;
     current->total = 0;
-    if (options.timing == TIMING_LONG) get_start_time(unit.timer);
-    if (!run_unit(unit, options, flags)) break;
+    if (options.timing == TIMING_LONG && !startTimer(unit)) return false;
+    const bool ran = run_unit(unit, options, flags);
+    if (unit.stopped) return false;
+    if (!ran) break;
     finish_unit(unit, options, flags);
-    current = chain_next(*current);
+    stmt_info* next = chain_next(*current);
+    if (!next) return false;
+    current = next;
   }
-  commit();
-  connect_reset();
-  if (options.summary && options.timing != TIMING_NONE) {
-    summary_table(outstream, &head, current);
-    if (options.two_outputs) summary_table(outstream2, &head, current);
+  return true;
+}
+
+}  // namespace
+
+int dyn_process(const comm_line_opt& given, stmt_info& head) {
+  comm_line_opt options = given;
+  std::fputs("Running in Embedded Dynamic mode.\n", stderr);
+  head.total = head.prepare = head.execute = head.fetch = 0;
+  stmt_info* current = nullptr;
+  const bool finished = runUnits(options, head, current);
+  if (finished) {
+    commit();
+    connect_reset();
+    if (options.summary && options.timing != TIMING_NONE) {
+      summary_table(outstream, &head, current);
+      if (options.two_outputs) summary_table(outstream2, &head, current);
+    }
+    std::fputs("\n\n", outstream);
   }
-  std::fputs("\n\n", outstream);
   for (stmt_info* r = head.next; r;) delete std::exchange(r, r->next);
   head.next = nullptr;
   if (outstream != stdout) std::fclose(outstream);
   if (instream != stdin) std::fclose(instream);
+  return finished ? 0 : kRunFailed;
 }
 
 }  // namespace vyr::qrybench

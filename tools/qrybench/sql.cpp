@@ -80,8 +80,8 @@ int bind(const std::string& path) {
 }
 
 // Binds the tool's package, first from the install path, then by the bare name. The second
-// attempt's result decides.
-void auto_bind() {
+// attempt's result decides; false, after the message, when the run cannot go on without it.
+bool auto_bind() {
   char install[kInstallPathSize] = {};
   const bool havePath = sqloipth(install) == 0;
   const std::string path = std::string(havePath ? install : "") + "/bnd/" + kBindFile;
@@ -92,11 +92,12 @@ void auto_bind() {
   } else if (bind(kBindFile) != 0 && !havePath) {
     std::fputs("\nThe auto-bind was not successful.\n", stdout);
     std::fputs("\nMake sure bind file is in path.\n", stdout);
-    std::exit(-1);
+    return false;
   }
   const int result = ca.sqlcode;
   error_check();
   if (result == 0) authorization_query(kSecondAuthorizationSection);
+  return true;
 }
 
 }  // namespace
@@ -135,22 +136,30 @@ void first_connect(int section) {
   }
 }
 
-void connect_check() {
-  if (ca.sqlcode != 0) return printMessage(stderr);
+int connect_check() {
+  if (ca.sqlcode != 0) {
+    printMessage(stderr);
+    return 0;
+  }
   const std::vector<std::string_view> tokens = tokensOf(ca);
   if (tokens.size() < 3) {
     std::fputs("\nThe SQL command completed successfully.\n\n", stderr);
-    return;
+    return 0;
   }
   std::string alias = tokens.size() > 3 ? std::string(tokens[3].substr(0, 8)) : "";
   authorization_query(kFirstAuthorizationSection);
-  if (ca.sqlcode == SqlCode::UnknownPackage || ca.sqlcode == SqlCode::TimestampConflict)
-    auto_bind();
-  if (ca.sqlcode != 0) return printMessage(stderr);
+  const bool bindNeeded =
+      ca.sqlcode == SqlCode::UnknownPackage || ca.sqlcode == SqlCode::TimestampConflict;
+  if (bindNeeded && !auto_bind()) return kRunFailed;
+  if (ca.sqlcode != 0) {
+    printMessage(stderr);
+    return 0;
+  }
   const std::string id(trim(sql_authid, " "));
   alias = std::string(trim(alias, " "));
   std::fprintf(stderr, "\nSQL authorization ID = %s\n", id.c_str());
   std::fprintf(stderr, "Local database alias  = %s\n\n", alias.c_str());
+  return 0;
 }
 
 int error_check() {

@@ -37,7 +37,7 @@ void echoText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), 
 
 void connect_to(int) { ++connects; }
 void online_help() {}
-void connect_check() {}
+int connect_check() { return 0; }
 void commit() { ++commits; }
 void refuse(std::initializer_list<std::string_view>) {}
 void get_time_stamp() {}
