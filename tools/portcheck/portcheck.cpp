@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -16,9 +15,9 @@ enum Value : int { Defined = 0, Undefined = 1, Usage = 1 };
 // The longest instance name that the system accepts.
 constexpr size_t kMaxInstanceName = 63;
 
-[[noreturn]] void usage() {
+int usage() {
   std::fputs("portcheck: Usage portcheck -s instName\n", stderr);
-  std::exit(Exit::Usage);
+  return Exit::Usage;
 }
 
 int chkserv(const std::string& instance) {
@@ -32,10 +31,10 @@ int main(int argc, char** argv) {
   const char* instance = nullptr;
   opterr = 0;  // The usage text is the only complaint.
   for (int option; (option = getopt(argc, argv, "s:")) != -1;) {
-    if (option != 's') usage();
+    if (option != 's') return usage();
     instance = optarg;
   }
-  if (!instance) usage();
+  if (!instance) return usage();
 
   const std::string name = instance;
   if (name.size() > kMaxInstanceName) {
