@@ -1,4 +1,4 @@
-// The 89 parameters of the database manager configuration, once. The mirror, its change list,
+// The parameters of the database manager configuration, once. The mirror, its change list,
 // the export flags, the parameter blocks, the profile export and the import all follow this table.
 //
 // NUMBER(index, name, type, read token, write token, block, machine-specific, key, position)
