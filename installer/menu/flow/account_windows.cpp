@@ -12,12 +12,12 @@ using namespace Panel;
 
 enum : TypeMessageCode {
   FeatureSteps = 71,
-  MarkAdmin = 9105004,
-  MarkDataLink = 9105006,
-  OpenExisting = 5964,
-  ExistingOk = 5967,
-  ExistingCancel = 5968,
-  ExistingHelp = 5969,
+  MarkAdmin = privateCode(SetupWindow, 4),
+  MarkDataLink = privateCode(SetupWindow, 6),
+  OpenExisting = onPanel(ExistingWindow),
+  ExistingOk = onPanel(ExistingOkButton),
+  ExistingCancel = onPanel(ExistingCancelButton),
+  ExistingHelp = onPanel(ExistingHelpButton),
 };
 
 constexpr int kFcmPortOffset = 10000;
