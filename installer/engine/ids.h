@@ -480,10 +480,12 @@ struct NamedNumber {
   X(LogOkButton, 1697)                              \
   X(LogText, 1698)
 
-#define VYR_PANELS(X)                                                                      \
-  VYR_PRODUCT_PANELS(X)                                                                    \
-  VYR_COMPONENT_PANELS(X) VYR_SETUP_PANELS(X) VYR_ACCOUNT_PANELS(X) VYR_PROTOCOL_PANELS(X) \
-      VYR_FEATURE_PANELS(X) VYR_VALUE_PANELS(X) VYR_MESSAGE_PANELS(X)
+// The set-up window and the windows it leads to, then every panel.
+#define VYR_INSTANCE_PANELS(X) \
+  VYR_SETUP_PANELS(X) VYR_ACCOUNT_PANELS(X) VYR_PROTOCOL_PANELS(X) VYR_FEATURE_PANELS(X)
+#define VYR_PANELS(X)   \
+  VYR_PRODUCT_PANELS(X) \
+  VYR_COMPONENT_PANELS(X) VYR_INSTANCE_PANELS(X) VYR_VALUE_PANELS(X) VYR_MESSAGE_PANELS(X)
 
 enum class TypePanelID : int32_t {
   None = 0,
