@@ -270,9 +270,9 @@ void VYRIInstanceREG::planNewInstance() {
   if (services[0].IsSelectedTCP() && services[0].IsNewTCP()) {
     SetTaskStatus(TypeTaskID::FcmService, Status::ToAdd);
   }
-  SetTaskStatus(TypeTaskID::SampleDatabase, GetTaskStatus(TypePanelID::SampleDatabase));
-  SetTaskStatus(TypeTaskID::AutoStart, GetTaskStatus(TypePanelID::AutoStart));
-  SetTaskStatus(TypeTaskID::InstanceRestart, GetTaskStatus(TypePanelID::AutoStart));
+  SetTaskStatus(TypeTaskID::SampleDatabase, GetTaskStatus(TypePanelID::SampleBox));
+  SetTaskStatus(TypeTaskID::AutoStart, GetTaskStatus(TypePanelID::AutoStartBox));
+  SetTaskStatus(TypeTaskID::InstanceRestart, GetTaskStatus(TypePanelID::AutoStartBox));
   SetTaskStatus(TypeTaskID::CreateInstance, Status::ToAdd);
 }
 

@@ -1,14 +1,14 @@
 // The selections that follow from the response values: which accounts, services and features the
 // values ask for.
 #include "installer/batch/flow/installer.h"
-#include "installer/batch/flow/panels.h"
 #include "installer/batch/flow/response_values.h"
+#include "installer/engine/ids.h"
 #include "installer/engine/trace.h"
 
 namespace vyr {
 namespace {
 
-using namespace BatchPanel;
+using enum TypePanelID;
 
 // The response codes of the configuration values of each account, which name their owner.
 struct OwnedRange {
@@ -66,31 +66,31 @@ struct Panels {
 
 void deriveInstance(const Panels& p, const std::string& authentication) {
   VYRIDefinition& v = p.values;
-  const std::string user = v.GetValue(OwnerUser);
-  if (p.anyGiven({AgentDaemonPort, AgentLoggerPort})) {
-    v.SetApplyValue(AgentDaemonService, "vwd");
-    v.SetApplyValue(AgentLoggerService, "vwlogger");
+  const std::string user = v.GetValue(OwnerName);
+  if (p.anyGiven({AgentDaemonPort, LoggerPort})) {
+    v.SetApplyValue(AgentDaemonName, "vwd");
+    v.SetApplyValue(LoggerName, "vwlogger");
   }
   p.idsBySystem(OwnerUid, OwnerUidBySystem, OwnerGid, OwnerGidBySystem);
   VYRIProtocol& protocol = VYRIControl::Instance.protocol;
-  p.choose(InstanceUsesTcp,
+  p.choose(InstanceTcpBox,
            p.service(InstanceService, VYRIProtocol::IsTCPRunning(), protocol, user, false));
   const bool ipx = p.service(InstanceSocket, VYRIProtocol::IsIPXRunning(), protocol, user, true);
-  if (ipx) p.choose(InstanceRegisterIpx, p.given(InstanceIpxUser));
-  p.choose(InstanceUsesIpx, ipx);
+  if (ipx) p.choose(InstanceRegisterBox, p.given(InstanceIpxUser));
+  p.choose(InstanceIpxBox, ipx);
   for (const AuthenticationChoice& row : kAuthentications)
     if (authentication == row.name) v.SelectApplyValue(row.radio);
 }
 
 void deriveFeatures(const Panels& p) {
-  const bool user = p.given(OwnerUser);
+  const bool user = p.given(OwnerName);
   if (user && p.anyGiven({DfsServerService, DfsServerPort}))
     p.values.SelectApplyValue(DfsServerChosen);
   if (user && p.anyGiven({DfsClientService, DfsClientPort, DfsClientAlias, DfsClientServer}))
     p.values.SelectApplyValue(DfsClientChosen);
-  const bool control = user && p.given(ControlDatabase);
-  p.choose(ControlDatabaseYes, control);
-  p.choose(ControlDatabaseNo, !control);
+  const bool control = user && p.given(ControlDbName);
+  p.choose(ControlDbYes, control);
+  p.choose(ControlDbNo, !control);
   const bool agent = user && p.given(AgentCodePage);
   p.choose(AgentYes, agent);
   p.choose(AgentNo, !agent);
@@ -99,28 +99,28 @@ void deriveFeatures(const Panels& p) {
   p.choose(TargetNo, !target);
   const bool governorValues =
       p.anyGiven({GovernorDatabase, GovernorNodeGroup, GovernorNodeNumber, GovernorTableSpace,
-                  GovernorTableSpacePath, GovernorResultTableSpace, GovernorSize});
-  p.choose(GovernorAgent, user && !governorValues);
-  p.choose(GovernorServer, user && governorValues);
-  p.service(GovernorService, VYRIProtocol::IsTCPRunning(), VYRIControl::QGW.protocol,
-            p.values.GetValue(OwnerUser), false);
+                  GovernorPath, GovernorResultSpace, GovernorContainer});
+  p.choose(GovernorAgentYes, user && !governorValues);
+  p.choose(GovernorServerYes, user && governorValues);
+  p.service(GovernorServiceName, VYRIProtocol::IsTCPRunning(), VYRIControl::QGW.protocol,
+            p.values.GetValue(OwnerName), false);
 }
 
 void deriveOtherAccounts(const Panels& p) {
   VYRIDefinition& v = p.values;
   p.idsBySystem(FencedUid, FencedUidBySystem, FencedGid, FencedGidBySystem);
-  p.choose(AdminServerChosen, p.given(AdminUser));
+  p.choose(AdminRadio, p.given(AdminName));
   p.idsBySystem(AdminUid, AdminUidBySystem, AdminGid, AdminGidBySystem);
   const bool adminIpx = p.service(AdminSocket, VYRIProtocol::IsIPXRunning(),
-                                  VYRIControl::AdminServer.protocol, v.GetValue(AdminUser), true);
-  if (adminIpx) p.choose(AdminRegisterIpx, p.given(AdminIpxUser));
-  p.choose(AdminUsesIpx, adminIpx);
-  p.choose(DataLinkChosen, p.given(DataLinkUser));
+                                  VYRIControl::AdminServer.protocol, v.GetValue(AdminName), true);
+  if (adminIpx) p.choose(AdminRegisterBox, p.given(AdminIpxUser));
+  p.choose(AdminIpxBox, adminIpx);
+  p.choose(DataLinkRadio, p.given(DataLinkName));
   p.idsBySystem(DataLinkUid, DataLinkUidBySystem, DataLinkGid, DataLinkGidBySystem);
-  p.choose(DataLinkUsesTcp,
+  p.choose(DataLinkTcpBox,
            p.service(DataLinkService, VYRIProtocol::IsTCPRunning(), VYRIControl::DataLink.protocol,
-                     v.GetValue(DataLinkUser), false));
-  v.SetApplyValue(DataLinkBackupDirectory, v.GetValue(ResponseBackupDirectory));
+                     v.GetValue(DataLinkName), false));
+  v.SetApplyValue(BackupDirectory, v.GetValue(ResponseBackupDirectory));
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 
 #include "common/field.h"
 #include "common/text.h"
-#include "installer/batch/flow/panels.h"
 #include "installer/batch/flow/response_values.h"
 #include "installer/batch/response/response_file.h"
+#include "installer/engine/ids.h"
 #include "installer/engine/trace.h"
 
 namespace vyr {
 namespace {
 
-using namespace BatchPanel;
+using enum TypePanelID;
 
 constexpr int kSeparatorWidth = 79;
 

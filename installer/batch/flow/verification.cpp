@@ -1,13 +1,13 @@
 // The checks of the response values against the system and the chosen products, and the plan
 // that follows when all of them pass.
 #include "installer/batch/flow/installer.h"
-#include "installer/batch/flow/panels.h"
+#include "installer/engine/ids.h"
 #include "installer/engine/trace.h"
 
 namespace vyr {
 namespace {
 
-using namespace BatchPanel;
+using enum TypePanelID;
 
 constexpr int kSeparatorWidth = 79;
 constexpr int kFcmPortOffset = 10000;
@@ -38,9 +38,9 @@ enum : int {
 void VYRInstaller::verifySystem() {
   const TraceCall trace("VYRInstaller::verifySystem()");
   verifyWarehousePorts();
-  if (!GetValue(OwnerUser).empty()) verifyInstance();
-  if (!GetValue(AdminUser).empty()) verifyAdminServer();
-  if (!GetValue(DataLinkUser).empty()) verifyDataLink();
+  if (!GetValue(OwnerName).empty()) verifyInstance();
+  if (!GetValue(AdminName).empty()) verifyAdminServer();
+  if (!GetValue(DataLinkName).empty()) verifyDataLink();
   if (GetErrorCount() != 0) {
     SetMessage(Message::Shutdown);
     return;
@@ -55,7 +55,7 @@ void VYRInstaller::missingPackage(TypePackageCode package) {
 }
 
 void VYRInstaller::verifyWarehousePorts() {
-  if (GetValue(AgentDaemonPort).empty() && GetValue(AgentLoggerPort).empty()) return;
+  if (GetValue(AgentDaemonPort).empty() && GetValue(LoggerPort).empty()) return;
   if (!product.IsSelectedPackage(Package::WarehouseAgent) &&
       !product.IsSelectedPackage(Package::Transforms)) {
     missingPackage(Package::WarehouseAgent);
@@ -64,21 +64,21 @@ void VYRInstaller::verifyWarehousePorts() {
   VYRIProtocol& daemon = Instance.services[1];
   VYRIProtocol& logger = Instance.services[2];
   daemon.SelectTCP();
-  if (!daemon.VerifyTCP(GetValue(AgentDaemonService), GetValue(AgentDaemonPort))) {
+  if (!daemon.VerifyTCP(GetValue(AgentDaemonName), GetValue(AgentDaemonPort))) {
     fail("", daemon.GetVerifyMessage());
     return;
   }
   logger.SelectTCP();
-  if (!logger.VerifyTCP(GetValue(AgentLoggerService), GetValue(AgentLoggerPort)))
+  if (!logger.VerifyTCP(GetValue(LoggerName), GetValue(LoggerPort)))
     fail("", logger.GetVerifyMessage());
 }
 
 void VYRInstaller::verifyInstance() {
-  const std::string user = GetValue(OwnerUser);
+  const std::string user = GetValue(OwnerName);
   Instance.security.Register(user);
   if (Instance.IsExist()) {
-    SetApplyValue(ExistingInstance, user);
-    SetApplyValue(OwnerUser, "");
+    SetApplyValue(ExistingName, user);
+    SetApplyValue(OwnerName, "");
     if (!Instance.VerifyNameSetup(user)) fail("L_ERROR", Instance.GetVerifyMessage());
   } else {
     verifyNewInstance();
@@ -89,7 +89,7 @@ void VYRInstaller::verifyInstance() {
 
 void VYRInstaller::verifyNewInstance() {
   const std::string password = GetValue(OwnerPassword);
-  if (!Instance.VerifyName(GetValue(OwnerUser), GetValue(OwnerUid), IsSelected(OwnerUidBySystem),
+  if (!Instance.VerifyName(GetValue(OwnerName), GetValue(OwnerUid), IsSelected(OwnerUidBySystem),
                            GetValue(OwnerGroup), GetValue(OwnerGid), IsSelected(OwnerGidBySystem),
                            GetValue(OwnerHome), password, password)) {
     fail("L_ERROR", Instance.GetVerifyMessage());
@@ -102,7 +102,7 @@ void VYRInstaller::verifyNewInstance() {
     return;
   }
   if (!Instance.protocol.VerifyIPX(GetValue(InstanceSocket), GetValue(InstanceFileServer),
-                                   GetValue(InstanceObjectName), IsSelected(InstanceRegisterIpx),
+                                   GetValue(InstanceObjectName), IsSelected(InstanceRegisterBox),
                                    GetValue(InstanceIpxUser), GetValue(InstanceIpxPassword))) {
     fail("L_ERROR", Instance.protocol.GetVerifyMessage());
     return;
@@ -122,7 +122,7 @@ void VYRInstaller::verifyNewInstance() {
 void VYRInstaller::verifyFencedUser() {
   const std::string password = GetValue(FencedPassword);
   const bool passed = GetErrorCount() == 0 &&
-                      InstanceUDF.VerifyName(GetValue(FencedUser), GetValue(FencedUid),
+                      InstanceUDF.VerifyName(GetValue(FencedName), GetValue(FencedUid),
                                              IsSelected(FencedUidBySystem), GetValue(FencedGroup),
                                              GetValue(FencedGid), IsSelected(FencedGidBySystem),
                                              GetValue(FencedHome), password, password);
@@ -148,7 +148,7 @@ void VYRInstaller::takeFeature(int verified, int feature) {
 }
 
 void VYRInstaller::verifyFeatures() {
-  if (const std::string name = GetValue(ControlDatabase); !name.empty()) {
+  if (const std::string name = GetValue(ControlDbName); !name.empty()) {
     if (product.IsSelectedPackage(Package::ControlDatabase)) {
       takeFeature(Instance.VerifyCDBSetup(name), Feature::ControlDatabase);
     } else {
@@ -167,14 +167,14 @@ void VYRInstaller::verifyFeatures() {
                     service = GetValue(TargetService), database = GetValue(TargetDatabase);
   if (!host.empty() || !node.empty() || !service.empty() || !database.empty())
     takeFeature(Instance.VerifyTDBSetup(host, node, service, database), Feature::TargetDatabase);
-  if (IsSelected(OracleSetup)) {
+  if (IsSelected(OracleYes)) {
     if (product.IsSelectedProduct(Product::OracleLink)) {
       takeFeature(Instance.VerifyFEDOSetup(GetValue(OracleHome)), Feature::Oracle);
     } else {
       missingPackage(Package::Oracle);
     }
   }
-  if (IsSelected(OlapSetup)) {
+  if (IsSelected(OlapYes)) {
     if (product.IsSelectedProduct(Product::Olap)) {
       Instance.SetType(Feature::Olap);
     } else {
@@ -193,14 +193,11 @@ struct GovernorValues {
 };
 
 void VYRInstaller::verifyGovernor() {
-  const GovernorValues values{GetValue(GovernorDatabase),
-                              GetValue(GovernorNodeGroup),
-                              GetValue(GovernorNodeNumber),
-                              GetValue(GovernorTableSpace),
-                              GetValue(GovernorTableSpacePath),
-                              GetValue(GovernorResultTableSpace),
-                              GetValue(GovernorSize)};
-  const std::string service = GetValue(GovernorService), port = GetValue(GovernorPort);
+  const GovernorValues values{GetValue(GovernorDatabase),   GetValue(GovernorNodeGroup),
+                              GetValue(GovernorNodeNumber), GetValue(GovernorTableSpace),
+                              GetValue(GovernorPath),       GetValue(GovernorResultSpace),
+                              GetValue(GovernorContainer)};
+  const std::string service = GetValue(GovernorServiceName), port = GetValue(GovernorServicePort);
   const bool governor = product.IsSelectedProduct(Product::GovernorAgent) ||
                         product.IsSelectedProduct(Product::GovernorServer);
   if ((service.empty() && port.empty()) || !governor) {
@@ -262,7 +259,7 @@ void VYRInstaller::verifyPartitionedGovernor(const GovernorValues& values) {
 }
 
 void VYRInstaller::verifyAdminServer() {
-  const std::string user = GetValue(AdminUser);
+  const std::string user = GetValue(AdminName);
   if (user == Instance.security.GetUserName()) {
     fail("L_ERROR", ExpandString("VYI1657E", {user}));
     return;
@@ -278,7 +275,7 @@ void VYRInstaller::verifyAdminServer() {
   if (AdminServer.IsVerifyMessage()) displayMessage("L_NOTICE", AdminServer.GetVerifyMessage());
   VYRIProtocol& ipx = AdminServer.protocol;
   if (ipx.VerifyIPX(GetValue(AdminSocket), GetValue(AdminFileServer), GetValue(AdminObjectName),
-                    IsSelected(AdminRegisterIpx), GetValue(AdminIpxUser),
+                    IsSelected(AdminRegisterBox), GetValue(AdminIpxUser),
                     GetValue(AdminIpxPassword))) {
     const std::string notice = ExpandString("L_DEFAULT_SYSTEM", {VYRISystem::GetHostName()});
     displayMessage("L_NOTICE", notice);
@@ -288,7 +285,7 @@ void VYRInstaller::verifyAdminServer() {
 }
 
 void VYRInstaller::verifyDataLink() {
-  const std::string user = GetValue(DataLinkUser);
+  const std::string user = GetValue(DataLinkName);
   DataLink.SetType(VYRIInstanceREG::kDataLinksType);
   if (user == Instance.security.GetUserName() || user == AdminServer.security.GetUserName()) {
     fail("L_ERROR", ExpandString("VYI1657E", {user}));
@@ -303,9 +300,9 @@ void VYRInstaller::verifyDataLink() {
     return;
   }
   if (DataLink.IsVerifyMessage()) displayMessage("L_NOTICE", DataLink.GetVerifyMessage());
-  if (!DataLink.protocol.VerifyTCP(GetValue(DataLinkService), GetValue(DataLinkPort)))
+  if (!DataLink.protocol.VerifyTCP(GetValue(DataLinkService), GetValue(DataLinkTxmgPort)))
     fail("L_ERROR", DataLink.protocol.GetVerifyMessage());
-  if (!DataLink.VerifyDatalinkSetup(GetValue(DataLinkBackupDirectory)))
+  if (!DataLink.VerifyDatalinkSetup(GetValue(BackupDirectory)))
     fail("L_ERROR", DataLink.GetVerifyMessage());
   DataLink.SetType(Feature::Journaled);
   const std::string serverService = GetValue(DfsServerService),

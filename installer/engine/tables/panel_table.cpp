@@ -14,7 +14,8 @@
 namespace vyr {
 namespace {
 
-constexpr int kPanelRows = 1700;
+// Row i holds panel i, and the row after the last panel ends the table.
+constexpr int kPanelRows = Panel::LogText + 2;
 
 bool isFocusable(TypeStyle style) {
   switch (style) {
@@ -124,7 +125,7 @@ void addHidden(std::vector<PanelRow>& rows) {
   }
   rows[kSystemLinksPanel] = {kSystemLinksPanel, 0, 0, 0, 0, 0, Style::CheckBox,
                              "L_SUMMARY_LN",    0, 0, 0, 0};
-  for (const int radio : {1190, 1192}) {
+  for (const int radio : {Panel::DfsServerChosen, Panel::DfsClientChosen}) {
     rows[radio] = {radio, 0, 0, 0, 0, 0, Style::Radio, "DLNK_R_KIND", 0, 0, 0, 0};
   }
 }
@@ -181,7 +182,11 @@ Rings buildRings() {
 
 // The protocol boxes of the choice windows, each with its detail window.
 constexpr std::pair<int, int> kProtocolBoxes[] = {
-    {1071, 1114}, {1075, 1149}, {1089, 1127}, {1093, 1168}, {1103, 1138}};
+    {Panel::InstanceTcpBox, Panel::InstanceTcpWindow},
+    {Panel::InstanceIpxBox, Panel::InstanceIpxWindow},
+    {Panel::AdminTcpBox, Panel::AdminTcpWindow},
+    {Panel::AdminIpxBox, Panel::AdminIpxWindow},
+    {Panel::DataLinkTcpBox, Panel::DataLinkTcpWindow}};
 
 int kindOf(ComponentKind kind) {
   switch (kind) {

@@ -20,75 +20,84 @@ constexpr FixedResponse kAccountResponses[] = {
     {1, "INSTALL_SOURCE_PATH", 0},
     {100, "PROD", 0},
     {101, "COMP", 0},
-    {102, "AGENT_DAEMON_PORT_NUMBER", 898},
-    {103, "AGENT_LOGGER_PORT_NUMBER", 902},
-    {1000, "VYR.USER_NAME", 937},
-    {1001, "VYR.UID", 939},
-    {1002, "VYR.GROUP_NAME", 943},
-    {1003, "VYR.GID", 945},
-    {1004, "VYR.HOME_DIRECTORY", 949},
-    {1005, "VYR.PASSWORD", 951},
+    {102, "AGENT_DAEMON_PORT_NUMBER", Panel::AgentDaemonPort},
+    {103, "AGENT_LOGGER_PORT_NUMBER", Panel::LoggerPort},
+    {1000, "VYR.USER_NAME", Panel::OwnerName},
+    {1001, "VYR.UID", Panel::OwnerUid},
+    {1002, "VYR.GROUP_NAME", Panel::OwnerGroup},
+    {1003, "VYR.GID", Panel::OwnerGid},
+    {1004, "VYR.HOME_DIRECTORY", Panel::OwnerHome},
+    {1005, "VYR.PASSWORD", Panel::OwnerPassword},
     {1006, "VYR.AUTHENTICATION", 0},
-    {1007, "VYR.SAMPLE", 1081},
-    {1008, "VYR.AUTOSTART", 1079},
-    {1009, "VYR.SVCENAME", 1115},
-    {1010, "VYR.PORT_NUMBER", 1117},
-    {1011, "VYR.FCM_PORT_NUMBER", 1119},
-    {1012, "VYR.FILESERVER", 1154},
-    {1013, "VYR.IPX_SOCKET", 1150},
-    {1014, "VYR.OBJECTNAME", 1156},
-    {1015, "VYR.NETWARE_ID", 1158},
-    {1016, "VYR.NETWARE_PWD", 1160},
-    {1017, "VYR.CDB_DATABASE", 1232},
-    {1018, "VYR.KSW_ENV_VYRCODEPAGE", 1249},
-    {1019, "VYR.TDB_HOST_NAME", 1266},
-    {1020, "VYR.TDB_NODE_NAME", 1268},
-    {1021, "VYR.TDB_SVCENAME", 1270},
-    {1022, "VYR.TDB_DATABASE", 1272},
-    {1023, "VYR.FED_SETUP", 1278},
-    {1024, "VYR.FEDO_SETUP", 1287},
-    {1025, "VYR.FEDO_ORACLE_HOME", 1296},
-    {1026, "VYR.OLAP_SETUP", 1302},
-    {1050, "UDF.USER_NAME", 1000},
-    {1051, "UDF.UID", 1002},
-    {1052, "UDF.GROUP_NAME", 1006},
-    {1053, "UDF.GID", 1008},
-    {1054, "UDF.HOME_DIRECTORY", 1012},
-    {1055, "UDF.PASSWORD", 1014},
+    {1007, "VYR.SAMPLE", Panel::SampleBox},
+    {1008, "VYR.AUTOSTART", Panel::AutoStartBox},
+    {1009, "VYR.SVCENAME", Panel::InstanceService},
+    {1010, "VYR.PORT_NUMBER", Panel::InstancePort},
+    {1011, "VYR.FCM_PORT_NUMBER", Panel::FcmPort},
+    {1012, "VYR.FILESERVER", Panel::InstanceFileServer},
+    {1013, "VYR.IPX_SOCKET", Panel::InstanceSocket},
+    {1014, "VYR.OBJECTNAME", Panel::InstanceObjectName},
+    {1015, "VYR.NETWARE_ID", Panel::InstanceIpxUser},
+    {1016, "VYR.NETWARE_PWD", Panel::InstanceIpxPassword},
+    {1017, "VYR.CDB_DATABASE", Panel::ControlDbName},
+    {1018, "VYR.KSW_ENV_VYRCODEPAGE", Panel::AgentCodePage},
+    {1019, "VYR.TDB_HOST_NAME", Panel::TargetHost},
+    {1020, "VYR.TDB_NODE_NAME", Panel::TargetNode},
+    {1021, "VYR.TDB_SVCENAME", Panel::TargetService},
+    {1022, "VYR.TDB_DATABASE", Panel::TargetDatabase},
+    {1023, "VYR.FED_SETUP", Panel::FederatedSetup},
+    {1024, "VYR.FEDO_SETUP", Panel::OracleYes},
+    {1025, "VYR.FEDO_ORACLE_HOME", Panel::OracleHome},
+    {1026, "VYR.OLAP_SETUP", Panel::OlapYes},
+    {1050, "UDF.USER_NAME", Panel::FencedName},
+    {1051, "UDF.UID", Panel::FencedUid},
+    {1052, "UDF.GROUP_NAME", Panel::FencedGroup},
+    {1053, "UDF.GID", Panel::FencedGid},
+    {1054, "UDF.HOME_DIRECTORY", Panel::FencedHome},
+    {1055, "UDF.PASSWORD", Panel::FencedPassword},
 };
 
 constexpr FixedResponse kAdminResponses[] = {
-    {2000, "ADMIN.USER_NAME", 971},      {2001, "ADMIN.UID", 973},
-    {2002, "ADMIN.GROUP_NAME", 977},     {2003, "ADMIN.GID", 979},
-    {2004, "ADMIN.HOME_DIRECTORY", 983}, {2005, "ADMIN.PASSWORD", 985},
-    {2006, "ADMIN.FILESERVER", 1173},    {2007, "ADMIN.IPX_SOCKET", 1169},
-    {2008, "ADMIN.OBJECTNAME", 1175},    {2009, "ADMIN.NETWARE_ID", 1177},
-    {2010, "ADMIN.NETWARE_PWD", 1179},
+    {2000, "ADMIN.USER_NAME", Panel::AdminName},
+    {2001, "ADMIN.UID", Panel::AdminUid},
+    {2002, "ADMIN.GROUP_NAME", Panel::AdminGroup},
+    {2003, "ADMIN.GID", Panel::AdminGid},
+    {2004, "ADMIN.HOME_DIRECTORY", Panel::AdminHome},
+    {2005, "ADMIN.PASSWORD", Panel::AdminPassword},
+    {2006, "ADMIN.FILESERVER", Panel::AdminFileServer},
+    {2007, "ADMIN.IPX_SOCKET", Panel::AdminSocket},
+    {2008, "ADMIN.OBJECTNAME", Panel::AdminObjectName},
+    {2009, "ADMIN.NETWARE_ID", Panel::AdminIpxUser},
+    {2010, "ADMIN.NETWARE_PWD", Panel::AdminIpxPassword},
 };
 
 constexpr FixedResponse kDataLinkResponses[] = {
-    {3000, "TXMG.USER_NAME", 1027},
-    {3001, "TXMG.UID", 1029},
-    {3002, "TXMG.GROUP_NAME", 1033},
-    {3003, "TXMG.GID", 1035},
-    {3004, "TXMG.HOME_DIRECTORY", 1039},
-    {3005, "TXMG.PASSWORD", 1041},
-    {3006, "TXMG.SVCENAME", 1139},
-    {3007, "TXMG.TXMG_PORT", 1608},
-    {3008, "TXMG.DFS_SERVER_SVCENAME", 1199},
-    {3009, "TXMG.DFS_SERVER_PORT_NUMBER", 1201},
-    {3010, "TXMG.DFS_CLIENT_SVCENAME", 1209},
-    {3011, "TXMG.DFS_CLIENT_PORT_NUMBER", 1211},
-    {3012, "TXMG.DFS_CLIENT_NODE_ALIAS", 1213},
-    {3013, "TXMG.DFS_CLIENT_REMOTE_SERVER", 1215},
+    {3000, "TXMG.USER_NAME", Panel::DataLinkName},
+    {3001, "TXMG.UID", Panel::DataLinkUid},
+    {3002, "TXMG.GROUP_NAME", Panel::DataLinkGroup},
+    {3003, "TXMG.GID", Panel::DataLinkGid},
+    {3004, "TXMG.HOME_DIRECTORY", Panel::DataLinkHome},
+    {3005, "TXMG.PASSWORD", Panel::DataLinkPassword},
+    {3006, "TXMG.SVCENAME", Panel::DataLinkService},
+    {3007, "TXMG.TXMG_PORT", Panel::DataLinkTxmgPort},
+    {3008, "TXMG.DFS_SERVER_SVCENAME", Panel::DfsServerService},
+    {3009, "TXMG.DFS_SERVER_PORT_NUMBER", Panel::DfsServerPort},
+    {3010, "TXMG.DFS_CLIENT_SVCENAME", Panel::DfsClientService},
+    {3011, "TXMG.DFS_CLIENT_PORT_NUMBER", Panel::DfsClientPort},
+    {3012, "TXMG.DFS_CLIENT_NODE_ALIAS", Panel::DfsClientAlias},
+    {3013, "TXMG.DFS_CLIENT_REMOTE_SERVER", Panel::DfsClientServer},
 };
 
 constexpr FixedResponse kGovernorResponses[] = {
-    {4001, "VYR.VQG_DATABASE", 1352},        {4002, "VYR.VQG_NODE_GROUP", 1354},
-    {4003, "VYR.VQG_NODE_NUMBER", 1356},     {4004, "VYR.VQG_TABLESPACE", 1358},
-    {4005, "VYR.VQG_TABLESPACE_PATH", 1360}, {4006, "VYR.VQG_RESULT_TABLESPACE", 1362},
-    {4007, "VYR.VQG_DMS_SIZE", 1365},        {4008, "VYR.VQG_SVCENAME", 1330},
-    {4009, "VYR.VQG_PORT_NUMBER", 1332},
+    {4001, "VYR.VQG_DATABASE", Panel::GovernorDatabase},
+    {4002, "VYR.VQG_NODE_GROUP", Panel::GovernorNodeGroup},
+    {4003, "VYR.VQG_NODE_NUMBER", Panel::GovernorNodeNumber},
+    {4004, "VYR.VQG_TABLESPACE", Panel::GovernorTableSpace},
+    {4005, "VYR.VQG_TABLESPACE_PATH", Panel::GovernorPath},
+    {4006, "VYR.VQG_RESULT_TABLESPACE", Panel::GovernorResultSpace},
+    {4007, "VYR.VQG_DMS_SIZE", Panel::GovernorContainer},
+    {4008, "VYR.VQG_SVCENAME", Panel::GovernorServiceName},
+    {4009, "VYR.VQG_PORT_NUMBER", Panel::GovernorServicePort},
 };
 
 struct ResponseBuilder {
@@ -114,20 +123,27 @@ std::vector<ResponseRow> buildResponses() {
   builder.keywords.reserve(400);
   builder.fixed(kAccountResponses);
   const size_t firstGenerated = builder.rows.size();
-  builder.generated(instanceConfigNames(), "VYR.", ResponseCode::InstanceConfig, 1376);
-  builder.generated(instanceRegistryNames(), "VYR.", ResponseCode::InstanceRegistry, 1447);
+  builder.generated(instanceConfigNames(), "VYR.", ResponseCode::InstanceConfig,
+                    Panel::FirstInstanceConfigValue);
+  builder.generated(instanceRegistryNames(), "VYR.", ResponseCode::InstanceRegistry,
+                    Panel::FirstInstanceRegistryValue);
   const size_t adminAt = builder.rows.size();
   builder.fixed(kAdminResponses);
-  builder.generated(adminConfigNames(), "ADMIN.", ResponseCode::AdminConfig, 1494);
-  builder.generated(adminRegistryNames(), "ADMIN.", ResponseCode::AdminRegistry, 1506);
+  builder.generated(adminConfigNames(), "ADMIN.", ResponseCode::AdminConfig,
+                    Panel::FirstAdminConfigValue);
+  builder.generated(adminRegistryNames(), "ADMIN.", ResponseCode::AdminRegistry,
+                    Panel::FirstAdminRegistryValue);
   const size_t dataLinkAt = builder.rows.size();
   builder.fixed(kDataLinkResponses);
-  builder.generated(dataLinkConfigNames(), "TXMG.", ResponseCode::DataLinkConfig, 1511);
-  builder.generated(dataLinkRegistryNames(), "TXMG.", ResponseCode::DataLinkRegistry, 1569);
+  builder.generated(dataLinkConfigNames(), "TXMG.", ResponseCode::DataLinkConfig,
+                    Panel::FirstDataLinkConfigValue);
+  builder.generated(dataLinkRegistryNames(), "TXMG.", ResponseCode::DataLinkRegistry,
+                    Panel::FirstDataLinkRegistryValue);
   const size_t governorAt = builder.rows.size();
   builder.fixed(kGovernorResponses);
   const size_t globalAt = builder.rows.size();
-  builder.generated(globalRegistryNames(), "", ResponseCode::GlobalRegistry, 1609);
+  builder.generated(globalRegistryNames(), "", ResponseCode::GlobalRegistry,
+                    Panel::FirstGlobalRegistryValue);
   // VYRCHECKCLIENTINTERVAL and VYRCHGPWD_MNX have each other's codes.
   constexpr size_t kCheckClientInterval = 6;
   std::swap(builder.rows[globalAt + kCheckClientInterval].code,

@@ -12,12 +12,12 @@ using namespace Panel;
 
 enum : TypeMessageCode {
   FeatureSteps = 71,
-  MarkAdmin = 9105004,
-  MarkDataLink = 9105006,
-  OpenExisting = 5964,
-  ExistingOk = 5967,
-  ExistingCancel = 5968,
-  ExistingHelp = 5969,
+  MarkAdmin = privateCode(SetupWindow, 4),
+  MarkDataLink = privateCode(SetupWindow, 6),
+  OpenExisting = onPanel(ExistingWindow),
+  ExistingOk = onPanel(ExistingOkButton),
+  ExistingCancel = onPanel(ExistingCancelButton),
+  ExistingHelp = onPanel(ExistingHelpButton),
 };
 
 constexpr int kFcmPortOffset = 10000;
@@ -34,10 +34,10 @@ struct AccountWindow {
 };
 
 constexpr AccountWindow kAccounts[] = {
-    {OwnerWindow, OwnerFields, OwnerProperties, CreateRadio},
-    {AdminWindow, AdminFields, AdminProperties, AdminRadio},
-    {FencedWindow, FencedFields, 0, CreateRadio},
-    {DataLinkWindow, DataLinkFields, DataLinkProperties, DataLinkRadio},
+    {OwnerWindow, OwnerName, OwnerProperties, CreateRadio},
+    {AdminWindow, AdminName, AdminProperties, AdminRadio},
+    {FencedWindow, FencedName, 0, CreateRadio},
+    {DataLinkWindow, DataLinkName, DataLinkProperties, DataLinkRadio},
 };
 
 const AccountWindow* accountOf(int window) {
@@ -259,7 +259,7 @@ int VYRInstaller::verifyAccount(Account& account, int first) {
 }
 
 void VYRInstaller::ownerOk(Event& event) {
-  if (!verifyAccount(Instance, OwnerFields)) return;
+  if (!verifyAccount(Instance, OwnerName)) return;
   if (Instance.IsVerifyMessage()) inform("L_NOTICE", Instance.GetVerifyMessage());
   if (!product.IsSelectedProduct(Product::ServerRuntime)) {
     event.screen.Flush();
@@ -292,7 +292,7 @@ void VYRInstaller::ownerOk(Event& event) {
 // The fenced user may be the instance owner's account. The owner's tasks then make it, so the
 // fenced user's are dropped; verifying the fields again would plan them anew.
 void VYRInstaller::fencedOk(Event& event) {
-  if (!verifyAccount(InstanceUDF, FencedFields)) return;
+  if (!verifyAccount(InstanceUDF, FencedName)) return;
   if (std::string_view(InstanceUDF.security.GetUserName()) == Instance.security.GetUserName()) {
     if (!confirm("L_WARNING", "VYI1750W")) {
       return inform("L_ERROR", ExpandString("VYI1657E", {InstanceUDF.security.GetUserName()}));
@@ -305,10 +305,10 @@ void VYRInstaller::fencedOk(Event& event) {
 }
 
 void VYRInstaller::adminOk(Event& event) {
-  if (event.screen.GetIBValue(id(AdminFields + User)) == Instance.security.GetUserName()) {
+  if (event.screen.GetIBValue(id(AdminName + User)) == Instance.security.GetUserName()) {
     return inform("L_ERROR", ExpandString("VYI1657E", {Instance.security.GetUserName()}));
   }
-  if (!verifyAccount(AdminServer, AdminFields)) return;
+  if (!verifyAccount(AdminServer, AdminName)) return;
   if (AdminServer.IsVerifyMessage()) inform("L_NOTICE", AdminServer.GetVerifyMessage());
   VYRIProtocol& protocol = AdminServer.protocol;
   if (protocol.IsSelectedIPX() &&
@@ -325,7 +325,7 @@ void VYRInstaller::adminOk(Event& event) {
 }
 
 void VYRInstaller::dataLinkOk(Event&) {
-  if (!verifyAccount(DataLink, DataLinkFields)) return;
+  if (!verifyAccount(DataLink, DataLinkName)) return;
   if (DataLink.IsVerifyMessage()) inform("L_NOTICE", DataLink.GetVerifyMessage());
   VYRIProtocol& protocol = DataLink.protocol;
   const std::string user = DataLink.security.GetUserName();

@@ -15,12 +15,12 @@ enum : TypeMessageCode {
   GovernorStep = 75,
   OlapStep = 76,
   EndStep = 77,
-  CheckGovernorAccount = 13495000,
-  OpenReuse = 6371,
-  ReuseYes = 6372,
-  ReuseNo = 6373,
-  MarkInstance = 9105000,
-  MarkExisting = 9105002,
+  CheckGovernorAccount = privateCode(GovernorDatabaseWindow, 0),
+  OpenReuse = onPanel(ReuseWindow),
+  ReuseYes = onPanel(ReuseYesButton),
+  ReuseNo = onPanel(ReuseNoButton),
+  MarkInstance = privateCode(SetupWindow, 0),
+  MarkExisting = privateCode(SetupWindow, 2),
 };
 
 // A choice window: its Yes radio (No follows two panels on), the feature it stands for and where

@@ -13,7 +13,8 @@
 #include "installer/engine/control.h"
 #include "installer/engine/shell.h"
 #include "installer/engine/tables/windows.h"
-#include "installer/menu/flow/panels.h"
+#include "installer/engine/ids.h"
+#include "installer/menu/flow/fixed_values.h"
 #include "installer/menu/toolkit/screen.h"
 
 namespace vyr {

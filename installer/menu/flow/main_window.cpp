@@ -11,15 +11,15 @@ namespace {
 using namespace Panel;
 
 enum : TypeMessageCode {
-  OpenMain = 5001,
-  Close = 5002,
-  Help = 5003,
-  Install = 5005,
-  Create = 5007,
-  StartChecks = 15000,
-  AfterRun = 15001,
-  ScanSystem = 15002,
-  OfferRepair = 15003,
+  OpenMain = onPanel(MainWindow),
+  Close = onPanel(MainCloseButton),
+  Help = onPanel(MainHelpButton),
+  Install = onPanel(InstallButton),
+  Create = onPanel(CreateButton),
+  StartChecks = privateCode(MainWindow, 0),
+  AfterRun = privateCode(MainWindow, 1),
+  ScanSystem = privateCode(MainWindow, 2),
+  OfferRepair = privateCode(MainWindow, 3),
 };
 
 // Vertical codes of the layout.

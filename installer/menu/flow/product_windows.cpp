@@ -15,19 +15,19 @@ constexpr int kOldPlatform = 1;
 constexpr int kFirstOlapRelease = 3;
 
 enum : TypeMessageCode {
-  OpenProducts = 5015,
-  ProductsOk = 5083,
-  ProductsCancel = 5084,
-  ProductsHelp = 5085,
+  OpenProducts = onPanel(ProductWindow),
+  ProductsOk = onPanel(ProductsOkButton),
+  ProductsCancel = onPanel(ProductsCancelButton),
+  ProductsHelp = onPanel(ProductsHelpButton),
   DocumentationOk = 5886,
   AfterProducts = 61,
   ToSetup = 62,
-  OpenAgentPorts = 5895,
-  AgentPortsDefault = 5905,
-  AgentPortsOk = 5906,
-  AgentPortsCancel = 5907,
-  AgentPortsHelp = 5908,
-  OpenSetup = 5007,
+  OpenAgentPorts = onPanel(AgentPortsWindow),
+  AgentPortsDefault = onPanel(AgentPortsDefaultButton),
+  AgentPortsOk = onPanel(AgentPortsOkButton),
+  AgentPortsCancel = onPanel(AgentPortsCancelButton),
+  AgentPortsHelp = onPanel(AgentPortsHelpButton),
+  OpenSetup = onPanel(CreateButton),
 };
 
 // The editions that a product row needs, one of them installed, and the message when none is.

@@ -10,21 +10,21 @@ namespace {
 using namespace Panel;
 
 enum : TypeMessageCode {
-  OpenSummary = 6689,
-  SummaryContinue = 6690,
-  EmptySummary = 16895000,
-  AskMedia = 16845001,
-  ConfirmAndStart = 16845002,
-  MediaOk = 5012,
-  MediaCancel = 5013,
-  StartCommand = 6684,
-  CancelCommand = 6685,
-  OpenStatus = 6692,
-  StatusOk = 6693,
-  ViewLog = 6695,
-  RetrieveLog = 16925000,
-  Unwind = 16925001,
-  AfterRun = 15001,
+  OpenSummary = onPanel(SummaryWindow),
+  SummaryContinue = onPanel(SummaryContinueButton),
+  EmptySummary = privateCode(SummaryWindow, 0),
+  AskMedia = privateCode(ExecuteWindow, 1),
+  ConfirmAndStart = privateCode(ExecuteWindow, 2),
+  MediaOk = onPanel(MediaOkButton),
+  MediaCancel = onPanel(MediaCancelButton),
+  StartCommand = onPanel(ExecuteWindow),
+  CancelCommand = onPanel(ExecuteCancel),
+  OpenStatus = onPanel(StatusWindow),
+  StatusOk = onPanel(StatusOkButton),
+  ViewLog = onPanel(ViewLogButton),
+  RetrieveLog = privateCode(StatusWindow, 0),
+  Unwind = privateCode(StatusWindow, 1),
+  AfterRun = privateCode(MainWindow, 1),
 };
 
 const char* titleOf(TypeTaskID task, TypeStatus status) {

@@ -19,7 +19,6 @@
 #include "installer/engine/io.h"
 #include "installer/engine/tables/windows.h"
 #include "installer/menu/flow/installer.h"
-#include "installer/menu/flow/panels.h"
 #include "installer/menu/toolkit/screen.h"
 #include "tests/support/command.h"
 
