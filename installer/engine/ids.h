@@ -16,6 +16,116 @@ struct NamedNumber {
   int32_t number;
 };
 
+// The integer message codes that move through the installer's queue. Positive codes are events,
+// negative codes errors: -1 to -999 end the run in order, below -999 end the process at once.
+// Draw asks batchsetup to verify the response values; PanelBase + panel says that the control or
+// window was activated; WindowOpened is the key that a window hands to the key mapping when it
+// opens.
+#define VYR_MESSAGE_CODES(X)    \
+  X(Boot, 1)                    \
+  X(Draw, 2)                    \
+  X(Cleanup, 3)                 \
+  X(Prepare, 4)                 \
+  X(CloseAll, 6)                \
+  X(Shutdown, 7)                \
+  X(FlushAndSummary, 8)         \
+  X(CloseWindow, 10)            \
+  X(Flush, 11)                  \
+  X(FlushCommitClose, 12)       \
+  X(AskReject, 13)              \
+  X(FlushClose, 14)             \
+  X(Repaint, 15)                \
+  X(MetaFailed, 16)             \
+  X(ShowWarnings, 17)           \
+  X(NotSuperuser, 1001)         \
+  X(Locked, 1002)               \
+  X(TaskSuccess, 2001)          \
+  X(TaskFailure, 2002)          \
+  X(TaskStoppedByUser, 2003)    \
+  X(TaskEndedWithErrors, 2004)  \
+  X(HiddenTaskDone, 2005)       \
+  X(PanelBase, 5000)            \
+  X(WindowOpened, 20000)        \
+  X(AffirmativeReply, 16765001) \
+  X(RunTick, 16845003)          \
+  X(RunNextTask, 16845004)      \
+  X(CommandEnded, 16845005)
+
+using TypeMessageCode = int32_t;
+
+namespace Message {
+enum : TypeMessageCode {
+  None = 0,
+  VYR_MESSAGE_CODES(VYR_ENUM_ROW)  //
+};
+}  // namespace Message
+
+inline constexpr NamedNumber kMessageNames[] = {VYR_MESSAGE_CODES(VYR_NAME_ROW)};
+
+// From NoCurses down an error ends the process.
+#define VYR_ERROR_CODES(X)       \
+  X(Ended, -1)                   \
+  X(SmallScreen, -2)             \
+  X(CannotOpen, -3)              \
+  X(NoCurses, -1000)             \
+  X(EndWindowsFailed, -1001)     \
+  X(NoMemoryToSaveScreen, -1002) \
+  X(NoTextFiles, -1003)          \
+  X(CorruptedToken, -1004)       \
+  X(NoSavedScreen, -1005)        \
+  X(NoScrollEntry, -1006)        \
+  X(NoRadioEntry, -1007)         \
+  X(NoInputEntry, -1008)         \
+  X(NoCheckEntry, -1009)         \
+  X(MessageNotHandled, -1010)    \
+  X(NotAWindow, -1011)           \
+  X(CannotAdjustPanel, -1012)    \
+  X(BadPanelRow, -1013)          \
+  X(BadStyleRow, -1014)          \
+  X(NoPanelValue, -1015)         \
+  X(BadTaskRow, -1016)           \
+  X(BadPackageRow, -1017)        \
+  X(BadPackageMapping, -1018)    \
+  X(BadResponseRow, -1019)       \
+  X(ForkFailed, -1020)           \
+  X(KillFailed, -1021)           \
+  X(ExecFailed, -1022)           \
+  X(WaitFailed, -1023)           \
+  X(CommandMissing, -1024)       \
+  X(UnknownMeta, -1025)          \
+  X(UnknownExecution, -1026)
+
+namespace ErrorCode {
+enum : TypeMessageCode { VYR_ERROR_CODES(VYR_ENUM_ROW) };
+}  // namespace ErrorCode
+
+inline constexpr NamedNumber kErrorNames[] = {VYR_ERROR_CODES(VYR_NAME_ROW)};
+
+// The codes that the key mapping yields for the screen, which acts on them itself.
+#define VYR_SCREEN_CODES(X) \
+  X(LineUp, 23)             \
+  X(LineDown, 24)           \
+  X(Top, 25)                \
+  X(Bottom, 26)             \
+  X(PageUp, 27)             \
+  X(PageDown, 28)           \
+  X(ToggleCheck, 31)        \
+  X(ChooseRadio, 32)        \
+  X(FocusPrevious, 41)      \
+  X(FocusNext, 42)          \
+  X(DeleteForward, 52)      \
+  X(DeleteBack, 53)         \
+  X(TypeCharacter, 54)
+
+namespace Screen {
+enum : TypeMessageCode { VYR_SCREEN_CODES(VYR_ENUM_ROW) };
+}  // namespace Screen
+
+inline constexpr NamedNumber kScreenNames[] = {VYR_SCREEN_CODES(VYR_NAME_ROW)};
+
+// The first code of events private to window p: p * 10000 + 5000 + k.
+constexpr TypeMessageCode privateCode(int panel, int k) { return panel * 10000 + 5000 + k; }
+
 // The panels: every window and every control, window by window. A panel's id is its row of the
 // panel table. A label that the tables place right after its control takes the control's id + 1
 // and needs no name of its own, unless the flows reach it.
@@ -92,25 +202,150 @@ struct NamedNumber {
 
 // The component windows, the message and documentation windows, and the package controls that
 // no window shows.
-#define VYR_COMPONENT_PANELS(X) \
-  X(ClientJdbcSupport, 89)      \
-  X(ClientJavaSamples, 97)      \
-  X(BaseFiles, 106)             \
-  X(ClientRuntimeJava, 118)     \
-  X(PersonalWebConsole, 134)    \
-  X(ServerRuntime, 256)         \
-  X(WarehouseTransforms, 354)   \
-  X(GovernorClient, 567)        \
-  X(GovernorAgentPackage, 570)  \
-  X(GovernorServerPackage, 573) \
-  X(GovernorPartnerKit, 576)    \
-  X(RoutineBuilder, 582)        \
-  X(WebConsole, 597)            \
-  X(AdminConsole, 614)          \
-  X(SampleCode, 688)            \
-  X(WarehouseAgent, 730)        \
-  X(EnglishHtml, 811)           \
-  X(FirstWarehouseDoc, 855)
+#define VYR_COMPONENT_PANELS(X)                                                \
+  /* The client's component window, and the packages that every client has. */ \
+  X(ClientWindow, 88)                                                          \
+  X(ClientJdbcSupport, 89)                                                     \
+  X(ClientJapaneseConverter, 91)                                               \
+  X(ClientKoreanConverter, 93)                                                 \
+  X(ClientDirectoryBox, 95)                                                    \
+  X(ClientDirectoryLabel, 96)                                                  \
+  X(ClientAdminConsole, 97)                                                    \
+  X(ClientSelect, 99)                                                          \
+  X(ClientCarrier, 105)                                                        \
+  X(BaseFiles, 106)                                                            \
+  X(SystemLinks, 107)                                                          \
+  X(ClientRuntimeJava, 118)                                                    \
+  /* The personal edition. */                                                  \
+  X(PersonalWindow, 121)                                                       \
+  X(PersonalJdbc, 122)                                                         \
+  X(PersonalDirectory, 124)                                                    \
+  X(PersonalJapaneseConverter, 126)                                            \
+  X(PersonalSimplifiedChinese, 128)                                            \
+  X(PersonalTraditionalChinese, 130)                                           \
+  X(PersonalWebConsole, 134)                                                   \
+  X(PersonalAdminConsole, 138)                                                 \
+  X(PersonalSelect, 149)                                                       \
+  X(PersonalCarrier, 170)                                                      \
+  /* The personal edition with the gateway. */                                 \
+  X(PersonalGatewayWindow, 173)                                                \
+  X(PersonalGatewayJdbc, 174)                                                  \
+  X(PersonalGatewayDirectory, 176)                                             \
+  X(PersonalGatewayAdminConsole, 184)                                          \
+  X(PersonalGatewaySelect, 195)                                                \
+  X(GatewayComponent, 210)                                                     \
+  X(PersonalGatewayCarrier, 212)                                               \
+  /* The workgroup edition, and the packages that every server edition has. */ \
+  X(WorkgroupWindow, 215)                                                      \
+  X(WorkgroupJdbc, 216)                                                        \
+  X(WorkgroupDirectory, 218)                                                   \
+  X(WorkgroupJapaneseConverter, 220)                                           \
+  X(WorkgroupKoreanConverter, 222)                                             \
+  X(WorkgroupAdminConsole, 232)                                                \
+  X(WorkgroupWebConsole, 234)                                                  \
+  X(WorkgroupSelect, 243)                                                      \
+  X(ServerRuntime, 256)                                                        \
+  X(CopyServices, 261)                                                         \
+  X(SampleFiles, 269)                                                          \
+  X(AdminServerPackage, 271)                                                   \
+  X(WorkgroupCarrier, 273)                                                     \
+  /* The enterprise edition. */                                                \
+  X(EnterpriseWindow, 276)                                                     \
+  X(EnterpriseJdbc, 277)                                                       \
+  X(EnterpriseDirectory, 279)                                                  \
+  X(ControlServerComponent, 281)                                               \
+  X(EnterpriseDfsClient, 283)                                                  \
+  X(EnterpriseAdminConsole, 295)                                               \
+  X(EnterpriseWebConsole, 297)                                                 \
+  X(EnterpriseSelect, 306)                                                     \
+  X(EnterpriseCarrier, 340)                                                    \
+  /* The warehouse edition. */                                                 \
+  X(WarehouseWindow, 343)                                                      \
+  X(WarehouseJdbc, 344)                                                        \
+  X(WarehouseTransforms, 354)                                                  \
+  X(WarehouseControlDatabase, 356)                                             \
+  X(WarehouseJoin, 358)                                                        \
+  X(WarehouseWebConsole, 360)                                                  \
+  X(WarehouseSelect, 375)                                                      \
+  X(WarehouseCarrier, 382)                                                     \
+  /* The gateway for many users. */                                            \
+  X(GatewayMultiWindow, 385)                                                   \
+  X(GatewayMultiJdbc, 386)                                                     \
+  X(GatewayMultiDirectory, 388)                                                \
+  X(GatewayMultiAdminConsole, 398)                                             \
+  X(GatewayMultiSelect, 409)                                                   \
+  X(GatewayMultiCarrier, 437)                                                  \
+  /* The partitioned edition. */                                               \
+  X(PartitionedWindow, 440)                                                    \
+  X(PartitionedJdbc, 441)                                                      \
+  X(PartitionedDirectory, 443)                                                 \
+  X(PartitionedDfsClient, 445)                                                 \
+  X(PartitionedAdminConsole, 457)                                              \
+  X(PartitionedSelect, 468)                                                    \
+  X(PartitionedCarrier, 504)                                                   \
+  /* The data links, and the add-on products that have no window. */           \
+  X(DataLinksWindow, 507)                                                      \
+  X(DataLinksJdbc, 508)                                                        \
+  X(DataLinksDfsClient, 510)                                                   \
+  X(DataLinksAdminConsole, 516)                                                \
+  X(DataLinksSelect, 527)                                                      \
+  X(ConnectorPackage, 533)                                                     \
+  X(LifeSciencesPackage, 535)                                                  \
+  X(OracleLinkPackage, 537)                                                    \
+  X(SybaseLinkPackage, 539)                                                    \
+  X(InformixLinkPackage, 541)                                                  \
+  X(TeradataLinkPackage, 543)                                                  \
+  X(DataLinksCarrier, 559)                                                     \
+  X(GovernorClient, 567)                                                       \
+  X(GovernorAgentPackage, 570)                                                 \
+  X(GovernorServerPackage, 573)                                                \
+  X(GovernorPartnerKit, 576)                                                   \
+  X(RoutineBuilder, 582)                                                       \
+  X(WebConsole, 597)                                                           \
+  X(AdminConsole, 614)                                                         \
+  /* The spatial client. */                                                    \
+  X(SpatialClientWindow, 616)                                                  \
+  X(SpatialClientDirectory, 617)                                               \
+  X(SpatialClientReference, 619)                                               \
+  X(SpatialClientSelect, 625)                                                  \
+  X(SpatialClientCarrier, 638)                                                 \
+  /* The spatial server. */                                                    \
+  X(SpatialServerWindow, 641)                                                  \
+  X(SpatialServerMapViewer, 642)                                               \
+  X(SpatialServerExtender, 644)                                                \
+  X(SpatialServerSelect, 652)                                                  \
+  X(SpatialServerCarrier, 659)                                                 \
+  X(SpatialTools, 660)                                                         \
+  X(SpatialReference, 662)                                                     \
+  /* The analytics server. */                                                  \
+  X(OlapWindow, 664)                                                           \
+  X(OlapWorkbench, 665)                                                        \
+  X(OlapSelect, 667)                                                           \
+  /* The development kit. */                                                   \
+  X(DevelopmentKitWindow, 677)                                                 \
+  X(DevelopmentKitJdbc, 678)                                                   \
+  X(DevelopmentKitDirectory, 680)                                              \
+  X(DevelopmentKitPartnerKit, 682)                                             \
+  X(SampleCode, 688)                                                           \
+  X(DevelopmentKitAdminConsole, 690)                                           \
+  X(DevelopmentKitSelect, 696)                                                 \
+  X(DevelopmentKitCarrier, 709)                                                \
+  /* The warehouse agent. */                                                   \
+  X(WarehouseAgentWindow, 712)                                                 \
+  X(WarehouseAgentOk, 713)                                                     \
+  X(WarehouseAgentHelp, 714)                                                   \
+  X(WarehouseAgentTransformers, 715)                                           \
+  X(WarehouseAgentControlDatabase, 717)                                        \
+  X(WarehouseAgent, 730)                                                       \
+  /* The message catalogues, a box per language. */                            \
+  X(MessagesWindow, 732)                                                       \
+  X(FirstMessageCatalogue, 733)                                                \
+  X(MessagesSelect, 799)                                                       \
+  /* The documentation: the HTML documents, then the warehouse documents. */   \
+  X(DocumentationWindow, 810)                                                  \
+  X(EnglishHtml, 811)                                                          \
+  X(FirstWarehouseDoc, 855)                                                    \
+  X(DocumentationSelect, 883)
 
 #define VYR_SETUP_PANELS(X)                                                                   \
   /* The warehouse agent's ports. */                                                          \
@@ -501,148 +736,211 @@ namespace Panel {
 enum : int32_t { VYR_PANELS(VYR_ENUM_ROW) };
 }  // namespace Panel
 
-// TODO(component panels): names that menuset's flow gives to panels of the component list; they
-// join that list.
-namespace Panel {
-enum : int32_t {
-  ClientWindow = 88,
-  ClientDirectoryBox = 95,
-  ClientDirectoryLabel = 96,
-  ClientSelect = 99,
-  GatewayComponent = 210,
-  CopyServices = 261,
-  SampleFiles = 269,
-  AdminServerPackage = 271,
-  ControlServerComponent = 281,
-  MessagesWindow = 732,
-  DocumentationWindow = 810,
-};
-}  // namespace Panel
-
 constexpr TypePanelID panelId(int id) { return static_cast<TypePanelID>(id); }
 constexpr int toInt(TypePanelID id) { return static_cast<int>(id); }
 
+// The tasks of the install plan. The install task of a package is TypeTaskID::NamePackage, for
+// the package Package::Name (VYR_PACKAGES below).
+#define VYR_TASKS(X)               \
+  X(LastPackage, 227)              \
+  X(OwnerUser, 1000)               \
+  X(OwnerGroup, 1001)              \
+  X(OwnerHome, 1002)               \
+  X(OwnerPassword, 1003)           \
+  X(AutoStart, 1004)               \
+  X(SampleDatabase, 1005)          \
+  X(ControlDatabase, 1006)         \
+  X(AgentCodePage, 1007)           \
+  X(AgentLang, 1008)               \
+  X(AgentLcAll, 1009)              \
+  X(AgentInstance, 1010)           \
+  X(CatalogTargetNode, 1011)       \
+  X(CatalogTargetDatabase, 1012)   \
+  X(FederatedSetup, 1013)          \
+  X(OracleSetup, 1014)             \
+  X(OracleHome, 1015)              \
+  X(OracleLink, 1016)              \
+  X(OlapSetup, 1017)               \
+  X(GovernorAgent, 1018)           \
+  X(GovernorServerUse, 1019)       \
+  X(GovernorSetupUse, 1020)        \
+  X(GovernorServerSingle, 1021)    \
+  X(GovernorSetupSingle, 1022)     \
+  X(GovernorServerNew, 1023)       \
+  X(InstanceRestart, 1024)         \
+  X(AdminUser, 1025)               \
+  X(AdminGroup, 1026)              \
+  X(AdminHome, 1027)               \
+  X(AdminPassword, 1028)           \
+  X(FencedUser, 1029)              \
+  X(FencedGroup, 1030)             \
+  X(FencedHome, 1031)              \
+  X(FencedPassword, 1032)          \
+  X(DataLinkUser, 1033)            \
+  X(DataLinkGroup, 1034)           \
+  X(DataLinkHome, 1035)            \
+  X(DataLinkPassword, 1036)        \
+  X(AgentUser, 1037)               \
+  X(AgentGroup, 1038)              \
+  X(AgentHome, 1039)               \
+  X(AgentPassword, 1040)           \
+  X(InstanceService, 1041)         \
+  X(FcmService, 1042)              \
+  X(DataLinkService, 1043)         \
+  X(AgentService, 1044)            \
+  X(InstanceIpxRegister, 1045)     \
+  X(AdminIpxRegister, 1046)        \
+  X(CreateInstance, 1047)          \
+  X(CreateAdminServer, 1048)       \
+  X(StartAdminServer, 1049)        \
+  X(CreateDataLink, 1050)          \
+  X(DfsServerService, 1051)        \
+  X(DfsServerConfig, 1052)         \
+  X(DfsClientService, 1053)        \
+  X(DfsClientConfig, 1054)         \
+  X(DataLinkSetup, 1055)           \
+  X(DataLinkStart, 1056)           \
+  X(InstanceTcpConfig, 1057)       \
+  X(InstanceIpxConfig, 1058)       \
+  X(AdminIpxConfig, 1059)          \
+  X(SystemLinks, 1060)             \
+  X(PrintNotice, 1061)             \
+  X(FirstHtmlDoc, 1062)            \
+  X(DutchHtmlDoc, 1083)            \
+  X(FirstWarehouseDoc, 1084)       \
+  X(LastWarehouseDoc, 1097)        \
+  X(AgentDaemonService, 1098)      \
+  X(AgentLoggerService, 1099)      \
+  X(FirstInstanceParameter, 2000)  \
+  X(LastInstanceConfig, 2070)      \
+  X(InstanceForceTruncation, 2104) \
+  X(LastInstanceParameter, 2117)   \
+  X(FirstAdminParameter, 2118)     \
+  X(LastAdminConfig, 2129)         \
+  X(LastAdminParameter, 2134)      \
+  X(FirstDataLinkParameter, 2135)  \
+  X(LastDataLinkConfig, 2192)      \
+  X(LastDataLinkParameter, 2232)   \
+  X(FirstGlobalParameter, 2233)    \
+  X(LastGlobalParameter, 2289)
+
+#define VYR_PACKAGE_TASK_ENUM_ROW(name, code, task) name##Package = (task),
+#define VYR_PACKAGE_TASK_NAME_ROW(name, code, task) {#name "Package", (task)},
+#define VYR_PACKAGE_CODE_ENUM_ROW(name, code, task) name = (code),
+#define VYR_PACKAGE_CODE_NAME_ROW(name, code, task) {#name, (code)},
+
+// The packages, X(name, package code, install task), in no particular order: the package table
+// gives the order. The message catalogues and the documents follow, one package and one task per
+// language, counted from their first.
+#define VYR_PACKAGES(X)                   \
+  X(Client, 1, 100)                       \
+  X(JdbcSupport, 2, 106)                  \
+  X(JavaRuntime, 3, 107)                  \
+  X(ServerRuntime, 4, 108)                \
+  X(Personal, 5, 109)                     \
+  X(PersonalGateway, 6, 110)              \
+  X(Gateway, 7, 111)                      \
+  X(Workgroup, 8, 112)                    \
+  X(Enterprise, 9, 113)                   \
+  X(Warehouse, 10, 114)                   \
+  X(CopyServices, 11, 115)                \
+  X(AdminConsole, 12, 116)                \
+  X(ControlServer, 13, 117)               \
+  X(DfsClient, 14, 118)                   \
+  X(GatewayMulti, 15, 119)                \
+  X(Partitioned, 16, 120)                 \
+  X(AdminServer, 17, 121)                 \
+  X(DataLinks, 18, 122)                   \
+  X(GovernorClient, 19, 124)              \
+  X(GovernorServer, 20, 125)              \
+  X(GovernorAgent, 21, 126)               \
+  X(BaseFiles, 22, 101)                   \
+  X(JapaneseConverter, 23, 102)           \
+  X(KoreanConverter, 24, 103)             \
+  X(SimplifiedChineseConverter, 25, 104)  \
+  X(TraditionalChineseConverter, 26, 105) \
+  X(WarehouseControlDatabase, 27, 127)    \
+  X(WarehouseAgent, 28, 151)              \
+  X(Join, 29, 128)                        \
+  X(Connector, 30, 129)                   \
+  X(LifeSciences, 31, 130)                \
+  X(OracleLink, 32, 132)                  \
+  X(SybaseLink, 33, 133)                  \
+  X(InformixLink, 34, 134)                \
+  X(TeradataLink, 35, 135)                \
+  X(WebConsole, 36, 136)                  \
+  X(FirstSteps, 37, 137)                  \
+  X(DirectorySupport, 38, 138)            \
+  X(WarehouseTransformers, 39, 152)       \
+  X(SpatialServer, 43, 142)               \
+  X(DevelopmentKit, 50, 147)              \
+  X(SampleCode, 51, 148)                  \
+  X(PartnerKit, 52, 149)                  \
+  X(RoutineBuilder, 53, 150)              \
+  X(SpatialClient, 54, 153)               \
+  X(MapViewer, 55, 154)                   \
+  X(SpatialExtender, 56, 155)             \
+  X(SpatialTools, 57, 156)                \
+  X(SpatialReference, 58, 157)            \
+  X(Olap, 59, 158)                        \
+  X(FirstMessageCatalogue, 60, 159)       \
+  X(FirstDocument, 93, 192)
+
 enum class TypeTaskID : int32_t {
   None = 0,
-  FirstPackage = 100,
-  JavaRuntimePackage = 107,
-  LastPackage = 227,
-  OwnerUser = 1000,
-  OwnerGroup = 1001,
-  OwnerHome = 1002,
-  OwnerPassword = 1003,
-  AutoStart = 1004,
-  SampleDatabase = 1005,
-  ControlDatabase = 1006,
-  AgentCodePage = 1007,
-  AgentLang = 1008,
-  AgentLcAll = 1009,
-  AgentInstance = 1010,
-  CatalogTargetNode = 1011,
-  CatalogTargetDatabase = 1012,
-  FederatedSetup = 1013,
-  OracleSetup = 1014,
-  OracleHome = 1015,
-  OracleLink = 1016,
-  OlapSetup = 1017,
-  GovernorAgent = 1018,
-  GovernorServerUse = 1019,
-  GovernorSetupUse = 1020,
-  GovernorServerSingle = 1021,
-  GovernorSetupSingle = 1022,
-  GovernorServerNew = 1023,
-  InstanceRestart = 1024,
-  AdminUser = 1025,
-  AdminGroup = 1026,
-  AdminHome = 1027,
-  AdminPassword = 1028,
-  FencedUser = 1029,
-  FencedGroup = 1030,
-  FencedHome = 1031,
-  FencedPassword = 1032,
-  DataLinkUser = 1033,
-  DataLinkGroup = 1034,
-  DataLinkHome = 1035,
-  DataLinkPassword = 1036,
-  AgentUser = 1037,
-  AgentGroup = 1038,
-  AgentHome = 1039,
-  AgentPassword = 1040,
-  InstanceService = 1041,
-  FcmService = 1042,
-  DataLinkService = 1043,
-  AgentService = 1044,
-  InstanceIpxRegister = 1045,
-  AdminIpxRegister = 1046,
-  CreateInstance = 1047,
-  CreateAdminServer = 1048,
-  StartAdminServer = 1049,
-  CreateDataLink = 1050,
-  DfsServerService = 1051,
-  DfsServerConfig = 1052,
-  DfsClientService = 1053,
-  DfsClientConfig = 1054,
-  DataLinkSetup = 1055,
-  DataLinkStart = 1056,
-  InstanceTcpConfig = 1057,
-  InstanceIpxConfig = 1058,
-  AdminIpxConfig = 1059,
-  SystemLinks = 1060,
-  PrintNotice = 1061,
-  FirstHtmlDoc = 1062,
-  DutchHtmlDoc = 1083,
-  FirstWarehouseDoc = 1084,
-  LastWarehouseDoc = 1097,
-  AgentDaemonService = 1098,
-  AgentLoggerService = 1099,
-  FirstInstanceParameter = 2000,
-  LastInstanceConfig = 2070,
-  LastInstanceParameter = 2117,
-  FirstAdminParameter = 2118,
-  LastAdminConfig = 2129,
-  LastAdminParameter = 2134,
-  FirstDataLinkParameter = 2135,
-  LastDataLinkConfig = 2192,
-  LastDataLinkParameter = 2232,
-  FirstGlobalParameter = 2233,
-  LastGlobalParameter = 2289,
+  VYR_TASKS(VYR_ENUM_ROW)                  //
+  VYR_PACKAGES(VYR_PACKAGE_TASK_ENUM_ROW)  //
+  FirstPackage = ClientPackage,            // the first row of the plan
 };
+
+inline constexpr NamedNumber kTaskNames[] = {VYR_TASKS(VYR_NAME_ROW)
+                                                 VYR_PACKAGES(VYR_PACKAGE_TASK_NAME_ROW)};
 
 constexpr TypeTaskID taskId(int id) { return static_cast<TypeTaskID>(id); }
 constexpr int toInt(TypeTaskID id) { return static_cast<int>(id); }
 
+// The groups of tasks that fail and are undone together.
+#define VYR_TASK_GROUPS(X)   \
+  X(Packages, 100)           \
+  X(Documentation, 101)      \
+  X(Instance, 1000)          \
+  X(InstanceAccounts, 1001)  \
+  X(AdminServer, 1002)       \
+  X(AdminAccounts, 1003)     \
+  X(DataLink, 1004)          \
+  X(DataLinkAccounts, 1005)  \
+  X(AgentAccount, 1006)      \
+  X(WarehouseServices, 1007) \
+  X(GlobalRegistry, 2000)
+
 enum class TypeTaskGroup : int32_t {
   None = 0,
-  Packages = 100,
-  Documentation = 101,
-  Instance = 1000,
-  InstanceAccounts = 1001,
-  AdminServer = 1002,
-  AdminAccounts = 1003,
-  DataLink = 1004,
-  DataLinkAccounts = 1005,
-  AgentAccount = 1006,
-  WarehouseServices = 1007,
-  GlobalRegistry = 2000,
+  VYR_TASK_GROUPS(VYR_ENUM_ROW)  //
 };
+
+inline constexpr NamedNumber kTaskGroupNames[] = {VYR_TASK_GROUPS(VYR_NAME_ROW)};
+
+// A task's status: what the next run does with it, or how it ended.
+#define VYR_STATUSES(X) \
+  X(Cancelled, -2)      \
+  X(Failed, -1)         \
+  X(Unchanged, 0)       \
+  X(Done, 1)            \
+  X(ToAdd, 2)           \
+  X(ToRemoveOther, 3)   \
+  X(ToRemove, 4)        \
+  X(Query, 8)           \
+  X(CheckMedia, 9)      \
+  X(ToCleanUp, 10)      \
+  X(Initial, 11)        \
+  X(CleanedUp, 12)
 
 using TypeStatus = int32_t;
 namespace Status {
-enum : TypeStatus {
-  Cancelled = -2,
-  Failed = -1,
-  Unchanged = 0,
-  Done = 1,
-  ToAdd = 2,
-  ToRemoveOther = 3,
-  ToRemove = 4,
-  Query = 8,
-  CheckMedia = 9,
-  ToCleanUp = 10,
-  Initial = 11,
-  CleanedUp = 12,
-};
+enum : TypeStatus { VYR_STATUSES(VYR_ENUM_ROW) };
 }  // namespace Status
+
+inline constexpr NamedNumber kStatusNames[] = {VYR_STATUSES(VYR_NAME_ROW)};
 
 using TypeSeverity = int32_t;
 namespace Severity {
@@ -666,65 +964,71 @@ enum : TypeStyle {
 };
 }  // namespace Style
 
+// The command templates; an undo command is the negative of its command where it has one.
+#define VYR_COMMAND_CODES(X)  \
+  X(True, 1)                  \
+  X(PackageAdd, 101)          \
+  X(PackageQuery, 102)        \
+  X(MediaCheck, 103)          \
+  X(HtmlInstall, 104)         \
+  X(Links, 106)               \
+  X(PrintNotice, 107)         \
+  X(LibraryLink, 108)         \
+  X(PackageRemove, -101)      \
+  X(HtmlRemove, -104)         \
+  X(LinksRemove, -106)        \
+  X(CreateInstance, 1001)     \
+  X(MakeHome, 1002)           \
+  X(RestartInstance, 1003)    \
+  X(StopInstance, 1004)       \
+  X(DropInstance, 1005)       \
+  X(InstanceTcp, 1006)        \
+  X(InstanceIpx, 1007)        \
+  X(CreateAdmin, 1008)        \
+  X(StartAdmin, 1009)         \
+  X(StopAdmin, 1010)          \
+  X(DropAdmin, 1011)          \
+  X(AdminIpx, 1012)           \
+  X(CreateDataLink, 1013)     \
+  X(DataLinkSetup, 1014)      \
+  X(DataLinkStart, 1015)      \
+  X(DataLinkStop, 1016)       \
+  X(DropDataLink, 1017)       \
+  X(DfsServer, 1018)          \
+  X(DfsClient, 1019)          \
+  X(ControlDatabase, 1020)    \
+  X(DropDatabase, 1021)       \
+  X(ProfileUpdateSet, 1022)   \
+  X(ProfileUpdate, 1023)      \
+  X(CatalogNode, 1024)        \
+  X(UncatalogNode, 1025)      \
+  X(CatalogDatabase, 1026)    \
+  X(UncatalogDatabase, 1027)  \
+  X(OracleLink, 1028)         \
+  X(OlapSetup, 1029)          \
+  X(GovernorAgent, 1030)      \
+  X(GovernorDrop, 1031)       \
+  X(GovernorServerUse, 1032)  \
+  X(GovernorSetupUse, 1033)   \
+  X(GovernorDropUse, 1034)    \
+  X(GovernorSetup, 1035)      \
+  X(GovernorServer, 1036)     \
+  X(GovernorDropServer, 1037) \
+  X(SampleDatabase, 1038)     \
+  X(AutoStart, 1039)          \
+  X(IpxRegister, 1040)        \
+  X(IpxDeregister, 1041)      \
+  X(InstanceRegistry, 2001)   \
+  X(GlobalRegistry, 2002)     \
+  X(InstanceConfig, 2003)     \
+  X(AdminConfig, 2004)
+
 enum class TypeCommandCode : int32_t {
   None = 0,
-  True = 1,
-  PackageAdd = 101,
-  PackageQuery = 102,
-  MediaCheck = 103,
-  HtmlInstall = 104,
-  Links = 106,
-  PrintNotice = 107,
-  LibraryLink = 108,
-  PackageRemove = -101,
-  HtmlRemove = -104,
-  LinksRemove = -106,
-  CreateInstance = 1001,
-  MakeHome = 1002,
-  RestartInstance = 1003,
-  StopInstance = 1004,
-  DropInstance = 1005,
-  InstanceTcp = 1006,
-  InstanceIpx = 1007,
-  CreateAdmin = 1008,
-  StartAdmin = 1009,
-  StopAdmin = 1010,
-  DropAdmin = 1011,
-  AdminIpx = 1012,
-  CreateDataLink = 1013,
-  DataLinkSetup = 1014,
-  DataLinkStart = 1015,
-  DataLinkStop = 1016,
-  DropDataLink = 1017,
-  DfsServer = 1018,
-  DfsClient = 1019,
-  ControlDatabase = 1020,
-  DropDatabase = 1021,
-  ProfileUpdateSet = 1022,
-  ProfileUpdate = 1023,
-  CatalogNode = 1024,
-  UncatalogNode = 1025,
-  CatalogDatabase = 1026,
-  UncatalogDatabase = 1027,
-  OracleLink = 1028,
-  OlapSetup = 1029,
-  GovernorAgent = 1030,
-  GovernorDrop = 1031,
-  GovernorServerUse = 1032,
-  GovernorSetupUse = 1033,
-  GovernorDropUse = 1034,
-  GovernorSetup = 1035,
-  GovernorServer = 1036,
-  GovernorDropServer = 1037,
-  SampleDatabase = 1038,
-  AutoStart = 1039,
-  IpxRegister = 1040,
-  IpxDeregister = 1041,
-  InstanceRegistry = 2001,
-  GlobalRegistry = 2002,
-  InstanceConfig = 2003,
-  AdminConfig = 2004,
+  VYR_COMMAND_CODES(VYR_ENUM_ROW)  //
 };
+
+inline constexpr NamedNumber kCommandNames[] = {VYR_COMMAND_CODES(VYR_NAME_ROW)};
 
 using TypeMetaCode = int32_t;
 using TypePackageCode = int32_t;
@@ -732,6 +1036,69 @@ using TypeResponseCode = int32_t;
 using TypeProductCode = int32_t;
 using TypeSelection = int32_t;
 using TypeExecution = int32_t;
+
+// The internal operations of the plan: an account's group, user and password, and service
+// entries, created and removed by the installer itself.
+#define VYR_META_CODES(X)          \
+  X(CreateInstanceGroup, 101)      \
+  X(CreateInstanceUser, 102)       \
+  X(SetInstancePassword, 103)      \
+  X(CreateInstanceService, 104)    \
+  X(CreateFcmService, 105)         \
+  X(CreateAdminGroup, 106)         \
+  X(CreateAdminUser, 107)          \
+  X(SetAdminPassword, 108)         \
+  X(CreateAdminService, 109)       \
+  X(CreateFencedGroup, 110)        \
+  X(CreateFencedUser, 111)         \
+  X(SetFencedPassword, 112)        \
+  X(CreateFencedService, 113)      \
+  X(CreateDataLinkGroup, 114)      \
+  X(CreateDataLinkUser, 115)       \
+  X(SetDataLinkPassword, 116)      \
+  X(CreateDataLinkService, 117)    \
+  X(CreateAgentGroup, 118)         \
+  X(CreateAgentUser, 119)          \
+  X(SetAgentPassword, 120)         \
+  X(CreateAgentService, 121)       \
+  X(RemoveInstanceGroup, 130)      \
+  X(RemoveInstanceUser, 131)       \
+  X(RemoveInstancePassword, 132)   \
+  X(RemoveInstanceService, 133)    \
+  X(RemoveFcmService, 134)         \
+  X(RemoveAdminGroup, 135)         \
+  X(RemoveAdminUser, 136)          \
+  X(RemoveAdminPassword, 137)      \
+  X(RemoveAdminService, 138)       \
+  X(RemoveFencedGroup, 139)        \
+  X(RemoveFencedUser, 140)         \
+  X(RemoveFencedPassword, 141)     \
+  X(RemoveFencedService, 142)      \
+  X(RemoveDataLinkGroup, 143)      \
+  X(RemoveDataLinkUser, 144)       \
+  X(RemoveDataLinkPassword, 145)   \
+  X(RemoveDataLinkService, 146)    \
+  X(RemoveAgentGroup, 147)         \
+  X(RemoveAgentUser, 148)          \
+  X(RemoveAgentPassword, 149)      \
+  X(RemoveAgentService, 150)       \
+  X(CreateAgentDaemonService, 159) \
+  X(RemoveAgentDaemonService, 160) \
+  X(CreateAgentLoggerService, 161) \
+  X(RemoveAgentLoggerService, 162) \
+  X(CreateDfsServerService, 163)   \
+  X(RemoveDfsServerService, 164)   \
+  X(CreateDfsClientService, 165)   \
+  X(RemoveDfsClientService, 166)
+
+namespace MetaCode {
+enum : TypeMetaCode {
+  Nothing = -1,  // the operation that always succeeds
+  VYR_META_CODES(VYR_ENUM_ROW)
+};
+}  // namespace MetaCode
+
+inline constexpr NamedNumber kMetaCodeNames[] = {VYR_META_CODES(VYR_NAME_ROW)};
 
 // The response codes of the account owners, and the first of each generated range of values.
 namespace ResponseCode {
@@ -751,35 +1118,68 @@ enum : TypeResponseCode {
 }  // namespace ResponseCode
 
 // A product, or a group of packages, whose choice the dialogs ask after.
+#define VYR_PRODUCTS(X)             \
+  X(BaseFiles, -1)                  \
+  X(ClientOnly, 1)                  \
+  X(DevelopmentKit, 2)              \
+  X(Personal, 4)                    \
+  X(PersonalGateway, 8)             \
+  X(Workgroup, 16)                  \
+  X(Enterprise, 32)                 \
+  X(GatewayMulti, 64)               \
+  X(Partitioned, 128)               \
+  X(DataLinks, 256)                 \
+  X(GovernorServer, 512)            \
+  X(GovernorAgent, 1024)            \
+  X(ServerRuntime, 2048)            \
+  X(HtmlDocumentation, 4096)        \
+  X(Messages, 8192)                 \
+  X(WarehouseDocumentation, 0x4000) \
+  X(SpatialClient, 0x8000)          \
+  X(SpatialServer, 0x10000)         \
+  X(Olap, 0x20000)                  \
+  X(Warehouse, 0x40000)             \
+  X(WarehouseAgent, 0x80000)        \
+  X(OracleLink, 0x100000)           \
+  X(SybaseLink, 0x200000)           \
+  X(InformixLink, 0x400000)         \
+  X(TeradataLink, 0x800000)
+
 namespace Product {
-enum : TypeProductCode {
-  BaseFiles = -1,
-  ClientOnly = 1,
-  DevelopmentKit = 2,
-  Personal = 4,
-  PersonalGateway = 8,
-  Workgroup = 16,
-  Enterprise = 32,
-  GatewayMulti = 64,
-  Partitioned = 128,
-  DataLinks = 256,
-  GovernorServer = 512,
-  GovernorAgent = 1024,
-  ServerRuntime = 2048,
-  HtmlDocumentation = 4096,
-  Messages = 8192,
-  WarehouseDocumentation = 0x4000,
-  SpatialClient = 0x8000,
-  SpatialServer = 0x10000,
-  Olap = 0x20000,
-  Warehouse = 0x40000,
-  WarehouseAgent = 0x80000,
-  OracleLink = 0x100000,
-  SybaseLink = 0x200000,
-  InformixLink = 0x400000,
-  TeradataLink = 0x800000,
-};
+enum : TypeProductCode { VYR_PRODUCTS(VYR_ENUM_ROW) };
 }  // namespace Product
+
+inline constexpr NamedNumber kProductNames[] = {VYR_PRODUCTS(VYR_NAME_ROW)};
+
+// The package codes of the package table.
+namespace Package {
+enum : TypePackageCode { VYR_PACKAGES(VYR_PACKAGE_CODE_ENUM_ROW) };
+}  // namespace Package
+
+inline constexpr NamedNumber kPackageNames[] = {VYR_PACKAGES(VYR_PACKAGE_CODE_NAME_ROW)};
+
+// The bits of an instance's type mask that the installers' rules ask after.
+#define VYR_INSTANCE_FEATURES(X)     \
+  X(GovernorAgent, 0x20)             \
+  X(GovernorServerSingle, 0x40)      \
+  X(GovernorServerPartitioned, 0x80) \
+  X(ControlDatabase, 0x100)          \
+  X(WarehouseAgent, 0x200)           \
+  X(TargetDatabase, 0x400)           \
+  X(OracleLink, 0x1000)              \
+  X(Olap, 0x4000)                    \
+  X(DataLinksLocal, 0x8000)          \
+  X(DfsServer, 0x10000)              \
+  X(DfsClient, 0x20000)
+
+namespace InstanceFeature {
+enum : int {
+  VYR_INSTANCE_FEATURES(VYR_ENUM_ROW)  //
+  GovernorServer = GovernorServerSingle | GovernorServerPartitioned,
+};
+}  // namespace InstanceFeature
+
+inline constexpr NamedNumber kInstanceFeatureNames[] = {VYR_INSTANCE_FEATURES(VYR_NAME_ROW)};
 
 namespace Execution {
 enum : TypeExecution { NoWait = 1, Wait = 2, Shell = 3, ShellToo = 4 };

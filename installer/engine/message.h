@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "installer/engine/message_codes.h"
+#include "installer/engine/ids.h"
 #include "installer/engine/text_format.h"
 #include "installer/engine/vstring.h"
 

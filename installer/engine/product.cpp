@@ -36,26 +36,26 @@ struct ProductPanel {
 
 // The control whose choice is the product's: its carrier package, or its box.
 constexpr ProductPanel kProductPanels[] = {
-    {Product::DevelopmentKit, 709},
-    {Product::Personal, 170},
-    {Product::PersonalGateway, 212},
-    {Product::Workgroup, 273},
-    {Product::Enterprise, 340},
-    {Product::GatewayMulti, 437},
-    {Product::Partitioned, 504},
-    {Product::DataLinks, 559},
+    {Product::DevelopmentKit, toInt(TypePanelID::DevelopmentKitCarrier)},
+    {Product::Personal, toInt(TypePanelID::PersonalCarrier)},
+    {Product::PersonalGateway, toInt(TypePanelID::PersonalGatewayCarrier)},
+    {Product::Workgroup, toInt(TypePanelID::WorkgroupCarrier)},
+    {Product::Enterprise, toInt(TypePanelID::EnterpriseCarrier)},
+    {Product::GatewayMulti, toInt(TypePanelID::GatewayMultiCarrier)},
+    {Product::Partitioned, toInt(TypePanelID::PartitionedCarrier)},
+    {Product::DataLinks, toInt(TypePanelID::DataLinksCarrier)},
     {Product::GovernorServer, toInt(TypePanelID::GovernorServerBox)},
-    {Product::GovernorAgent, 57},
+    {Product::GovernorAgent, toInt(TypePanelID::GovernorAgentBox)},
     {Product::ServerRuntime, toInt(TypePanelID::ServerRuntime)},
-    {Product::SpatialClient, 638},
-    {Product::SpatialServer, 659},
-    {Product::Olap, 67},
-    {Product::Warehouse, 382},
+    {Product::SpatialClient, toInt(TypePanelID::SpatialClientCarrier)},
+    {Product::SpatialServer, toInt(TypePanelID::SpatialServerCarrier)},
+    {Product::Olap, toInt(TypePanelID::OlapBox)},
+    {Product::Warehouse, toInt(TypePanelID::WarehouseCarrier)},
     {Product::WarehouseAgent, toInt(TypePanelID::WarehouseAgent)},
-    {Product::OracleLink, 38},
-    {Product::SybaseLink, 40},
-    {Product::InformixLink, 42},
-    {Product::TeradataLink, 44},
+    {Product::OracleLink, toInt(TypePanelID::OracleLinkBox)},
+    {Product::SybaseLink, toInt(TypePanelID::SybaseLinkBox)},
+    {Product::InformixLink, toInt(TypePanelID::InformixLinkBox)},
+    {Product::TeradataLink, toInt(TypePanelID::TeradataLinkBox)},
     {Product::BaseFiles, toInt(TypePanelID::BaseFiles)},
 };
 
@@ -77,8 +77,8 @@ constexpr TypePanelID kGovernorParts[] = {TypePanelID::GovernorAgentPackage,
 
 // The components that run on Java.
 constexpr TypePanelID kJavaComponents[] = {
-    TypePanelID::ClientJavaSamples, TypePanelID::SampleCode,   TypePanelID::RoutineBuilder,
-    TypePanelID::WebConsole,        TypePanelID::AdminConsole, TypePanelID::PersonalWebConsole};
+    TypePanelID::ClientAdminConsole, TypePanelID::SampleCode,   TypePanelID::RoutineBuilder,
+    TypePanelID::WebConsole,         TypePanelID::AdminConsole, TypePanelID::PersonalWebConsole};
 
 }  // namespace
 
@@ -172,7 +172,7 @@ void VYRIProduct::selectDocumentationNeeds() {
   if (IsSelectedProduct(Product::HtmlDocumentation)) SelectApplyValue(TypePanelID::BaseFiles);
   if (IsSelectedProduct(Product::WarehouseDocumentation)) {
     SelectApplyValue(TypePanelID::BaseFiles);
-    SelectApplyValue(TypePanelID::ClientJavaSamples);
+    SelectApplyValue(TypePanelID::ClientAdminConsole);
   }
   for (const auto& [messages, document] : kWarehouseCatalogues) {
     const TypePanelID catalogue = panelId(messagePanel(messages));

@@ -9,7 +9,6 @@
 
 #include "installer/engine/command_line.h"
 #include "installer/engine/ids.h"
-#include "installer/engine/message_codes.h"
 
 namespace vyr {
 

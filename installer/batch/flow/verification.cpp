@@ -12,27 +12,6 @@ using enum TypePanelID;
 constexpr int kSeparatorWidth = 79;
 constexpr int kFcmPortOffset = 10000;
 
-namespace Package {
-enum : TypePackageCode { ControlDatabase = 27, WarehouseAgent = 28, Transforms = 39, Oracle = 32 };
-enum : TypePackageCode { Olap = 59 };
-}  // namespace Package
-
-namespace Feature {
-enum : int {
-  GovernorAgent = 0x20,
-  GovernorSingle = 0x40,
-  GovernorMulti = 0x80,
-  ControlDatabase = 0x100,
-  WarehouseAgent = 0x200,
-  TargetDatabase = 0x400,
-  Oracle = 0x1000,
-  Olap = 0x4000,
-  Journaled = 0x8000,
-  DfsServer = 0x10000,
-  DfsClient = 0x20000,
-};
-}  // namespace Feature
-
 }  // namespace
 
 void VYRInstaller::verifySystem() {
@@ -57,7 +36,7 @@ void VYRInstaller::missingPackage(TypePackageCode package) {
 void VYRInstaller::verifyWarehousePorts() {
   if (GetValue(AgentDaemonPort).empty() && GetValue(LoggerPort).empty()) return;
   if (!product.IsSelectedPackage(Package::WarehouseAgent) &&
-      !product.IsSelectedPackage(Package::Transforms)) {
+      !product.IsSelectedPackage(Package::WarehouseTransformers)) {
     missingPackage(Package::WarehouseAgent);
     return;
   }
@@ -149,16 +128,16 @@ void VYRInstaller::takeFeature(int verified, int feature) {
 
 void VYRInstaller::verifyFeatures() {
   if (const std::string name = GetValue(ControlDbName); !name.empty()) {
-    if (product.IsSelectedPackage(Package::ControlDatabase)) {
-      takeFeature(Instance.VerifyCDBSetup(name), Feature::ControlDatabase);
+    if (product.IsSelectedPackage(Package::WarehouseControlDatabase)) {
+      takeFeature(Instance.VerifyCDBSetup(name), InstanceFeature::ControlDatabase);
     } else {
-      missingPackage(Package::ControlDatabase);
+      missingPackage(Package::WarehouseControlDatabase);
     }
   }
   if (const std::string codePage = GetValue(AgentCodePage); !codePage.empty()) {
     if (product.IsSelectedPackage(Package::WarehouseAgent) ||
-        product.IsSelectedPackage(Package::Transforms)) {
-      takeFeature(Instance.VerifyDWASetup(codePage), Feature::WarehouseAgent);
+        product.IsSelectedPackage(Package::WarehouseTransformers)) {
+      takeFeature(Instance.VerifyDWASetup(codePage), InstanceFeature::WarehouseAgent);
     } else {
       missingPackage(Package::WarehouseAgent);
     }
@@ -166,17 +145,18 @@ void VYRInstaller::verifyFeatures() {
   const std::string host = GetValue(TargetHost), node = GetValue(TargetNode),
                     service = GetValue(TargetService), database = GetValue(TargetDatabase);
   if (!host.empty() || !node.empty() || !service.empty() || !database.empty())
-    takeFeature(Instance.VerifyTDBSetup(host, node, service, database), Feature::TargetDatabase);
+    takeFeature(Instance.VerifyTDBSetup(host, node, service, database),
+                InstanceFeature::TargetDatabase);
   if (IsSelected(OracleYes)) {
     if (product.IsSelectedProduct(Product::OracleLink)) {
-      takeFeature(Instance.VerifyFEDOSetup(GetValue(OracleHome)), Feature::Oracle);
+      takeFeature(Instance.VerifyFEDOSetup(GetValue(OracleHome)), InstanceFeature::OracleLink);
     } else {
-      missingPackage(Package::Oracle);
+      missingPackage(Package::OracleLink);
     }
   }
   if (IsSelected(OlapYes)) {
     if (product.IsSelectedProduct(Product::Olap)) {
-      Instance.SetType(Feature::Olap);
+      Instance.SetType(InstanceFeature::Olap);
     } else {
       missingPackage(Package::Olap);
     }
@@ -226,7 +206,7 @@ void VYRInstaller::verifySingleGovernor(const GovernorValues& values) {
   } else if (!values.group.empty() || !values.number.empty()) {
     fail("L_ERROR", "VYI1374E");
   } else {
-    Instance.SetType(Feature::GovernorSingle);
+    Instance.SetType(InstanceFeature::GovernorServerSingle);
     if (!Instance.VerifyQGS4SNXSetup(values.database, values.space, values.result, values.path,
                                      values.size))
       fail("L_ERROR", Instance.GetVerifyMessage());
@@ -238,11 +218,11 @@ void VYRInstaller::verifyPartitionedGovernor(const GovernorValues& values) {
   const bool server = product.IsSelectedProduct(Product::GovernorServer);
   if (!values.any()) {
     if (!server) {
-      Instance.SetType(Feature::GovernorAgent);
+      Instance.SetType(InstanceFeature::GovernorAgent);
     } else if (Instance.IsCreationUse()) {
       fail("L_ERROR", "VYI1371E");
     } else {
-      Instance.SetType(Feature::GovernorMulti);
+      Instance.SetType(InstanceFeature::GovernorServerPartitioned);
     }
     return;
   }
@@ -251,7 +231,7 @@ void VYRInstaller::verifyPartitionedGovernor(const GovernorValues& values) {
   } else if (Instance.IsCreationNew()) {
     fail("L_ERROR", "VYI1373E");
   } else {
-    Instance.SetType(Feature::GovernorMulti);
+    Instance.SetType(InstanceFeature::GovernorServerPartitioned);
     if (!Instance.VerifyQGS4MNXSetup(values.group, values.number, values.database, values.space,
                                      values.result, values.path, values.size))
       fail("L_ERROR", Instance.GetVerifyMessage());
@@ -304,12 +284,12 @@ void VYRInstaller::verifyDataLink() {
     fail("L_ERROR", DataLink.protocol.GetVerifyMessage());
   if (!DataLink.VerifyDatalinkSetup(GetValue(BackupDirectory)))
     fail("L_ERROR", DataLink.GetVerifyMessage());
-  DataLink.SetType(Feature::Journaled);
+  DataLink.SetType(InstanceFeature::DataLinksLocal);
   const std::string serverService = GetValue(DfsServerService),
                     serverPort = GetValue(DfsServerPort);
   if (!serverService.empty() || !serverPort.empty()) {
     if (DataLink.VerifyDatalinkDFSSSetup(serverService, serverPort)) {
-      DataLink.SetType(Feature::DfsServer);
+      DataLink.SetType(InstanceFeature::DfsServer);
     } else {
       fail("", DataLink.GetVerifyMessage());
     }
@@ -319,7 +299,7 @@ void VYRInstaller::verifyDataLink() {
                     server = GetValue(DfsClientServer);
   if (!clientService.empty() || !clientPort.empty() || !alias.empty() || !server.empty()) {
     if (DataLink.VerifyDatalinkDFSCSetup(clientService, clientPort, alias, server)) {
-      DataLink.SetType(Feature::DfsClient);
+      DataLink.SetType(InstanceFeature::DfsClient);
     } else {
       fail("", DataLink.GetVerifyMessage());
     }

@@ -7,67 +7,89 @@
 namespace vyr {
 namespace {
 
-// Hidden controls: packages that every product of a kind needs, chosen through the products.
-constexpr int kClientCarrier = kClientCarrierPanel;
-constexpr int kBaseFiles = toInt(TypePanelID::BaseFiles);
-constexpr int kJavaRuntime = toInt(TypePanelID::ClientRuntimeJava);
-constexpr int kServerRuntime = toInt(TypePanelID::ServerRuntime);
-constexpr int kCopyServices = 261;
-constexpr int kSampleFiles = 269;
-constexpr int kAdminServer = 271;
+using P = TypePanelID;
+
+// The install task of each package, as the list of packages pairs them.
+constexpr TypeTaskID installTask(TypePackageCode code) {
+#define VYR_PACKAGE_TASK_CASE(name, code, task) \
+  case Package::name: return TypeTaskID::name##Package;
+  switch (code) { VYR_PACKAGES(VYR_PACKAGE_TASK_CASE) }
+#undef VYR_PACKAGE_TASK_CASE
+  return TypeTaskID::None;
+}
+
+constexpr PackageSpec package(TypePackageCode code, const char* label, const char* stem,
+                              TypePanelID panel, const char* taskLabel = nullptr) {
+  return {code, label, stem, toInt(panel), installTask(code), taskLabel};
+}
+
+constexpr ComponentSpec required(TypePanelID panel) {
+  return {toInt(panel), ComponentKind::Required};
+}
+constexpr ComponentSpec byDefault(TypePanelID panel) {
+  return {toInt(panel), ComponentKind::Default};
+}
+constexpr ComponentSpec optional(TypePanelID panel) {
+  return {toInt(panel), ComponentKind::Optional};
+}
+
+constexpr PackageCopy copy(TypePanelID panel, TypePackageCode package) {
+  return {toInt(panel), package};
+}
 
 // The product packages. Panels of component windows are their first control of the package.
 constexpr PackageSpec kProductPackages[] = {
-    {1, "P_KLN", "cl", kClientCarrier, 100},
-    {22, nullptr, "bas", kBaseFiles, 101, "P_KLNBAS"},
-    {2, "P_JDBC", "jdbc", 89, 106},
-    {12, "P_ADMCON", "acon", 614, 116},
-    {13, "P_CTLSRV", "ctl", 281, 117},
-    {14, "P_DFSCL", "dfs", 510, 118},
-    {4, "P_SRVRTS", "srv", kServerRuntime, 108},
-    {5, "P_DKX", "pe", 170, 109},
-    {6, "P_HDKX", "hpe", 212, 110},
-    {7, "P_GATEWAY", "gw", 210, 111},
-    {8, "P_WSE", "ws", 273, 112},
-    {9, "P_ESE", "es", 340, 113},
-    {10, "P_DMSE", "dm", 382, 114},
-    {11, "P_COPYSV", "cps", kCopyServices, 115},
-    {15, "P_GSE", "gse", 437, 119},
-    {16, "P_PSE", "pse", 504, 120},
-    {17, "P_DAS", "das", kAdminServer, 121},
-    {18, "P_DLFM", "dlfm", 559, 122},
-    {19, "P_QGC", "qgc", 567, 124},
-    {20, "P_QGS", "qgs", 573, 125},
-    {21, "P_QGA", "qga", 570, 126},
-    {23, "P_CONVJA", "cvja", 91, 102},
-    {24, "P_CONVKO", "cvko", 93, 103},
-    {25, "P_CONVZS", "cvzs", 128, 104},
-    {26, "P_CONVZT", "cvzt", 130, 105},
-    {27, "P_WHCDB", "wcdb", 356, 127},
-    {28, "P_WHAGT", "wagt", 730, 151},
-    {39, "P_WHTRN", "wtrn", 715, 152},
-    {29, "P_JOIN", "join", 358, 128},
-    {30, "P_CONN", "conn", 533, 129},
-    {31, "P_BIODL", "bio", 535, 130},
-    {32, "P_FEDORA", "fdor", 537, 132},
-    {33, "P_FEDSYB", "fdsy", 539, 133},
-    {34, "P_FEDINF", "fdin", 541, 134},
-    {35, "P_FEDTER", "fdte", 543, 135},
-    {36, "P_MDWEB", "mdw", 597, 136},
-    {37, "P_FSTEPS", "fsg", kSampleFiles, 137},
-    {3, "P_JAVA", "jre", kJavaRuntime, 107},
-    {38, "P_LDAP", "ldap", 95, 138},
-    {43, "P_GEOSRV", "geo", 659, 142},
-    {50, "P_SDK", "sdk", 709, 147},
-    {51, "P_SAMPLE", "smp", 688, 148},
-    {52, "P_PARTNER", "pkit", 576, 149},
-    {53, "P_ROUTINE", "rtb", 582, 150},
-    {54, "P_GEOCL", nullptr, 638, 153},
-    {55, "P_MAPVIEW", nullptr, 642, 154},
-    {56, "P_GEOEXT", nullptr, 644, 155},
-    {57, "P_GEOTOOL", nullptr, 660, 156},
-    {58, "P_GEOREF", nullptr, 662, 157},
-    {59, "P_OLAP", nullptr, 665, 158},
+    package(Package::Client, "P_KLN", "cl", P::ClientCarrier),
+    package(Package::BaseFiles, nullptr, "bas", P::BaseFiles, "P_KLNBAS"),
+    package(Package::JdbcSupport, "P_JDBC", "jdbc", P::ClientJdbcSupport),
+    package(Package::AdminConsole, "P_ADMCON", "acon", P::AdminConsole),
+    package(Package::ControlServer, "P_CTLSRV", "ctl", P::ControlServerComponent),
+    package(Package::DfsClient, "P_DFSCL", "dfs", P::DataLinksDfsClient),
+    package(Package::ServerRuntime, "P_SRVRTS", "srv", P::ServerRuntime),
+    package(Package::Personal, "P_DKX", "pe", P::PersonalCarrier),
+    package(Package::PersonalGateway, "P_HDKX", "hpe", P::PersonalGatewayCarrier),
+    package(Package::Gateway, "P_GATEWAY", "gw", P::GatewayComponent),
+    package(Package::Workgroup, "P_WSE", "ws", P::WorkgroupCarrier),
+    package(Package::Enterprise, "P_ESE", "es", P::EnterpriseCarrier),
+    package(Package::Warehouse, "P_DMSE", "dm", P::WarehouseCarrier),
+    package(Package::CopyServices, "P_COPYSV", "cps", P::CopyServices),
+    package(Package::GatewayMulti, "P_GSE", "gse", P::GatewayMultiCarrier),
+    package(Package::Partitioned, "P_PSE", "pse", P::PartitionedCarrier),
+    package(Package::AdminServer, "P_DAS", "das", P::AdminServerPackage),
+    package(Package::DataLinks, "P_DLFM", "dlfm", P::DataLinksCarrier),
+    package(Package::GovernorClient, "P_QGC", "qgc", P::GovernorClient),
+    package(Package::GovernorServer, "P_QGS", "qgs", P::GovernorServerPackage),
+    package(Package::GovernorAgent, "P_QGA", "qga", P::GovernorAgentPackage),
+    package(Package::JapaneseConverter, "P_CONVJA", "cvja", P::ClientJapaneseConverter),
+    package(Package::KoreanConverter, "P_CONVKO", "cvko", P::ClientKoreanConverter),
+    package(Package::SimplifiedChineseConverter, "P_CONVZS", "cvzs", P::PersonalSimplifiedChinese),
+    package(Package::TraditionalChineseConverter, "P_CONVZT", "cvzt",
+            P::PersonalTraditionalChinese),
+    package(Package::WarehouseControlDatabase, "P_WHCDB", "wcdb", P::WarehouseControlDatabase),
+    package(Package::WarehouseAgent, "P_WHAGT", "wagt", P::WarehouseAgent),
+    package(Package::WarehouseTransformers, "P_WHTRN", "wtrn", P::WarehouseAgentTransformers),
+    package(Package::Join, "P_JOIN", "join", P::WarehouseJoin),
+    package(Package::Connector, "P_CONN", "conn", P::ConnectorPackage),
+    package(Package::LifeSciences, "P_BIODL", "bio", P::LifeSciencesPackage),
+    package(Package::OracleLink, "P_FEDORA", "fdor", P::OracleLinkPackage),
+    package(Package::SybaseLink, "P_FEDSYB", "fdsy", P::SybaseLinkPackage),
+    package(Package::InformixLink, "P_FEDINF", "fdin", P::InformixLinkPackage),
+    package(Package::TeradataLink, "P_FEDTER", "fdte", P::TeradataLinkPackage),
+    package(Package::WebConsole, "P_MDWEB", "mdw", P::WebConsole),
+    package(Package::FirstSteps, "P_FSTEPS", "fsg", P::SampleFiles),
+    package(Package::JavaRuntime, "P_JAVA", "jre", P::ClientRuntimeJava),
+    package(Package::DirectorySupport, "P_LDAP", "ldap", P::ClientDirectoryBox),
+    package(Package::SpatialServer, "P_GEOSRV", "geo", P::SpatialServerCarrier),
+    package(Package::DevelopmentKit, "P_SDK", "sdk", P::DevelopmentKitCarrier),
+    package(Package::SampleCode, "P_SAMPLE", "smp", P::SampleCode),
+    package(Package::PartnerKit, "P_PARTNER", "pkit", P::GovernorPartnerKit),
+    package(Package::RoutineBuilder, "P_ROUTINE", "rtb", P::RoutineBuilder),
+    package(Package::SpatialClient, "P_GEOCL", nullptr, P::SpatialClientCarrier),
+    package(Package::MapViewer, "P_MAPVIEW", nullptr, P::SpatialServerMapViewer),
+    package(Package::SpatialExtender, "P_GEOEXT", nullptr, P::SpatialServerExtender),
+    package(Package::SpatialTools, "P_GEOTOOL", nullptr, P::SpatialTools),
+    package(Package::SpatialReference, "P_GEOREF", nullptr, P::SpatialReference),
+    package(Package::Olap, "P_OLAP", nullptr, P::OlapWorkbench),
 };
 
 constexpr const char* kMessageLanguages[] = {
@@ -78,8 +100,12 @@ constexpr const char* kMessageLanguages[] = {
 static_assert(std::size(kMessageLanguages) == kMessageLanguageCount);
 
 // The message catalogues that this platform has.
-constexpr bool messageCatalogueExists(int k) {
-  return k == 2 || k == 4 || k == 6 || k == 9 || k == 11 || k == 32;
+constexpr bool messageCatalogueExists(MessageLanguage language) {
+  using L = MessageLanguage;
+  for (const L kept : {L::Fri, L::Dei, L::Esi, L::Ptb, L::Jae, L::Nli}) {
+    if (language == kept) return true;
+  }
+  return false;
 }
 
 constexpr const char* kDocumentLanguages[] = {"en", "fr", "de", "es", "it", "br", "ja", "ko",
@@ -87,6 +113,13 @@ constexpr const char* kDocumentLanguages[] = {"en", "fr", "de", "es", "it", "br"
                                               "pl", "tr", "ru", "bg", "sl", "nl"};
 
 static_assert(std::size(kDocumentLanguages) == kHtmlLanguageCount);
+
+// Each language has a package and a task, in the order of the languages.
+static_assert(Package::FirstDocument == Package::FirstMessageCatalogue + kMessageLanguageCount);
+static_assert(toInt(TypeTaskID::FirstDocumentPackage) ==
+              toInt(TypeTaskID::FirstMessageCataloguePackage) + kMessageLanguageCount);
+static_assert(toInt(TypeTaskID::LastPackage) ==
+              toInt(TypeTaskID::FirstDocumentPackage) + kDocumentCount - 1);
 
 struct CatalogText {
   std::string label;
@@ -97,14 +130,16 @@ std::vector<PackageSpec> buildPackages() {
   static std::vector<CatalogText> texts;  // owns the labels and stems of the generated rows
   texts.reserve(kMessageLanguageCount + kDocumentCount);
   std::vector<PackageSpec> packages(std::begin(kProductPackages), std::end(kProductPackages));
-  // Packages 60 to 92: message catalogues, before the documentation.
+  // The message catalogues, before the documentation.
   for (int k = 0; k < kMessageLanguageCount; ++k) {
+    const auto language = static_cast<MessageLanguage>(k);
     texts.push_back(
         {std::string("P_MSG_") + kMessageLanguages[k], std::string("ms") + kMessageLanguages[k]});
     for (char& c : texts.back().stem) c = static_cast<char>(c | 0x20);
-    packages.push_back({60 + k, texts.back().label.c_str(),
-                        messageCatalogueExists(k) ? texts.back().stem.c_str() : nullptr,
-                        kFirstMessagePanel + 2 * k, 159 + k});
+    packages.push_back({Package::FirstMessageCatalogue + k, texts.back().label.c_str(),
+                        messageCatalogueExists(language) ? texts.back().stem.c_str() : nullptr,
+                        messagePanel(language),
+                        taskId(toInt(TypeTaskID::FirstMessageCataloguePackage) + k)});
   }
   for (int k = 0; k < kDocumentCount; ++k) {
     const bool html = k < kHtmlLanguageCount;
@@ -113,145 +148,180 @@ std::vector<PackageSpec> buildPackages() {
     for (char& c : upper) c = static_cast<char>(c & ~0x20);
     texts.push_back({std::string(html ? "P_DOC_HT_" : "P_DOC_WH_") + upper,
                      std::string(html ? "ht" : "wh") + language});
-    packages.push_back(
-        {93 + k, texts.back().label.c_str(), texts.back().stem.c_str(), documentPanel(k), 192 + k});
+    packages.push_back({Package::FirstDocument + k, texts.back().label.c_str(),
+                        texts.back().stem.c_str(), documentPanel(k),
+                        taskId(toInt(TypeTaskID::FirstDocumentPackage) + k)});
   }
   return packages;
 }
 
 // Components of the product windows. Every server edition needs the client, the run time, the
 // administration server and the base files.
-#define SERVER_NEEDS                                                                \
-  {kClientCarrier, ComponentKind::Required}, {kBaseFiles, ComponentKind::Required}, \
-      {kServerRuntime, ComponentKind::Required}, {                                  \
-    kAdminServer, ComponentKind::Required                                           \
-  }
+#define SERVER_NEEDS                                                              \
+  required(P::ClientCarrier), required(P::BaseFiles), required(P::ServerRuntime), \
+      required(P::AdminServerPackage)
 
-constexpr ComponentSpec kClient[] = {
-    {kBaseFiles, ComponentKind::Required}, {89, ComponentKind::Default},
-    {91, ComponentKind::Optional},         {93, ComponentKind::Optional},
-    {95, ComponentKind::Default},          {97, ComponentKind::Optional}};
-constexpr ComponentSpec kPersonal[] = {{kClientCarrier, ComponentKind::Required},
-                                       {kBaseFiles, ComponentKind::Required},
-                                       {kServerRuntime, ComponentKind::Required},
-                                       {122, ComponentKind::Default},
-                                       {124, ComponentKind::Default},
-                                       {126, ComponentKind::Optional},
-                                       {128, ComponentKind::Optional},
-                                       {130, ComponentKind::Optional},
-                                       {134, ComponentKind::Optional},
-                                       {138, ComponentKind::Optional}};
-constexpr ComponentSpec kPersonalGateway[] = {{kClientCarrier, ComponentKind::Required},
-                                              {kBaseFiles, ComponentKind::Required},
-                                              {kServerRuntime, ComponentKind::Required},
-                                              {210, ComponentKind::Required},
-                                              {174, ComponentKind::Default},
-                                              {176, ComponentKind::Optional},
-                                              {184, ComponentKind::Optional}};
+constexpr ComponentSpec kClient[] = {required(P::BaseFiles),
+                                     byDefault(P::ClientJdbcSupport),
+                                     optional(P::ClientJapaneseConverter),
+                                     optional(P::ClientKoreanConverter),
+                                     byDefault(P::ClientDirectoryBox),
+                                     optional(P::ClientAdminConsole)};
+constexpr ComponentSpec kPersonal[] = {required(P::ClientCarrier),
+                                       required(P::BaseFiles),
+                                       required(P::ServerRuntime),
+                                       byDefault(P::PersonalJdbc),
+                                       byDefault(P::PersonalDirectory),
+                                       optional(P::PersonalJapaneseConverter),
+                                       optional(P::PersonalSimplifiedChinese),
+                                       optional(P::PersonalTraditionalChinese),
+                                       optional(P::PersonalWebConsole),
+                                       optional(P::PersonalAdminConsole)};
+constexpr ComponentSpec kPersonalGateway[] = {required(P::ClientCarrier),
+                                              required(P::BaseFiles),
+                                              required(P::ServerRuntime),
+                                              required(P::GatewayComponent),
+                                              byDefault(P::PersonalGatewayJdbc),
+                                              optional(P::PersonalGatewayDirectory),
+                                              optional(P::PersonalGatewayAdminConsole)};
 constexpr ComponentSpec kWorkgroup[] = {SERVER_NEEDS,
-                                        {216, ComponentKind::Default},
-                                        {218, ComponentKind::Default},
-                                        {220, ComponentKind::Optional},
-                                        {222, ComponentKind::Optional},
-                                        {232, ComponentKind::Optional},
-                                        {234, ComponentKind::Optional}};
+                                        byDefault(P::WorkgroupJdbc),
+                                        byDefault(P::WorkgroupDirectory),
+                                        optional(P::WorkgroupJapaneseConverter),
+                                        optional(P::WorkgroupKoreanConverter),
+                                        optional(P::WorkgroupAdminConsole),
+                                        optional(P::WorkgroupWebConsole)};
 constexpr ComponentSpec kEnterprise[] = {SERVER_NEEDS,
-                                         {210, ComponentKind::Default},
-                                         {kCopyServices, ComponentKind::Default},
-                                         {277, ComponentKind::Default},
-                                         {279, ComponentKind::Optional},
-                                         {281, ComponentKind::Optional},
-                                         {283, ComponentKind::Optional},
-                                         {295, ComponentKind::Optional},
-                                         {297, ComponentKind::Optional}};
+                                         byDefault(P::GatewayComponent),
+                                         byDefault(P::CopyServices),
+                                         byDefault(P::EnterpriseJdbc),
+                                         optional(P::EnterpriseDirectory),
+                                         optional(P::ControlServerComponent),
+                                         optional(P::EnterpriseDfsClient),
+                                         optional(P::EnterpriseAdminConsole),
+                                         optional(P::EnterpriseWebConsole)};
 constexpr ComponentSpec kWarehouse[] = {SERVER_NEEDS,
-                                        {344, ComponentKind::Default},
-                                        {354, ComponentKind::Default},
-                                        {356, ComponentKind::Optional},
-                                        {358, ComponentKind::Optional},
-                                        {360, ComponentKind::Optional}};
+                                        byDefault(P::WarehouseJdbc),
+                                        byDefault(P::WarehouseTransforms),
+                                        optional(P::WarehouseControlDatabase),
+                                        optional(P::WarehouseJoin),
+                                        optional(P::WarehouseWebConsole)};
 constexpr ComponentSpec kGatewayMulti[] = {SERVER_NEEDS,
-                                           {210, ComponentKind::Required},
-                                           {kCopyServices, ComponentKind::Default},
-                                           {386, ComponentKind::Default},
-                                           {388, ComponentKind::Optional},
-                                           {398, ComponentKind::Optional}};
+                                           required(P::GatewayComponent),
+                                           byDefault(P::CopyServices),
+                                           byDefault(P::GatewayMultiJdbc),
+                                           optional(P::GatewayMultiDirectory),
+                                           optional(P::GatewayMultiAdminConsole)};
 constexpr ComponentSpec kPartitioned[] = {SERVER_NEEDS,
-                                          {kCopyServices, ComponentKind::Default},
-                                          {441, ComponentKind::Default},
-                                          {443, ComponentKind::Optional},
-                                          {445, ComponentKind::Optional},
-                                          {457, ComponentKind::Optional}};
-constexpr ComponentSpec kDataLinks[] = {SERVER_NEEDS,
-                                        {508, ComponentKind::Default},
-                                        {510, ComponentKind::Optional},
-                                        {516, ComponentKind::Optional}};
-constexpr ComponentSpec kConnector[] = {{kClientCarrier, ComponentKind::Required},
-                                        {kBaseFiles, ComponentKind::Required}};
-constexpr ComponentSpec kGovernorAgent[] = {{567, ComponentKind::Required},
-                                            {kBaseFiles, ComponentKind::Required}};
-constexpr ComponentSpec kGovernorServer[] = {{567, ComponentKind::Required},
-                                             {kBaseFiles, ComponentKind::Required},
-                                             {576, ComponentKind::Optional},
-                                             {582, ComponentKind::Optional}};
-constexpr ComponentSpec kSpatialClient[] = {{kClientCarrier, ComponentKind::Required},
-                                            {617, ComponentKind::Default},
-                                            {619, ComponentKind::Optional}};
+                                          byDefault(P::CopyServices),
+                                          byDefault(P::PartitionedJdbc),
+                                          optional(P::PartitionedDirectory),
+                                          optional(P::PartitionedDfsClient),
+                                          optional(P::PartitionedAdminConsole)};
+constexpr ComponentSpec kDataLinks[] = {SERVER_NEEDS, byDefault(P::DataLinksJdbc),
+                                        optional(P::DataLinksDfsClient),
+                                        optional(P::DataLinksAdminConsole)};
+constexpr ComponentSpec kConnector[] = {required(P::ClientCarrier), required(P::BaseFiles)};
+constexpr ComponentSpec kGovernorAgent[] = {required(P::GovernorClient), required(P::BaseFiles)};
+constexpr ComponentSpec kGovernorServer[] = {required(P::GovernorClient), required(P::BaseFiles),
+                                             optional(P::GovernorPartnerKit),
+                                             optional(P::RoutineBuilder)};
+constexpr ComponentSpec kSpatialClient[] = {required(P::ClientCarrier),
+                                            byDefault(P::SpatialClientDirectory),
+                                            optional(P::SpatialClientReference)};
 // The server's features bring the client too: the server run time's programs are the client's.
-constexpr ComponentSpec kSpatialServer[] = {{kClientCarrier, ComponentKind::Required},
-                                            {kBaseFiles, ComponentKind::Required},
-                                            {kServerRuntime, ComponentKind::Required},
-                                            {642, ComponentKind::Default},
-                                            {644, ComponentKind::Optional}};
-constexpr ComponentSpec kOlap[] = {{kClientCarrier, ComponentKind::Required},
-                                   {kBaseFiles, ComponentKind::Required},
-                                   {kServerRuntime, ComponentKind::Required}};
-constexpr ComponentSpec kDevelopment[] = {{kClientCarrier, ComponentKind::Required},
-                                          {678, ComponentKind::Default},
-                                          {680, ComponentKind::Default},
-                                          {682, ComponentKind::Optional},
-                                          {688, ComponentKind::Optional},
-                                          {690, ComponentKind::Optional}};
-constexpr ComponentSpec kAgent[] = {{kClientCarrier, ComponentKind::Required},
-                                    {715, ComponentKind::Default},
-                                    {717, ComponentKind::Optional}};
+constexpr ComponentSpec kSpatialServer[] = {
+    required(P::ClientCarrier), required(P::BaseFiles), required(P::ServerRuntime),
+    byDefault(P::SpatialServerMapViewer), optional(P::SpatialServerExtender)};
+constexpr ComponentSpec kOlap[] = {required(P::ClientCarrier), required(P::BaseFiles),
+                                   required(P::ServerRuntime)};
+constexpr ComponentSpec kDevelopment[] = {required(P::ClientCarrier),
+                                          byDefault(P::DevelopmentKitJdbc),
+                                          byDefault(P::DevelopmentKitDirectory),
+                                          optional(P::DevelopmentKitPartnerKit),
+                                          optional(P::SampleCode),
+                                          optional(P::DevelopmentKitAdminConsole)};
+constexpr ComponentSpec kAgent[] = {required(P::ClientCarrier),
+                                    byDefault(P::WarehouseAgentTransformers),
+                                    optional(P::WarehouseAgentControlDatabase)};
 
 #undef SERVER_NEEDS
 
+constexpr ProductSpec product(TypePanelID box, TypePanelID carrier, TypePanelID window,
+                              std::span<const ComponentSpec> components) {
+  return {toInt(box), toInt(carrier), toInt(window), components};
+}
+
+// The product window's boxes, with the package control that carries each product.
 constexpr ProductSpec kProducts[] = {
-    {16, kClientCarrier, 88, kClient},
-    {19, 170, 121, kPersonal},
-    {22, 212, 173, kPersonalGateway},
-    {25, 273, 215, kWorkgroup},
-    {28, 340, 276, kEnterprise},
-    {31, 382, 343, kWarehouse},
-    {34, 533, 0, kConnector},
-    {36, 535, 0, kConnector},
-    {38, 537, 0, kConnector},
-    {40, 539, 0, kConnector},
-    {42, 541, 0, kConnector},
-    {44, 543, 0, kConnector},
-    {46, 437, 385, kGatewayMulti},
-    {49, 504, 440, kPartitioned},
-    {52, 559, 507, kDataLinks},
-    {55, 567, 0, kConnector},
-    {57, 570, 0, kGovernorAgent},
-    {59, 573, 0, kGovernorServer},
-    {61, 638, 616, kSpatialClient},
-    {64, 659, 641, kSpatialServer},
-    {67, 665, 664, kOlap},
-    {70, 709, 677, kDevelopment},
-    {73, 730, 712, kAgent},
+    product(P::ClientBox, P::ClientCarrier, P::ClientWindow, kClient),
+    product(P::PersonalBox, P::PersonalCarrier, P::PersonalWindow, kPersonal),
+    product(P::PersonalGatewayBox, P::PersonalGatewayCarrier, P::PersonalGatewayWindow,
+            kPersonalGateway),
+    product(P::WorkgroupBox, P::WorkgroupCarrier, P::WorkgroupWindow, kWorkgroup),
+    product(P::EnterpriseBox, P::EnterpriseCarrier, P::EnterpriseWindow, kEnterprise),
+    product(P::WarehouseBox, P::WarehouseCarrier, P::WarehouseWindow, kWarehouse),
+    product(P::ConnectorBox, P::ConnectorPackage, P::None, kConnector),
+    product(P::LifeSciencesBox, P::LifeSciencesPackage, P::None, kConnector),
+    product(P::OracleLinkBox, P::OracleLinkPackage, P::None, kConnector),
+    product(P::SybaseLinkBox, P::SybaseLinkPackage, P::None, kConnector),
+    product(P::InformixLinkBox, P::InformixLinkPackage, P::None, kConnector),
+    product(P::TeradataLinkBox, P::TeradataLinkPackage, P::None, kConnector),
+    product(P::GatewayMultiBox, P::GatewayMultiCarrier, P::GatewayMultiWindow, kGatewayMulti),
+    product(P::PartitionedBox, P::PartitionedCarrier, P::PartitionedWindow, kPartitioned),
+    product(P::DataLinksBox, P::DataLinksCarrier, P::DataLinksWindow, kDataLinks),
+    product(P::GovernorClientBox, P::GovernorClient, P::None, kConnector),
+    product(P::GovernorAgentBox, P::GovernorAgentPackage, P::None, kGovernorAgent),
+    product(P::GovernorServerBox, P::GovernorServerPackage, P::None, kGovernorServer),
+    product(P::SpatialClientBox, P::SpatialClientCarrier, P::SpatialClientWindow, kSpatialClient),
+    product(P::SpatialServerBox, P::SpatialServerCarrier, P::SpatialServerWindow, kSpatialServer),
+    product(P::OlapBox, P::OlapWorkbench, P::OlapWindow, kOlap),
+    product(P::DevelopmentKitBox, P::DevelopmentKitCarrier, P::DevelopmentKitWindow, kDevelopment),
+    product(P::WarehouseAgentBox, P::WarehouseAgent, P::WarehouseAgentWindow, kAgent),
 };
 
 // Further controls that choose a package of the table above, in other windows. With the
 // package's own control they form a ring: choosing any of them chooses the package.
 constexpr PackageCopy kCopies[] = {
-    {97, 12},  {122, 2},  {124, 38}, {126, 23}, {134, 36}, {138, 12}, {174, 2},  {176, 38},
-    {184, 12}, {216, 2},  {218, 38}, {220, 23}, {222, 24}, {232, 12}, {234, 36}, {277, 2},
-    {279, 38}, {283, 14}, {295, 12}, {297, 36}, {344, 2},  {354, 39}, {360, 36}, {386, 2},
-    {388, 38}, {398, 12}, {441, 2},  {443, 38}, {445, 14}, {457, 12}, {508, 2},  {516, 12},
-    {617, 38}, {619, 58}, {678, 2},  {680, 38}, {682, 52}, {690, 12}, {717, 27},
+    copy(P::ClientAdminConsole, Package::AdminConsole),
+    copy(P::PersonalJdbc, Package::JdbcSupport),
+    copy(P::PersonalDirectory, Package::DirectorySupport),
+    copy(P::PersonalJapaneseConverter, Package::JapaneseConverter),
+    copy(P::PersonalWebConsole, Package::WebConsole),
+    copy(P::PersonalAdminConsole, Package::AdminConsole),
+    copy(P::PersonalGatewayJdbc, Package::JdbcSupport),
+    copy(P::PersonalGatewayDirectory, Package::DirectorySupport),
+    copy(P::PersonalGatewayAdminConsole, Package::AdminConsole),
+    copy(P::WorkgroupJdbc, Package::JdbcSupport),
+    copy(P::WorkgroupDirectory, Package::DirectorySupport),
+    copy(P::WorkgroupJapaneseConverter, Package::JapaneseConverter),
+    copy(P::WorkgroupKoreanConverter, Package::KoreanConverter),
+    copy(P::WorkgroupAdminConsole, Package::AdminConsole),
+    copy(P::WorkgroupWebConsole, Package::WebConsole),
+    copy(P::EnterpriseJdbc, Package::JdbcSupport),
+    copy(P::EnterpriseDirectory, Package::DirectorySupport),
+    copy(P::EnterpriseDfsClient, Package::DfsClient),
+    copy(P::EnterpriseAdminConsole, Package::AdminConsole),
+    copy(P::EnterpriseWebConsole, Package::WebConsole),
+    copy(P::WarehouseJdbc, Package::JdbcSupport),
+    copy(P::WarehouseTransforms, Package::WarehouseTransformers),
+    copy(P::WarehouseWebConsole, Package::WebConsole),
+    copy(P::GatewayMultiJdbc, Package::JdbcSupport),
+    copy(P::GatewayMultiDirectory, Package::DirectorySupport),
+    copy(P::GatewayMultiAdminConsole, Package::AdminConsole),
+    copy(P::PartitionedJdbc, Package::JdbcSupport),
+    copy(P::PartitionedDirectory, Package::DirectorySupport),
+    copy(P::PartitionedDfsClient, Package::DfsClient),
+    copy(P::PartitionedAdminConsole, Package::AdminConsole),
+    copy(P::DataLinksJdbc, Package::JdbcSupport),
+    copy(P::DataLinksAdminConsole, Package::AdminConsole),
+    copy(P::SpatialClientDirectory, Package::DirectorySupport),
+    copy(P::SpatialClientReference, Package::SpatialReference),
+    copy(P::DevelopmentKitJdbc, Package::JdbcSupport),
+    copy(P::DevelopmentKitDirectory, Package::DirectorySupport),
+    copy(P::DevelopmentKitPartnerKit, Package::PartnerKit),
+    copy(P::DevelopmentKitAdminConsole, Package::AdminConsole),
+    copy(P::WarehouseAgentControlDatabase, Package::WarehouseControlDatabase),
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ struct PackageSpec {
   const char* label;  // null: the package has no entry of its own in the selection windows
   const char* stem;   // null: the package does not exist on this platform
   int panel;          // the control that chooses it, and so the reference panel of its task
-  int task;
+  TypeTaskID task;
   // The label of its install task, for a package with no entry of its own: the reports still
   // name every package they install.
   const char* taskLabel = nullptr;
@@ -50,9 +50,9 @@ std::span<const PackageCopy> packageCopies();
 TypePackageCode packageOfPanel(int panel);
 
 // The language controls of the message, HTML and warehouse documentation windows.
-constexpr int kFirstMessagePanel = 733;
-constexpr int kFirstHtmlPanel = 811;
-constexpr int kFirstWarehousePanel = 855;
+constexpr int kFirstMessagePanel = toInt(TypePanelID::FirstMessageCatalogue);
+constexpr int kFirstHtmlPanel = toInt(TypePanelID::EnglishHtml);
+constexpr int kFirstWarehousePanel = toInt(TypePanelID::FirstWarehouseDoc);
 
 // The languages of the message catalogues and of the documentation, in their windows' order.
 enum class MessageLanguage {
@@ -111,7 +111,7 @@ constexpr int warehouseDocumentPanel(DocumentLanguage language) {
 }
 
 // The hidden control of the product's system links: it follows the client package's choice.
-constexpr int kSystemLinksPanel = 107;
-constexpr int kClientCarrierPanel = 105;
+constexpr int kSystemLinksPanel = toInt(TypePanelID::SystemLinks);
+constexpr int kClientCarrierPanel = toInt(TypePanelID::ClientCarrier);
 
 }  // namespace vyr

@@ -24,7 +24,7 @@ std::vector<PackageMappingRow>& packageMapping() {
   static std::vector<PackageMappingRow> rows = [] {
     std::vector<PackageMappingRow> table;
     for (const PackageSpec& package : packageCatalog())
-      table.push_back({package.code, package.task});
+      table.push_back({package.code, toInt(package.task)});
     table.push_back({0, 0});
     return table;
   }();
@@ -33,8 +33,18 @@ std::vector<PackageMappingRow>& packageMapping() {
 
 // Controls whose choice needs the JDBC support package.
 std::vector<WarningRow>& warningMapping() {
-  static std::vector<WarningRow> rows = {{97, 2},  {138, 2}, {184, 2}, {232, 2}, {295, 2},
-                                         {398, 2}, {457, 2}, {516, 2}, {690, 2}, {0, 0}};
+  static std::vector<WarningRow> rows = [] {
+    using P = TypePanelID;
+    std::vector<WarningRow> table;
+    for (const P panel :
+         {P::ClientAdminConsole, P::PersonalAdminConsole, P::PersonalGatewayAdminConsole,
+          P::WorkgroupAdminConsole, P::EnterpriseAdminConsole, P::GatewayMultiAdminConsole,
+          P::PartitionedAdminConsole, P::DataLinksAdminConsole, P::DevelopmentKitAdminConsole}) {
+      table.push_back({toInt(panel), Package::JdbcSupport});
+    }
+    table.push_back({0, 0});
+    return table;
+  }();
   return rows;
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 using C = TypeCommandCode;
 using G = TypeTaskGroup;
-constexpr TypeMetaCode kNoMeta = -1;
+using T = TypeTaskID;
+using P = TypePanelID;
+constexpr TypeMetaCode kNoMeta = MetaCode::Nothing;
 
 // How a configuration task is carried out: by command or internal operation, per status.
 struct Step {
@@ -26,7 +28,7 @@ constexpr Step kNothing{};
 constexpr Step kTrue{C::True, kNoMeta};
 
 struct ConfigurationTask {
-  int id;
+  TypeTaskID id;
   const char* label;
   TypeSeverity severity;
   G group;
@@ -34,122 +36,138 @@ struct ConfigurationTask {
 };
 
 constexpr ConfigurationTask kFirstConfigurationTasks[] = {
-    {1098, "L_SUMMARY_CREATE_AGTD_TCP", Severity::Moderate, G::WarehouseServices, meta(159),
-     meta(160), kNothing},
-    {1099, "L_SUMMARY_CREATE_LOGR_TCP", Severity::Moderate, G::WarehouseServices, meta(161),
-     meta(162), kNothing},
-    {1038, "MSP_I_L_GNAME", Severity::Moderate, G::AgentAccount, meta(118), kNothing, meta(147)},
-    {1037, "MSP_I_L_UNAME", Severity::Moderate, G::AgentAccount, meta(119), kNothing, meta(148)},
-    {1039, "MSP_I_L_HOME", Severity::Moderate, G::AgentAccount, command(C::MakeHome), kNothing,
-     kTrue},
-    {1040, nullptr, Severity::Moderate, G::AgentAccount, meta(120), kNothing, meta(149)},
-    {1044, nullptr, Severity::Moderate, G::AgentAccount, meta(121), kNothing, meta(150)},
-    {1030, "MSP_I_L_GNAME", Severity::Moderate, G::InstanceAccounts, meta(110), kNothing,
-     meta(139)},
-    {1029, "MSP_I_L_UNAME", Severity::Moderate, G::InstanceAccounts, meta(111), kNothing,
-     meta(140)},
-    {1031, "MSP_I_L_HOME", Severity::Moderate, G::InstanceAccounts, command(C::MakeHome), kNothing,
-     kTrue},
-    {1032, nullptr, Severity::Moderate, G::InstanceAccounts, meta(112), kNothing, meta(141)},
-    {1001, "MSP_I_L_GNAME", Severity::Moderate, G::InstanceAccounts, meta(101), kNothing,
-     meta(130)},
-    {1000, "MSP_I_L_UNAME", Severity::Moderate, G::InstanceAccounts, meta(102), kNothing,
-     meta(131)},
-    {1002, "MSP_I_L_HOME", Severity::Moderate, G::InstanceAccounts, command(C::MakeHome), kNothing,
-     kTrue},
-    {1003, nullptr, Severity::Moderate, G::InstanceAccounts, meta(103), kNothing, meta(132)},
-    {1042, nullptr, Severity::Moderate, G::Instance, meta(105), kNothing, meta(134)},
-    {1047, "L_SUMMARY_INSTANCE", Severity::Moderate, G::Instance, command(C::CreateInstance),
-     kNothing, command(C::DropInstance)},
-    {1026, "MSP_I_L_GNAME", Severity::Moderate, G::AdminAccounts, meta(106), kNothing, meta(135)},
-    {1025, "MSP_I_L_UNAME", Severity::Moderate, G::AdminAccounts, meta(107), kNothing, meta(136)},
-    {1027, "MSP_I_L_HOME", Severity::Moderate, G::AdminAccounts, command(C::MakeHome), kNothing,
-     kTrue},
-    {1028, nullptr, Severity::Moderate, G::AdminAccounts, meta(108), kNothing, meta(137)},
-    {1048, "L_SUMMARY_TOOL", Severity::Moderate, G::AdminServer, command(C::CreateAdmin), kNothing,
-     command(C::DropAdmin)},
-    {1034, "MSP_I_L_GNAME", Severity::Moderate, G::DataLinkAccounts, meta(114), kNothing,
-     meta(143)},
-    {1033, "MSP_I_L_UNAME", Severity::Moderate, G::DataLinkAccounts, meta(115), kNothing,
-     meta(144)},
-    {1035, "MSP_I_L_HOME", Severity::Moderate, G::DataLinkAccounts, command(C::MakeHome), kNothing,
-     kTrue},
-    {1036, nullptr, Severity::Moderate, G::DataLinkAccounts, meta(116), kNothing, meta(145)},
-    {1050, "L_SUMMARY_DATALINK", Severity::Moderate, G::DataLink, command(C::CreateDataLink),
-     kNothing, command(C::DropDataLink)},
-    {1041, nullptr, Severity::Moderate, G::Instance, meta(104), kNothing, meta(133)},
-    {1057, "L_SUMMARY_DBM_TCP", Severity::Moderate, G::Instance, command(C::InstanceTcp), kNothing,
-     kTrue},
-    {1058, "L_SUMMARY_DBM_IPX", Severity::Moderate, G::Instance, command(C::InstanceIpx), kNothing,
-     kTrue},
-    {1045, "MSPPI_I_L_REGISTER", Severity::Moderate, G::Instance, command(C::IpxRegister), kNothing,
-     command(C::IpxDeregister)},
-    {1018, "L_SUMMARY_QGA_T", Severity::Moderate, G::Instance, command(C::GovernorAgent), kNothing,
-     command(C::GovernorDrop)},
-    {1019, "L_SUMMARY_QGS_T", Severity::Moderate, G::Instance, command(C::GovernorServerUse),
-     kNothing, command(C::GovernorDropUse)},
-    {1020, "L_SUMMARY_QGS_USE_SETUP", Severity::Moderate, G::Instance, command(C::GovernorSetupUse),
+    {T::AgentDaemonService, "L_SUMMARY_CREATE_AGTD_TCP", Severity::Moderate, G::WarehouseServices,
+     meta(MetaCode::CreateAgentDaemonService), meta(MetaCode::RemoveAgentDaemonService), kNothing},
+    {T::AgentLoggerService, "L_SUMMARY_CREATE_LOGR_TCP", Severity::Moderate, G::WarehouseServices,
+     meta(MetaCode::CreateAgentLoggerService), meta(MetaCode::RemoveAgentLoggerService), kNothing},
+    {T::AgentGroup, "MSP_I_L_GNAME", Severity::Moderate, G::AgentAccount,
+     meta(MetaCode::CreateAgentGroup), kNothing, meta(MetaCode::RemoveAgentGroup)},
+    {T::AgentUser, "MSP_I_L_UNAME", Severity::Moderate, G::AgentAccount,
+     meta(MetaCode::CreateAgentUser), kNothing, meta(MetaCode::RemoveAgentUser)},
+    {T::AgentHome, "MSP_I_L_HOME", Severity::Moderate, G::AgentAccount, command(C::MakeHome),
      kNothing, kTrue},
-    {1021, "L_SUMMARY_QGS_T", Severity::Moderate, G::Instance, command(C::GovernorServer), kNothing,
-     command(C::GovernorDropServer)},
-    {1022, "L_SUMMARY_QGS_USE_SETUP", Severity::Moderate, G::Instance, command(C::GovernorSetup),
+    {T::AgentPassword, nullptr, Severity::Moderate, G::AgentAccount,
+     meta(MetaCode::SetAgentPassword), kNothing, meta(MetaCode::RemoveAgentPassword)},
+    {T::AgentService, nullptr, Severity::Moderate, G::AgentAccount,
+     meta(MetaCode::CreateAgentService), kNothing, meta(MetaCode::RemoveAgentService)},
+    {T::FencedGroup, "MSP_I_L_GNAME", Severity::Moderate, G::InstanceAccounts,
+     meta(MetaCode::CreateFencedGroup), kNothing, meta(MetaCode::RemoveFencedGroup)},
+    {T::FencedUser, "MSP_I_L_UNAME", Severity::Moderate, G::InstanceAccounts,
+     meta(MetaCode::CreateFencedUser), kNothing, meta(MetaCode::RemoveFencedUser)},
+    {T::FencedHome, "MSP_I_L_HOME", Severity::Moderate, G::InstanceAccounts, command(C::MakeHome),
      kNothing, kTrue},
-    {1023, "L_SUMMARY_QGS_T", Severity::Moderate, G::Instance, command(C::GovernorServer), kNothing,
-     command(C::GovernorDropServer)},
+    {T::FencedPassword, nullptr, Severity::Moderate, G::InstanceAccounts,
+     meta(MetaCode::SetFencedPassword), kNothing, meta(MetaCode::RemoveFencedPassword)},
+    {T::OwnerGroup, "MSP_I_L_GNAME", Severity::Moderate, G::InstanceAccounts,
+     meta(MetaCode::CreateInstanceGroup), kNothing, meta(MetaCode::RemoveInstanceGroup)},
+    {T::OwnerUser, "MSP_I_L_UNAME", Severity::Moderate, G::InstanceAccounts,
+     meta(MetaCode::CreateInstanceUser), kNothing, meta(MetaCode::RemoveInstanceUser)},
+    {T::OwnerHome, "MSP_I_L_HOME", Severity::Moderate, G::InstanceAccounts, command(C::MakeHome),
+     kNothing, kTrue},
+    {T::OwnerPassword, nullptr, Severity::Moderate, G::InstanceAccounts,
+     meta(MetaCode::SetInstancePassword), kNothing, meta(MetaCode::RemoveInstancePassword)},
+    {T::FcmService, nullptr, Severity::Moderate, G::Instance, meta(MetaCode::CreateFcmService),
+     kNothing, meta(MetaCode::RemoveFcmService)},
+    {T::CreateInstance, "L_SUMMARY_INSTANCE", Severity::Moderate, G::Instance,
+     command(C::CreateInstance), kNothing, command(C::DropInstance)},
+    {T::AdminGroup, "MSP_I_L_GNAME", Severity::Moderate, G::AdminAccounts,
+     meta(MetaCode::CreateAdminGroup), kNothing, meta(MetaCode::RemoveAdminGroup)},
+    {T::AdminUser, "MSP_I_L_UNAME", Severity::Moderate, G::AdminAccounts,
+     meta(MetaCode::CreateAdminUser), kNothing, meta(MetaCode::RemoveAdminUser)},
+    {T::AdminHome, "MSP_I_L_HOME", Severity::Moderate, G::AdminAccounts, command(C::MakeHome),
+     kNothing, kTrue},
+    {T::AdminPassword, nullptr, Severity::Moderate, G::AdminAccounts,
+     meta(MetaCode::SetAdminPassword), kNothing, meta(MetaCode::RemoveAdminPassword)},
+    {T::CreateAdminServer, "L_SUMMARY_TOOL", Severity::Moderate, G::AdminServer,
+     command(C::CreateAdmin), kNothing, command(C::DropAdmin)},
+    {T::DataLinkGroup, "MSP_I_L_GNAME", Severity::Moderate, G::DataLinkAccounts,
+     meta(MetaCode::CreateDataLinkGroup), kNothing, meta(MetaCode::RemoveDataLinkGroup)},
+    {T::DataLinkUser, "MSP_I_L_UNAME", Severity::Moderate, G::DataLinkAccounts,
+     meta(MetaCode::CreateDataLinkUser), kNothing, meta(MetaCode::RemoveDataLinkUser)},
+    {T::DataLinkHome, "MSP_I_L_HOME", Severity::Moderate, G::DataLinkAccounts, command(C::MakeHome),
+     kNothing, kTrue},
+    {T::DataLinkPassword, nullptr, Severity::Moderate, G::DataLinkAccounts,
+     meta(MetaCode::SetDataLinkPassword), kNothing, meta(MetaCode::RemoveDataLinkPassword)},
+    {T::CreateDataLink, "L_SUMMARY_DATALINK", Severity::Moderate, G::DataLink,
+     command(C::CreateDataLink), kNothing, command(C::DropDataLink)},
+    {T::InstanceService, nullptr, Severity::Moderate, G::Instance,
+     meta(MetaCode::CreateInstanceService), kNothing, meta(MetaCode::RemoveInstanceService)},
+    {T::InstanceTcpConfig, "L_SUMMARY_DBM_TCP", Severity::Moderate, G::Instance,
+     command(C::InstanceTcp), kNothing, kTrue},
+    {T::InstanceIpxConfig, "L_SUMMARY_DBM_IPX", Severity::Moderate, G::Instance,
+     command(C::InstanceIpx), kNothing, kTrue},
+    {T::InstanceIpxRegister, "MSPPI_I_L_REGISTER", Severity::Moderate, G::Instance,
+     command(C::IpxRegister), kNothing, command(C::IpxDeregister)},
+    {T::GovernorAgent, "L_SUMMARY_QGA_T", Severity::Moderate, G::Instance,
+     command(C::GovernorAgent), kNothing, command(C::GovernorDrop)},
+    {T::GovernorServerUse, "L_SUMMARY_QGS_T", Severity::Moderate, G::Instance,
+     command(C::GovernorServerUse), kNothing, command(C::GovernorDropUse)},
+    {T::GovernorSetupUse, "L_SUMMARY_QGS_USE_SETUP", Severity::Moderate, G::Instance,
+     command(C::GovernorSetupUse), kNothing, kTrue},
+    {T::GovernorServerSingle, "L_SUMMARY_QGS_T", Severity::Moderate, G::Instance,
+     command(C::GovernorServer), kNothing, command(C::GovernorDropServer)},
+    {T::GovernorSetupSingle, "L_SUMMARY_QGS_USE_SETUP", Severity::Moderate, G::Instance,
+     command(C::GovernorSetup), kNothing, kTrue},
+    {T::GovernorServerNew, "L_SUMMARY_QGS_T", Severity::Moderate, G::Instance,
+     command(C::GovernorServer), kNothing, command(C::GovernorDropServer)},
 };
 
 constexpr ConfigurationTask kInstanceFeatureTasks[] = {
-    {1005, "L_SUMMARY_SAMPLE", Severity::Ignore, G::Instance, command(C::SampleDatabase), kNothing,
+    {T::SampleDatabase, "L_SUMMARY_SAMPLE", Severity::Ignore, G::Instance,
+     command(C::SampleDatabase), kNothing, kTrue},
+    {T::AutoStart, "L_SUMMARY_AUTO", Severity::Ignore, G::Instance, command(C::AutoStart), kNothing,
      kTrue},
-    {1004, "L_SUMMARY_AUTO", Severity::Ignore, G::Instance, command(C::AutoStart), kNothing, kTrue},
-    {1006, "L_SUMMARY_CDB_CREATE_T", Severity::Ignore, G::Instance, command(C::ControlDatabase),
-     kNothing, kTrue},
-    {1007, "L_SUMMARY_DWA_FUPDT_VYRCODEPAGE_T", Severity::Ignore, G::Instance,
+    {T::ControlDatabase, "L_SUMMARY_CDB_CREATE_T", Severity::Ignore, G::Instance,
+     command(C::ControlDatabase), kNothing, kTrue},
+    {T::AgentCodePage, "L_SUMMARY_DWA_FUPDT_VYRCODEPAGE_T", Severity::Ignore, G::Instance,
      command(C::ProfileUpdate), kNothing, kTrue},
-    {1008, "L_SUMMARY_DWA_FUPDT_LANG_T", Severity::Ignore, G::Instance, command(C::ProfileUpdate),
-     kNothing, kTrue},
-    {1009, "L_SUMMARY_DWA_FUPDT_LC_ALL_T", Severity::Ignore, G::Instance, command(C::ProfileUpdate),
-     kNothing, kTrue},
-    {1010, "L_SUMMARY_DWA_FUPDT_VYRINSTANCE_T", Severity::Ignore, G::Instance,
+    {T::AgentLang, "L_SUMMARY_DWA_FUPDT_LANG_T", Severity::Ignore, G::Instance,
      command(C::ProfileUpdate), kNothing, kTrue},
-    {1011, "L_SUMMARY_DWA_CAT_NODE_T", Severity::Ignore, G::Instance, command(C::CatalogNode),
-     kNothing, command(C::UncatalogNode)},
-    {1012, "L_SUMMARY_DWA_CAT_TDB_T", Severity::Ignore, G::Instance, command(C::CatalogDatabase),
-     kNothing, command(C::UncatalogDatabase)},
-    {1013, "L_SUMMARY_FED_SETUP", Severity::Ignore, G::Instance, command(C::InstanceConfig),
-     kNothing, kTrue},
-    {1014, "L_SUMMARY_FEDO_SETUP", Severity::Ignore, G::Instance, command(C::InstanceConfig),
-     kNothing, kTrue},
-    {1015, "L_SUMMARY_FEDO_FUPDT_ORACLEHOME_T", Severity::Ignore, G::Instance,
+    {T::AgentLcAll, "L_SUMMARY_DWA_FUPDT_LC_ALL_T", Severity::Ignore, G::Instance,
      command(C::ProfileUpdate), kNothing, kTrue},
-    {1016, "L_SUMMARY_FEDO_FEDLINK", Severity::Ignore, G::Instance, command(C::OracleLink),
+    {T::AgentInstance, "L_SUMMARY_DWA_FUPDT_VYRINSTANCE_T", Severity::Ignore, G::Instance,
+     command(C::ProfileUpdate), kNothing, kTrue},
+    {T::CatalogTargetNode, "L_SUMMARY_DWA_CAT_NODE_T", Severity::Ignore, G::Instance,
+     command(C::CatalogNode), kNothing, command(C::UncatalogNode)},
+    {T::CatalogTargetDatabase, "L_SUMMARY_DWA_CAT_TDB_T", Severity::Ignore, G::Instance,
+     command(C::CatalogDatabase), kNothing, command(C::UncatalogDatabase)},
+    {T::FederatedSetup, "L_SUMMARY_FED_SETUP", Severity::Ignore, G::Instance,
+     command(C::InstanceConfig), kNothing, kTrue},
+    {T::OracleSetup, "L_SUMMARY_FEDO_SETUP", Severity::Ignore, G::Instance,
+     command(C::InstanceConfig), kNothing, kTrue},
+    {T::OracleHome, "L_SUMMARY_FEDO_FUPDT_ORACLEHOME_T", Severity::Ignore, G::Instance,
+     command(C::ProfileUpdate), kNothing, kTrue},
+    {T::OracleLink, "L_SUMMARY_FEDO_FEDLINK", Severity::Ignore, G::Instance, command(C::OracleLink),
      kNothing, kTrue},
-    {1017, "OLAP_D", Severity::Ignore, G::Instance, command(C::OlapSetup), kNothing, kTrue},
-    {1024, "L_SUMMARY_INSTANCE_START", Severity::Ignore, G::Instance, command(C::RestartInstance),
-     kNothing, command(C::StopInstance)},
-    {1059, "L_SUMMARY_DBM_IPX", Severity::Moderate, G::AdminServer, command(C::AdminIpx), kNothing,
-     kTrue},
-    {1046, "MSPPI_I_L_REGISTER", Severity::Moderate, G::AdminServer, command(C::IpxRegister),
-     kNothing, command(C::IpxDeregister)},
+    {T::OlapSetup, "OLAP_D", Severity::Ignore, G::Instance, command(C::OlapSetup), kNothing, kTrue},
+    {T::InstanceRestart, "L_SUMMARY_INSTANCE_START", Severity::Ignore, G::Instance,
+     command(C::RestartInstance), kNothing, command(C::StopInstance)},
+    {T::AdminIpxConfig, "L_SUMMARY_DBM_IPX", Severity::Moderate, G::AdminServer,
+     command(C::AdminIpx), kNothing, kTrue},
+    {T::AdminIpxRegister, "MSPPI_I_L_REGISTER", Severity::Moderate, G::AdminServer,
+     command(C::IpxRegister), kNothing, command(C::IpxDeregister)},
 };
 
 constexpr ConfigurationTask kAdminStartTask[] = {
-    {1049, "L_SUMMARY_TOOL_START", Severity::Ignore, G::AdminServer, command(C::StartAdmin),
-     kNothing, command(C::StopAdmin)},
-    {1043, nullptr, Severity::Moderate, G::DataLink, meta(117), kNothing, meta(146)},
+    {T::StartAdminServer, "L_SUMMARY_TOOL_START", Severity::Ignore, G::AdminServer,
+     command(C::StartAdmin), kNothing, command(C::StopAdmin)},
+    {T::DataLinkService, nullptr, Severity::Moderate, G::DataLink,
+     meta(MetaCode::CreateDataLinkService), kNothing, meta(MetaCode::RemoveDataLinkService)},
 };
 
 constexpr ConfigurationTask kDataLinkTasks[] = {
-    {1051, nullptr, Severity::Moderate, G::DataLink, meta(163), kNothing, meta(164)},
-    {1052, "L_SUMMARY_DATALINK_DFSS_CONF", Severity::Moderate, G::DataLink, command(C::DfsServer),
-     kNothing, kTrue},
-    {1053, nullptr, Severity::Moderate, G::DataLink, meta(165), kNothing, meta(166)},
-    {1054, "L_SUMMARY_DATALINK_DFSC_CONF", Severity::Moderate, G::DataLink, command(C::DfsClient),
-     kNothing, kTrue},
-    {1055, "L_SUMMARY_DATALINK_SETUP", Severity::Moderate, G::DataLink, command(C::DataLinkSetup),
-     kNothing, kTrue},
-    {1056, "L_SUMMARY_DATALINK_START", Severity::Ignore, G::DataLink, command(C::DataLinkStart),
-     kNothing, command(C::DataLinkStop)},
+    {T::DfsServerService, nullptr, Severity::Moderate, G::DataLink,
+     meta(MetaCode::CreateDfsServerService), kNothing, meta(MetaCode::RemoveDfsServerService)},
+    {T::DfsServerConfig, "L_SUMMARY_DATALINK_DFSS_CONF", Severity::Moderate, G::DataLink,
+     command(C::DfsServer), kNothing, kTrue},
+    {T::DfsClientService, nullptr, Severity::Moderate, G::DataLink,
+     meta(MetaCode::CreateDfsClientService), kNothing, meta(MetaCode::RemoveDfsClientService)},
+    {T::DfsClientConfig, "L_SUMMARY_DATALINK_DFSC_CONF", Severity::Moderate, G::DataLink,
+     command(C::DfsClient), kNothing, kTrue},
+    {T::DataLinkSetup, "L_SUMMARY_DATALINK_SETUP", Severity::Moderate, G::DataLink,
+     command(C::DataLinkSetup), kNothing, kTrue},
+    {T::DataLinkStart, "L_SUMMARY_DATALINK_START", Severity::Ignore, G::DataLink,
+     command(C::DataLinkStart), kNothing, command(C::DataLinkStop)},
 };
 
 constexpr const char* kDocumentLabels[] = {
@@ -163,73 +181,128 @@ constexpr const char* kDocumentLabels[] = {
     "L_SUMMARY_DOCWHJA", "L_SUMMARY_DOCWHKO", "L_SUMMARY_DOCWHCN", "L_SUMMARY_DOCWHTW",
     "L_SUMMARY_DOCWHDA", "L_SUMMARY_DOCWHFI", "L_SUMMARY_DOCWHNO", "L_SUMMARY_DOCWHSV"};
 
-// The controls whose values ask for the configuration tasks.
-constexpr std::pair<int, int> kReferences[] = {
-    {1001, 943},  {1000, 937},  {1002, 949},  {1003, 951},  {1030, 1006}, {1029, 1000},
-    {1031, 1012}, {1032, 1014}, {1026, 977},  {1025, 971},  {1027, 983},  {1028, 985},
-    {1034, 1033}, {1033, 1027}, {1035, 1039}, {1036, 1041}, {1041, 1115}, {1042, 1119},
-    {1043, 1139}, {1044, 1330}, {1045, 1152}, {1046, 1171}, {1047, 916},  {1048, 925},
-    {1049, 925},  {1050, 931},  {1057, 1071}, {1058, 1075}, {1059, 1093}, {1005, 1081},
-    {1004, 1079}, {1024, 1079}, {1006, 1232}, {1007, 1249}, {1011, 1268}, {1012, 1272},
-    {1013, 1278}, {1014, 1287}, {1015, 1296}, {1017, 1302}, {1018, 1321}, {1019, 1341},
-    {1021, 1341}, {1023, 1341}, {1098, 898},  {1099, 902},  {1051, 1199}, {1053, 1209},
+// The controls whose values ask for the configuration tasks. set-up windows' controls, where they
+// are still numbers.
+struct Reference {
+  TypeTaskID task;
+  TypePanelID panel;
 };
 
-int referenceOf(int task) {
-  for (const auto& [id, panel] : kReferences) {
-    if (id == task) return panel;
+constexpr Reference kReferences[] = {
+    {T::OwnerGroup, P::OwnerGroup},
+    {T::OwnerUser, P::OwnerName},
+    {T::OwnerHome, P::OwnerHome},
+    {T::OwnerPassword, P::OwnerPassword},
+    {T::FencedGroup, P::FencedGroup},
+    {T::FencedUser, P::FencedName},
+    {T::FencedHome, P::FencedHome},
+    {T::FencedPassword, P::FencedPassword},
+    {T::AdminGroup, P::AdminGroup},
+    {T::AdminUser, P::AdminName},
+    {T::AdminHome, P::AdminHome},
+    {T::AdminPassword, P::AdminPassword},
+    {T::DataLinkGroup, P::DataLinkGroup},
+    {T::DataLinkUser, P::DataLinkName},
+    {T::DataLinkHome, P::DataLinkHome},
+    {T::DataLinkPassword, P::DataLinkPassword},
+    {T::InstanceService, P::InstanceService},
+    {T::FcmService, P::FcmPort},
+    {T::DataLinkService, P::DataLinkService},
+    {T::AgentService, P::GovernorServiceName},
+    {T::InstanceIpxRegister, P::InstanceRegisterBox},
+    {T::AdminIpxRegister, P::AdminRegisterBox},
+    {T::CreateInstance, P::CreateRadio},
+    {T::CreateAdminServer, P::AdminRadio},
+    {T::StartAdminServer, P::AdminRadio},
+    {T::CreateDataLink, P::DataLinkRadio},
+    {T::InstanceTcpConfig, P::InstanceTcpBox},
+    {T::InstanceIpxConfig, P::InstanceIpxBox},
+    {T::AdminIpxConfig, P::AdminIpxBox},
+    {T::SampleDatabase, P::SampleBox},
+    {T::AutoStart, P::AutoStartBox},
+    {T::InstanceRestart, P::AutoStartBox},
+    {T::ControlDatabase, P::ControlDbName},
+    {T::AgentCodePage, P::AgentCodePage},
+    {T::CatalogTargetNode, P::TargetNode},
+    {T::CatalogTargetDatabase, P::TargetDatabase},
+    {T::FederatedSetup, P::FederatedSetup},
+    {T::OracleSetup, P::OracleYes},
+    {T::OracleHome, P::OracleHome},
+    {T::OlapSetup, P::OlapYes},
+    {T::GovernorAgent, P::GovernorAgentYes},
+    {T::GovernorServerUse, P::GovernorServerYes},
+    {T::GovernorServerSingle, P::GovernorServerYes},
+    {T::GovernorServerNew, P::GovernorServerYes},
+    {T::AgentDaemonService, P::AgentDaemonPort},
+    {T::AgentLoggerService, P::LoggerPort},
+    {T::DfsServerService, P::DfsServerService},
+    {T::DfsClientService, P::DfsClientService},
+};
+
+int referenceOf(TypeTaskID task) {
+  for (const Reference& reference : kReferences) {
+    if (reference.task == task) return toInt(reference.panel);
   }
   return 0;
 }
 
 // The package tasks in run order: the groups of the table of packages as they are installed.
-constexpr int kPackageTaskRanges[][2] = {{100, 114}, {119, 119}, {142, 142}, {121, 122},
-                                         {124, 126}, {115, 118}, {120, 120}, {127, 130},
-                                         {132, 138}, {147, 227}};
+constexpr TypeTaskID kPackageTaskRanges[][2] = {
+    {T::ClientPackage, T::WarehousePackage},
+    {T::GatewayMultiPackage, T::GatewayMultiPackage},
+    {T::SpatialServerPackage, T::SpatialServerPackage},
+    {T::AdminServerPackage, T::DataLinksPackage},
+    {T::GovernorClientPackage, T::GovernorAgentPackage},
+    {T::CopyServicesPackage, T::DfsClientPackage},
+    {T::PartitionedPackage, T::PartitionedPackage},
+    {T::WarehouseControlDatabasePackage, T::LifeSciencesPackage},
+    {T::OracleLinkPackage, T::DirectorySupportPackage},
+    {T::DevelopmentKitPackage, T::LastPackage}};
 
 struct PlanBuilder {
   std::vector<TaskRow> tasks;
   std::vector<TaskMappingRow> mappings;
 
-  void task(int id, TypeSeverity severity, const char* label, int reference, G group,
+  void task(TypeTaskID id, TypeSeverity severity, const char* label, int reference, G group,
             int hidden = 0) {
-    tasks.push_back({id, severity, label, reference, nullptr, Status::Initial, hidden, group});
+    tasks.push_back(
+        {toInt(id), severity, label, reference, nullptr, Status::Initial, hidden, group});
   }
-  void map(int id, TypeStatus status, TypeExecution execution, Step step) {
-    if (step.exists()) mappings.push_back({id, status, execution, step.command, step.meta});
+  void map(TypeTaskID id, TypeStatus status, TypeExecution execution, Step step) {
+    if (step.exists()) mappings.push_back({toInt(id), status, execution, step.command, step.meta});
   }
   void configuration(const ConfigurationTask& row) {
     task(row.id, row.severity, row.label, referenceOf(row.id), row.group);
     map(row.id, Status::ToAdd, Execution::NoWait, row.add);
     map(row.id, Status::ToRemove, Execution::NoWait, row.remove);
     const bool realUndo = row.undo.command != C::True || row.undo.meta != kNoMeta;
-    map(row.id, Status::ToCleanUp, realUndo || row.id != 1017 ? Execution::Wait : Execution::NoWait,
-        row.undo);
+    map(row.id, Status::ToCleanUp,
+        realUndo || row.id != T::OlapSetup ? Execution::Wait : Execution::NoWait, row.undo);
   }
   void configurations(std::span<const ConfigurationTask> rows) {
     for (const ConfigurationTask& row : rows) configuration(row);
   }
-  void parameters(std::span<const ParameterSpec> parameters, int firstTask, G group) {
+  void parameters(std::span<const ParameterSpec> parameters, TypeTaskID firstTask, G group) {
     for (size_t i = 0; i < parameters.size(); ++i) {
-      const int id = firstTask + static_cast<int>(i);
+      const TypeTaskID id = taskId(toInt(firstTask) + static_cast<int>(i));
       task(id, Severity::Ignore, parameters[i].name, parameters[i].panel, group);
       map(id, Status::ToAdd, Execution::NoWait, command(parameters[i].command));
       // The parameter that the undo sets again to its value before the run.
-      const bool restores = id == 2104;
+      const bool restores = id == T::InstanceForceTruncation;
       map(id, Status::ToCleanUp, restores ? Execution::Wait : Execution::NoWait,
           restores ? command(parameters[i].command) : kTrue);
     }
   }
 };
 
-int packageTaskReference(int task) {
+int packageTaskReference(TypeTaskID task) {
   for (const PackageSpec& package : packageCatalog()) {
     if (package.task == task) return package.panel;
   }
   return 0;
 }
 
-const char* packageTaskLabel(int task) {
+const char* packageTaskLabel(TypeTaskID task) {
   for (const PackageSpec& package : packageCatalog()) {
     if (package.task == task) return package.taskLabel ? package.taskLabel : package.label;
   }
@@ -238,7 +311,7 @@ const char* packageTaskLabel(int task) {
 
 void addPackageTasks(PlanBuilder& plan) {
   for (const auto& [first, last] : kPackageTaskRanges) {
-    for (int id = first; id <= last; ++id) {
+    for (TypeTaskID id = first; toInt(id) <= toInt(last); id = taskId(toInt(id) + 1)) {
       plan.task(id, Severity::Critical, packageTaskLabel(id), packageTaskReference(id),
                 G::Packages);
       plan.map(id, Status::ToAdd, Execution::NoWait, command(C::PackageAdd));
@@ -252,7 +325,7 @@ void addPackageTasks(PlanBuilder& plan) {
 
 void addDocumentTasks(PlanBuilder& plan) {
   for (int k = 0; k < kDocumentCount; ++k) {
-    const int id = toInt(TypeTaskID::FirstHtmlDoc) + k;
+    const TypeTaskID id = taskId(toInt(T::FirstHtmlDoc) + k);
     plan.task(id, Severity::Ignore, kDocumentLabels[k], documentPanel(k), G::Documentation);
     plan.map(id, Status::ToAdd, Execution::NoWait, command(C::HtmlInstall));
     plan.map(id, Status::ToRemove, Execution::NoWait, command(C::HtmlRemove));
@@ -262,31 +335,31 @@ void addDocumentTasks(PlanBuilder& plan) {
 
 // The system links, which follow the client package, and the notice to print.
 void addLinkTasks(PlanBuilder& plan) {
-  const int links = toInt(TypeTaskID::SystemLinks);
+  const TypeTaskID links = T::SystemLinks;
   plan.task(links, Severity::Critical, "L_SUMMARY_LN", kSystemLinksPanel, G::Packages);
   plan.map(links, Status::ToAdd, Execution::NoWait, command(C::Links));
   plan.map(links, Status::ToRemove, Execution::NoWait, command(C::LinksRemove));
   plan.map(links, Status::ToCleanUp, Execution::Wait, command(C::LinksRemove));
   plan.map(links, Status::Query, Execution::Wait, command(C::LibraryLink));
-  const int notice = toInt(TypeTaskID::PrintNotice);
+  const TypeTaskID notice = T::PrintNotice;
   plan.task(notice, Severity::Ignore, nullptr, 0, G::Packages, 1);
   plan.map(notice, Status::ToAdd, Execution::Wait, command(C::PrintNotice));
 }
 
 PlanBuilder buildPlan() {
   PlanBuilder plan;
-  plan.task(0, Severity::Ignore, nullptr, 0, G::None);
+  plan.task(T::None, Severity::Ignore, nullptr, 0, G::None);
   addPackageTasks(plan);
   addDocumentTasks(plan);
   addLinkTasks(plan);
   plan.configurations(kFirstConfigurationTasks);
-  plan.parameters(instanceParameters(), toInt(TypeTaskID::FirstInstanceParameter), G::Instance);
+  plan.parameters(instanceParameters(), T::FirstInstanceParameter, G::Instance);
   plan.configurations(kInstanceFeatureTasks);
-  plan.parameters(adminParameters(), toInt(TypeTaskID::FirstAdminParameter), G::AdminServer);
+  plan.parameters(adminParameters(), T::FirstAdminParameter, G::AdminServer);
   plan.configurations(kAdminStartTask);
-  plan.parameters(dataLinkParameters(), toInt(TypeTaskID::FirstDataLinkParameter), G::DataLink);
+  plan.parameters(dataLinkParameters(), T::FirstDataLinkParameter, G::DataLink);
   plan.configurations(kDataLinkTasks);
-  plan.parameters(globalParameters(), toInt(TypeTaskID::FirstGlobalParameter), G::GlobalRegistry);
+  plan.parameters(globalParameters(), T::FirstGlobalParameter, G::GlobalRegistry);
   plan.mappings.push_back({0, Status::Initial, 0, C::True, kNoMeta});
   plan.tasks.push_back({0, 0, nullptr, 0, nullptr, 0, 0, G::None});
   return plan;

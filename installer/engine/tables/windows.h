@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "installer/engine/ids.h"
-#include "installer/engine/message_codes.h"
 
 namespace vyr {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "installer/engine/choice_codes.h"
+#include "installer/engine/ids.h"
 #include "installer/engine/control.h"
 #include "installer/engine/shell.h"
 #include "installer/engine/tables/windows.h"

@@ -25,7 +25,20 @@ std::string repeatedNumbers(std::span<const NamedNumber> list) {
   return repeats;
 }
 
-TEST(NamedNumbers, EveryListNamesEachNumberOnce) { EXPECT_EQ(repeatedNumbers(kPanelNames), ""); }
+TEST(NamedNumbers, EveryListNamesEachNumberOnce) {
+  EXPECT_EQ(repeatedNumbers(kPanelNames), "");
+  EXPECT_EQ(repeatedNumbers(kTaskNames), "");
+  EXPECT_EQ(repeatedNumbers(kTaskGroupNames), "");
+  EXPECT_EQ(repeatedNumbers(kStatusNames), "");
+  EXPECT_EQ(repeatedNumbers(kCommandNames), "");
+  EXPECT_EQ(repeatedNumbers(kMetaCodeNames), "");
+  EXPECT_EQ(repeatedNumbers(kProductNames), "");
+  EXPECT_EQ(repeatedNumbers(kPackageNames), "");
+  EXPECT_EQ(repeatedNumbers(kInstanceFeatureNames), "");
+  EXPECT_EQ(repeatedNumbers(kMessageNames), "");
+  EXPECT_EQ(repeatedNumbers(kErrorNames), "");
+  EXPECT_EQ(repeatedNumbers(kScreenNames), "");
+}
 
 TEST(NamedNumbers, ARepeatedNumberIsFound) {
   constexpr NamedNumber twice[] = {{"First", 4}, {"Second", 5}, {"Again", 4}};
