@@ -31,7 +31,10 @@ int main() {
 
   vyr::VYRITrace trace;
   trace.Start(vyr::runFiles().trace.c_str());
-  { vyr::VYRInstaller mainWindow(vyr::TypePanelID::MainWindow); }
+  // The run's state outlives main, so that its shell removes its own file also when an internal
+  // error ends the process.
+  static vyr::MenuState state;
+  { const vyr::VYRInstaller mainWindow(state, vyr::TypePanelID::MainWindow); }
   trace.Stop();
   vyr::VYRIScreen::RestoreTerminal();
   return 0;

@@ -59,9 +59,40 @@ TypePanelID id(int panel) { return panelId(panel); }
 
 std::string plus(const char* port, int offset) { return std::to_string(std::atoi(port) + offset); }
 
+// The account windows of the owner, the fenced user, the administration server and the
+// data-links instance, and the window of an existing instance.
+class AccountWindows : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void openAccount(Event&);
+  void toggleNextId(Event&);
+  void accountDefault(Event&);
+  void ownerOk(Event&);
+  void fencedOk(Event&);
+  void adminOk(Event&);
+  void dataLinkOk(Event&);
+  void accountCancel(Event&);
+  void accountHelp(Event&);
+  void properties(Event&);
+  void openExisting(Event&);
+  void existingOk(Event&);
+  void existingCancel(Event&);
+  void existingHelp(Event&);
+  VYRIInstance& accountObject(int window);
+  void defaultOwnerProtocols(const char* user);
+  void defaultAdminProtocols(const char* user);
+  void defaultDataLinkProtocols(const char* user);
+  void fillAccount(VYRIInstance& account, int firstField, VYRIScreen& screen);
+  template <class Account>
+  int verifyAccount(Account& account, int firstField);
+};
+
 }  // namespace
 
-VYRIInstance& VYRInstaller::accountObject(int window) {
+VYRIInstance& AccountWindows::accountObject(int window) {
   switch (window) {
     case AdminWindow: return AdminServer;
     case FencedWindow: return InstanceUDF;
@@ -70,7 +101,7 @@ VYRIInstance& VYRInstaller::accountObject(int window) {
   }
 }
 
-void VYRInstaller::openAccount(Event& event) {
+void AccountWindows::openAccount(Event& event) {
   const AccountWindow* account = accountOf(toInt(event.window));
   if (!account) return;
   SetMessage(Message::Draw);
@@ -86,7 +117,7 @@ void VYRInstaller::openAccount(Event& event) {
   }
 }
 
-void VYRInstaller::toggleNextId(Event& event) {
+void AccountWindows::toggleNextId(Event& event) {
   const int box = event.code - Message::PanelBase;
   VYRIScreen& screen = event.screen;
   const TypePanelID input = id(box - 2);
@@ -100,7 +131,7 @@ void VYRInstaller::toggleNextId(Event& event) {
   }
 }
 
-void VYRInstaller::fillAccount(VYRIInstance& account, int first, VYRIScreen& screen) {
+void AccountWindows::fillAccount(VYRIInstance& account, int first, VYRIScreen& screen) {
   const VYRISecurity& security = account.security;
   const std::pair<int, const char*> fields[] = {
       {User, security.GetUserName()},         {Uid, security.GetUID()},
@@ -123,7 +154,7 @@ void VYRInstaller::fillAccount(VYRIInstance& account, int first, VYRIScreen& scr
   }
 }
 
-void VYRInstaller::accountDefault(Event& event) {
+void AccountWindows::accountDefault(Event& event) {
   const AccountWindow* account = accountOf(toInt(event.window));
   if (!account) return;
   VYRIScreen& screen = event.screen;
@@ -144,7 +175,7 @@ void VYRInstaller::accountDefault(Event& event) {
   }
 }
 
-void VYRInstaller::defaultOwnerProtocols(const char* user) {
+void AccountWindows::defaultOwnerProtocols(const char* user) {
   const bool tcp = VYRIProtocol::IsTCPRunning(), ipx = VYRIProtocol::IsIPXRunning();
   const bool server = IsEnabled(id(OwnerProperties));
   if (server) {
@@ -197,7 +228,7 @@ void VYRInstaller::defaultOwnerProtocols(const char* user) {
   }
 }
 
-void VYRInstaller::defaultAdminProtocols(const char* user) {
+void AccountWindows::defaultAdminProtocols(const char* user) {
   VYRIProtocol& protocol = AdminServer.protocol;
   protocol.Register(user);
   if (VYRIProtocol::IsTCPRunning()) {
@@ -226,7 +257,7 @@ void VYRInstaller::defaultAdminProtocols(const char* user) {
   }
 }
 
-void VYRInstaller::defaultDataLinkProtocols(const char* user) {
+void AccountWindows::defaultDataLinkProtocols(const char* user) {
   VYRIProtocol& protocol = DataLink.protocol;
   protocol.Register(user);
   if (VYRIProtocol::IsTCPRunning()) {
@@ -246,8 +277,8 @@ void VYRInstaller::defaultDataLinkProtocols(const char* user) {
 // Verifies the nine fields as they stand on the screen now, through the account's own class: an
 // instance also forgets what it had read of an existing instance.
 template <class Account>
-int VYRInstaller::verifyAccount(Account& account, int first) {
-  VYRIScreen& screen = *screen_;
+int AccountWindows::verifyAccount(Account& account, int first) {
+  VYRIScreen& screen = *state.screen;
   auto text = [&](int offset) { return screen.GetIBValue(id(first + offset)); };
   auto box = [&](int offset) { return screen.IsSelected(id(first + offset)); };
   if (account.VerifyName(text(User), text(Uid), box(NextUid), text(Group), text(Gid), box(NextGid),
@@ -258,7 +289,7 @@ int VYRInstaller::verifyAccount(Account& account, int first) {
   return 0;
 }
 
-void VYRInstaller::ownerOk(Event& event) {
+void AccountWindows::ownerOk(Event& event) {
   if (!verifyAccount(Instance, OwnerName)) return;
   if (Instance.IsVerifyMessage()) inform("L_NOTICE", Instance.GetVerifyMessage());
   if (!product.IsSelectedProduct(Product::ServerRuntime)) {
@@ -291,7 +322,7 @@ void VYRInstaller::ownerOk(Event& event) {
 
 // The fenced user may be the instance owner's account. The owner's tasks then make it, so the
 // fenced user's are dropped; verifying the fields again would plan them anew.
-void VYRInstaller::fencedOk(Event& event) {
+void AccountWindows::fencedOk(Event& event) {
   if (!verifyAccount(InstanceUDF, FencedName)) return;
   if (std::string_view(InstanceUDF.security.GetUserName()) == Instance.security.GetUserName()) {
     if (!confirm("L_WARNING", "VYI1750W")) {
@@ -304,7 +335,7 @@ void VYRInstaller::fencedOk(Event& event) {
   SetMessage(FeatureSteps);
 }
 
-void VYRInstaller::adminOk(Event& event) {
+void AccountWindows::adminOk(Event& event) {
   if (event.screen.GetIBValue(id(AdminName + User)) == Instance.security.GetUserName()) {
     return inform("L_ERROR", ExpandString("VYI1657E", {Instance.security.GetUserName()}));
   }
@@ -324,7 +355,7 @@ void VYRInstaller::adminOk(Event& event) {
   SetMessage(Message::Flush);
 }
 
-void VYRInstaller::dataLinkOk(Event&) {
+void AccountWindows::dataLinkOk(Event&) {
   if (!verifyAccount(DataLink, DataLinkName)) return;
   if (DataLink.IsVerifyMessage()) inform("L_NOTICE", DataLink.GetVerifyMessage());
   VYRIProtocol& protocol = DataLink.protocol;
@@ -343,14 +374,14 @@ void VYRInstaller::dataLinkOk(Event&) {
   SetMessage(Message::Flush);
 }
 
-void VYRInstaller::accountCancel(Event& event) {
+void AccountWindows::accountCancel(Event& event) {
   const AccountWindow* account = accountOf(toInt(event.window));
   event.close = true;
   if (!account || IsSelected(id(account->radio))) return;
   dropAccount(accountObject(account->window), account->window);
 }
 
-void VYRInstaller::accountHelp(Event& event) {
+void AccountWindows::accountHelp(Event& event) {
   switch (toInt(event.window)) {
     case OwnerWindow: return showHelp("MSP_I_D", {"HELP_MSP_I", "HELP_AUTHENTICATION", "NOHELP"});
     case AdminWindow:
@@ -362,7 +393,7 @@ void VYRInstaller::accountHelp(Event& event) {
   }
 }
 
-void VYRInstaller::properties(Event& event) {
+void AccountWindows::properties(Event& event) {
   const int button = event.code - Message::PanelBase;
   event.screen.Flush();
   for (const auto& [own, window] : kProperties) {
@@ -370,12 +401,12 @@ void VYRInstaller::properties(Event& event) {
   }
 }
 
-void VYRInstaller::openExisting(Event&) {
+void AccountWindows::openExisting(Event&) {
   SetMessage(Message::Draw);
   if (!Instance.IsRegistered()) ClearValue(id(ExistingName));
 }
 
-void VYRInstaller::existingOk(Event& event) {
+void AccountWindows::existingOk(Event& event) {
   if (!Instance.VerifyNameSetup(event.screen.GetIBValue(id(ExistingName)))) {
     return inform("L_ERROR", Instance.GetVerifyMessage());
   }
@@ -384,7 +415,7 @@ void VYRInstaller::existingOk(Event& event) {
   SetMessage(FeatureSteps);
 }
 
-void VYRInstaller::existingCancel(Event& event) {
+void AccountWindows::existingCancel(Event& event) {
   if (!IsSelected(id(UseRadio))) {
     Instance.Deregister();
     ClearValue(id(ExistingName));
@@ -392,35 +423,43 @@ void VYRInstaller::existingCancel(Event& event) {
   event.close = true;
 }
 
-void VYRInstaller::existingHelp(Event&) { showHelp("MSP_E_D", {"HELP_USE", "NOHELP"}); }
+void AccountWindows::existingHelp(Event&) { showHelp("MSP_E_D", {"HELP_USE", "NOHELP"}); }
 
-std::span<const HandlerRow> VYRInstaller::accountHandlers() {
+std::span<const HandlerRow> AccountWindows::rows() {
   static const std::vector<HandlerRow> rows = [] {
     std::vector<HandlerRow> table = {
-        {declarationOf(OwnerWindow).next, &VYRInstaller::ownerOk},
-        {declarationOf(FencedWindow).next, &VYRInstaller::fencedOk},
-        {declarationOf(AdminWindow).next, &VYRInstaller::adminOk},
-        {declarationOf(DataLinkWindow).next, &VYRInstaller::dataLinkOk},
-        {OpenExisting, &VYRInstaller::openExisting},
-        {ExistingOk, &VYRInstaller::existingOk},
-        {ExistingCancel, &VYRInstaller::existingCancel},
-        {ExistingHelp, &VYRInstaller::existingHelp},
+        {declarationOf(OwnerWindow).next, handledBy<&AccountWindows::ownerOk>},
+        {declarationOf(FencedWindow).next, handledBy<&AccountWindows::fencedOk>},
+        {declarationOf(AdminWindow).next, handledBy<&AccountWindows::adminOk>},
+        {declarationOf(DataLinkWindow).next, handledBy<&AccountWindows::dataLinkOk>},
+        {OpenExisting, handledBy<&AccountWindows::openExisting>},
+        {ExistingOk, handledBy<&AccountWindows::existingOk>},
+        {ExistingCancel, handledBy<&AccountWindows::existingCancel>},
+        {ExistingHelp, handledBy<&AccountWindows::existingHelp>},
     };
     for (const AccountWindow& account : kAccounts) {
       const WindowSpec& window = declarationOf(account.window);
-      table.push_back({window.open, &VYRInstaller::openAccount});
-      table.push_back({buttonCode(account.window, "L_DEFAULT"), &VYRInstaller::accountDefault});
-      table.push_back({window.exit, &VYRInstaller::accountCancel});
-      table.push_back({window.help, &VYRInstaller::accountHelp});
-      table.push_back({onPanel(account.first + NextUid), &VYRInstaller::toggleNextId});
-      table.push_back({onPanel(account.first + NextGid), &VYRInstaller::toggleNextId});
+      table.push_back({window.open, handledBy<&AccountWindows::openAccount>});
+      table.push_back(
+          {buttonCode(account.window, "L_DEFAULT"), handledBy<&AccountWindows::accountDefault>});
+      table.push_back({window.exit, handledBy<&AccountWindows::accountCancel>});
+      table.push_back({window.help, handledBy<&AccountWindows::accountHelp>});
+      table.push_back({onPanel(account.first + NextUid), handledBy<&AccountWindows::toggleNextId>});
+      table.push_back({onPanel(account.first + NextGid), handledBy<&AccountWindows::toggleNextId>});
       if (account.properties) {
-        table.push_back({onPanel(account.properties), &VYRInstaller::properties});
+        table.push_back({onPanel(account.properties), handledBy<&AccountWindows::properties>});
       }
+    }
+    // The Properties buttons of the protocol windows open their details in the same way.
+    for (const int button : {InstanceTcpProperties, InstanceIpxProperties, AdminTcpProperties,
+                             AdminIpxProperties, DataLinkTcpProperties}) {
+      table.push_back({onPanel(button), handledBy<&AccountWindows::properties>});
     }
     return table;
   }();
   return rows;
 }
+
+std::span<const HandlerRow> accountHandlers() { return AccountWindows::rows(); }
 
 }  // namespace vyr

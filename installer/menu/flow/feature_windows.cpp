@@ -106,17 +106,44 @@ const Detail* detailOf(int window) {
 
 TypePanelID id(int panel) { return panelId(panel); }
 
+// The steps of an instance's features, each a choice or a window of details.
+class FeatureWindows : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void step(Event&);
+  void openChoice(Event&);
+  void choiceOk(Event&);
+  void choiceCancel(Event&);
+  void openDetail(Event&);
+  void detailDefault(Event&);
+  void detailOk(Event&);
+  bool verifyFeature(int window, VYRIScreen& screen);
+  void governorServiceOk(Event&);
+  void governorDatabaseOk(Event&);
+  void detailCancel(Event&);
+  void featureHelp(Event&);
+  void checkGovernorAccount(Event&);
+  void openReuse(Event&);
+  void answerReuse(Event&);
+  void endOfChain(Event&);
+  bool instanceChosen();
+  bool instanceNewOrServer();
+};
+
 }  // namespace
 
-bool VYRInstaller::instanceChosen() {
+bool FeatureWindows::instanceChosen() {
   return IsSelected(id(CreateRadio)) || IsSelected(id(UseRadio));
 }
 
-bool VYRInstaller::instanceNewOrServer() {
+bool FeatureWindows::instanceNewOrServer() {
   return Instance.IsCreationNew() || Instance.IsInstTypeServer();
 }
 
-void VYRInstaller::step(Event& event) {
+void FeatureWindows::step(Event& event) {
   // Each step runs in the loop of whichever window is open, so its window opens inside that one.
   auto selected = [&](TypePackageCode code) { return product.IsSelectedPackage(code); };
   switch (event.code) {
@@ -160,7 +187,7 @@ void VYRInstaller::step(Event& event) {
   SetMessage(EndStep);
 }
 
-void VYRInstaller::openChoice(Event& event) {
+void FeatureWindows::openChoice(Event& event) {
   const Choice* choice = choiceOf(toInt(event.window));
   if (!choice) return;
   const TypePanelID yes = id(choice->yes), no = id(choice->yes + 2);
@@ -178,7 +205,7 @@ void VYRInstaller::openChoice(Event& event) {
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::choiceOk(Event& event) {
+void FeatureWindows::choiceOk(Event& event) {
   const Choice* choice = choiceOf(toInt(event.window));
   if (!choice) return;
   VYRIScreen& screen = event.screen;
@@ -215,7 +242,7 @@ void VYRInstaller::choiceOk(Event& event) {
   }
 }
 
-void VYRInstaller::choiceCancel(Event& event) {
+void FeatureWindows::choiceCancel(Event& event) {
   const Choice* choice = choiceOf(toInt(event.window));
   if (choice && !instanceChosen()) {
     ClearValue(id(choice->yes));
@@ -224,7 +251,7 @@ void VYRInstaller::choiceCancel(Event& event) {
   event.close = true;
 }
 
-void VYRInstaller::openDetail(Event& event) {
+void FeatureWindows::openDetail(Event& event) {
   const int window = toInt(event.window);
   const Detail* detail = detailOf(window);
   if (!detail) return;
@@ -265,7 +292,7 @@ void VYRInstaller::openDetail(Event& event) {
   }
 }
 
-void VYRInstaller::detailDefault(Event& event) {
+void FeatureWindows::detailDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   const int window = toInt(event.window);
   if (window == GovernorServiceWindow) {
@@ -291,7 +318,7 @@ void VYRInstaller::detailDefault(Event& event) {
 }
 
 // Verifies the values of a feature's detail window as they stand on the screen.
-bool VYRInstaller::verifyFeature(int window, VYRIScreen& screen) {
+bool FeatureWindows::verifyFeature(int window, VYRIScreen& screen) {
   auto value = [&](int panel) { return screen.GetIBValue(id(panel)); };
   switch (window) {
     case ControlDbDetail: return Instance.VerifyCDBSetup(value(ControlDbName));
@@ -303,7 +330,7 @@ bool VYRInstaller::verifyFeature(int window, VYRIScreen& screen) {
   }
 }
 
-void VYRInstaller::detailOk(Event& event) {
+void FeatureWindows::detailOk(Event& event) {
   const int window = toInt(event.window);
   if (window == GovernorServiceWindow) return governorServiceOk(event);
   if (window == GovernorDatabaseWindow) return governorDatabaseOk(event);
@@ -320,7 +347,7 @@ void VYRInstaller::detailOk(Event& event) {
   SetMessage(detail->nextStep);
 }
 
-void VYRInstaller::governorServiceOk(Event& event) {
+void FeatureWindows::governorServiceOk(Event& event) {
   VYRIScreen& screen = event.screen;
   if (!QGW.VerifyName("qgw", "qgwgrp")) return inform("L_ERROR", QGW.GetVerifyMessage());
   QGW.protocol.SelectTCP();
@@ -339,7 +366,7 @@ void VYRInstaller::governorServiceOk(Event& event) {
   SetMessage(EndStep);
 }
 
-void VYRInstaller::governorDatabaseOk(Event& event) {
+void FeatureWindows::governorDatabaseOk(Event& event) {
   VYRIScreen& screen = event.screen;
   auto value = [&](int panel) { return screen.GetIBValue(id(panel)); };
   const bool valid =
@@ -354,7 +381,7 @@ void VYRInstaller::governorDatabaseOk(Event& event) {
   if (!valid) return inform("L_ERROR", Instance.GetVerifyMessage());
   if (Instance.IsVerifyMessage()) inform("L_NOTICE", Instance.GetVerifyMessage());
   wait(CheckGovernorAccount, "L_SCAN_SYSTEM");
-  if (isQGWInstalled) {
+  if (state.isQGWInstalled) {
     screen.Flush();
     open(ReuseWindow);
   }
@@ -362,7 +389,7 @@ void VYRInstaller::governorDatabaseOk(Event& event) {
   open(GovernorServiceWindow);
 }
 
-void VYRInstaller::detailCancel(Event& event) {
+void FeatureWindows::detailCancel(Event& event) {
   const int window = toInt(event.window);
   const Detail* detail = detailOf(window);
   event.close = true;
@@ -382,7 +409,7 @@ void VYRInstaller::detailCancel(Event& event) {
   }
 }
 
-void VYRInstaller::featureHelp(Event& event) {
+void FeatureWindows::featureHelp(Event& event) {
   const int window = toInt(event.window);
   if (window == GovernorServiceWindow) {
     if (product.IsSelectedProduct(Product::GovernorServer)) {
@@ -399,51 +426,52 @@ void VYRInstaller::featureHelp(Event& event) {
     return showHelp(declarationOf(window).label, {detail->help, "NOHELP"});
 }
 
-void VYRInstaller::checkGovernorAccount(Event&) { isQGWInstalled = QGW.IsExist(); }
-void VYRInstaller::openReuse(Event&) { SetMessage(Message::Draw); }
+void FeatureWindows::checkGovernorAccount(Event&) { state.isQGWInstalled = QGW.IsExist(); }
+void FeatureWindows::openReuse(Event&) { SetMessage(Message::Draw); }
 
-void VYRInstaller::answerReuse(Event& event) {
+void FeatureWindows::answerReuse(Event& event) {
   Instance.SetSchemaClean(event.code == ReuseYes);
   event.close = true;
 }
 
-void VYRInstaller::endOfChain(Event&) {
+void FeatureWindows::endOfChain(Event&) {
   if (Instance.IsCreationUse() && Instance.GetType() == 0) {
     inform("L_ERROR", ExpandString("L_SUMMARY_EMPTY"));
     return;
   }
   // The windows of the nest are closed down to the set-up window by the depth at which it was
   // opened: the windows before it (the product window, the warehouse agent's ports) vary.
-  for (int n = openedWinCount - setupDepth; n > 0; --n) SetMessage(Message::FlushClose);
+  for (int n = state.openedWinCount - state.setupDepth; n > 0; --n) SetMessage(Message::FlushClose);
   SetMessage(IsEnabled(id(OwnerCustomize)) || Instance.IsCreationNew() ? MarkInstance
                                                                        : MarkExisting);
 }
 
-std::span<const HandlerRow> VYRInstaller::featureHandlers() {
+std::span<const HandlerRow> FeatureWindows::rows() {
   static const std::vector<HandlerRow> rows = [] {
     std::vector<HandlerRow> table = {
-        {CheckGovernorAccount, &VYRInstaller::checkGovernorAccount},
-        {OpenReuse, &VYRInstaller::openReuse},
-        {ReuseYes, &VYRInstaller::answerReuse},
-        {ReuseNo, &VYRInstaller::answerReuse},
-        {declarationOf(ReuseWindow).help, &VYRInstaller::featureHelp},
-        {EndStep, &VYRInstaller::endOfChain},
+        {CheckGovernorAccount, handledBy<&FeatureWindows::checkGovernorAccount>},
+        {OpenReuse, handledBy<&FeatureWindows::openReuse>},
+        {ReuseYes, handledBy<&FeatureWindows::answerReuse>},
+        {ReuseNo, handledBy<&FeatureWindows::answerReuse>},
+        {declarationOf(ReuseWindow).help, handledBy<&FeatureWindows::featureHelp>},
+        {EndStep, handledBy<&FeatureWindows::endOfChain>},
     };
     for (const TypeMessageCode code :
          {ControlDbStep, AgentStep, FederatedStep, OracleStep, GovernorStep, OlapStep}) {
-      table.push_back({code, &VYRInstaller::step});
+      table.push_back({code, handledBy<&FeatureWindows::step>});
     }
     // A feature window's open, OK, Cancel, Help and Default codes are those of its declaration.
     auto add = [&](int id, bool choice) {
       const WindowSpec& window = declarationOf(id);
-      table.push_back(
-          {window.open, choice ? &VYRInstaller::openChoice : &VYRInstaller::openDetail});
-      table.push_back({window.next, choice ? &VYRInstaller::choiceOk : &VYRInstaller::detailOk});
-      table.push_back(
-          {window.exit, choice ? &VYRInstaller::choiceCancel : &VYRInstaller::detailCancel});
-      table.push_back({window.help, &VYRInstaller::featureHelp});
+      table.push_back({window.open, choice ? handledBy<&FeatureWindows::openChoice>
+                                           : handledBy<&FeatureWindows::openDetail>});
+      table.push_back({window.next, choice ? handledBy<&FeatureWindows::choiceOk>
+                                           : handledBy<&FeatureWindows::detailOk>});
+      table.push_back({window.exit, choice ? handledBy<&FeatureWindows::choiceCancel>
+                                           : handledBy<&FeatureWindows::detailCancel>});
+      table.push_back({window.help, handledBy<&FeatureWindows::featureHelp>});
       if (const TypeMessageCode defaults = buttonCode(id, "L_DEFAULT")) {
-        table.push_back({defaults, &VYRInstaller::detailDefault});
+        table.push_back({defaults, handledBy<&FeatureWindows::detailDefault>});
       }
     };
     for (const Choice& choice : kChoices) add(choice.window, true);
@@ -452,5 +480,7 @@ std::span<const HandlerRow> VYRInstaller::featureHandlers() {
   }();
   return rows;
 }
+
+std::span<const HandlerRow> featureHandlers() { return FeatureWindows::rows(); }
 
 }  // namespace vyr

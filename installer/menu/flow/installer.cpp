@@ -12,20 +12,7 @@ namespace vyr {
 
 using namespace Panel;
 
-int VYRInstaller::openedWinCount = 0;
-int VYRInstaller::isFirstInstall = 0;
-int VYRInstaller::isQGWInstalled = 0;
-int VYRInstaller::setupDepth = 0;
-VYRIShell VYRInstaller::command;
-
 namespace {
-
-// Label and text of each message window. A kind of message window never opens inside itself,
-// so one pair per panel lives as long as the window can be drawn.
-std::map<int, std::pair<std::string, std::string>>& messageTexts() {
-  static std::map<int, std::pair<std::string, std::string>> texts;
-  return texts;
-}
 
 // A code that some windows post and that asks for nothing.
 constexpr TypeMessageCode kQuietCode = 6316;
@@ -38,10 +25,8 @@ const std::unordered_map<TypeMessageCode, Handler>& dispatch() {
   static const std::unordered_map<TypeMessageCode, Handler> table = [] {
     std::unordered_map<TypeMessageCode, Handler> rows;
     for (auto family :
-         {VYRInstaller::systemHandlers, VYRInstaller::messageHandlers, VYRInstaller::mainHandlers,
-          VYRInstaller::productHandlers, VYRInstaller::setupHandlers,
-          VYRInstaller::protocolHandlers, VYRInstaller::featureHandlers, VYRInstaller::runHandlers,
-          VYRInstaller::accountHandlers}) {
+         {systemHandlers, messageHandlers, mainHandlers, productHandlers, setupHandlers,
+          protocolHandlers, featureHandlers, runHandlers, accountHandlers}) {
       for (const HandlerRow& row : family()) rows.emplace(row.code, row.handler);
     }
     return rows;
@@ -51,7 +36,7 @@ const std::unordered_map<TypeMessageCode, Handler>& dispatch() {
 
 }  // namespace
 
-const WindowSpec& VYRInstaller::declarationOf(int window) {
+const WindowSpec& declarationOf(int window) {
   for (const WindowSpec& spec : windowCatalog()) {
     if (spec.id == window) return spec;
   }
@@ -59,7 +44,7 @@ const WindowSpec& VYRInstaller::declarationOf(int window) {
   return none;
 }
 
-TypeMessageCode VYRInstaller::buttonCode(int window, const char* label) {
+TypeMessageCode buttonCode(int window, const char* label) {
   for (const ControlSpec& control : declarationOf(window).controls) {
     if (control.style == Style::Button && control.label &&
         std::string_view(control.label) == label) {
@@ -73,14 +58,16 @@ bool VYRInstaller::Handles(TypeMessageCode code) {
   return code == Message::CloseWindow || dispatch().contains(code);
 }
 
-VYRInstaller::VYRInstaller(TypePanelID window) {
-  ++openedWinCount;
+VYRInstaller::VYRInstaller(MenuState& state, TypePanelID window) : state_(state) {
+  ++state_.openedWinCount;
   SetMessage(GetEventMapping(window, Message::WindowOpened));
   handleEvent(window);
 }
 
-VYRInstaller::VYRInstaller(TypePanelID window, const char* label, const char* text) {
-  ++openedWinCount;
+VYRInstaller::VYRInstaller(MenuState& state, TypePanelID window, const char* label,
+                           const char* text)
+    : state_(state) {
+  ++state_.openedWinCount;
   if (!prepareMessage(toInt(window), label, text)) {
     SetMessage(ErrorCode::CannotAdjustPanel, {toInt(window)});
     return;
@@ -93,8 +80,8 @@ VYRInstaller::VYRInstaller(TypePanelID window, const char* label, const char* te
 // back where the window's size will place them, and queues the codes that size it.
 bool VYRInstaller::prepareMessage(int panel, const char* label, const char* text) {
   const TypePanelID window = panelId(panel);
-  std::string& ownLabel = messageTexts()[panel].first;
-  std::string& ownText = messageTexts()[panel].second;
+  std::string& ownLabel = state_.messageTexts[panel].first;
+  std::string& ownText = state_.messageTexts[panel].second;
   ownLabel = label ? label : "";
   ownText = text ? text : "";
   auto place = [&](std::initializer_list<ButtonPlace> buttons) {
@@ -149,14 +136,14 @@ bool VYRInstaller::prepareMessage(int panel, const char* label, const char* text
   return true;
 }
 
-VYRInstaller::~VYRInstaller() { --openedWinCount; }
+VYRInstaller::~VYRInstaller() { --state_.openedWinCount; }
 
 void VYRInstaller::handleEvent(TypePanelID window) {
   const TraceCall trace("VYRInstaller::handleEvent()");
   VYRITrace::Integer("panelID", toInt(window));
   VYRIScreen screen;
-  VYRIScreen* outer = screen_;
-  screen_ = &screen;
+  VYRIScreen* outer = state_.screen;
+  state_.screen = &screen;
   while (true) {
     screen.HandleEvent();
     Event event{window, screen, GetMessage()};
@@ -167,31 +154,33 @@ void VYRInstaller::handleEvent(TypePanelID window) {
       SetMessage(ErrorCode::MessageNotHandled, {event.code});
       break;
     }
-    (this->*found->second)(event);
+    found->second(state_, event);
     if (event.close) break;
   }
-  screen_ = outer;
+  state_.screen = outer;
 }
 
-void VYRInstaller::inform(const char* title, const char* text) {
-  const VYRInstaller dialog(panelId(InfoWindow), title, text);
+void WindowFamily::open(TypePanelID window) { const VYRInstaller child(state, window); }
+
+void WindowFamily::inform(const char* title, const char* text) {
+  const VYRInstaller dialog(state, panelId(InfoWindow), title, text);
 }
 
-bool VYRInstaller::confirm(const char* title, const char* text) {
-  const VYRInstaller dialog(panelId(ConfirmWindow), title, text);
+bool WindowFamily::confirm(const char* title, const char* text) {
+  const VYRInstaller dialog(state, panelId(ConfirmWindow), title, text);
   return GetReply();
 }
 
-void VYRInstaller::wait(TypeMessageCode operation, const char* text) {
+void WindowFamily::wait(TypeMessageCode operation, const char* text) {
   SetMessage(operation);
-  const VYRInstaller dialog(panelId(WaitWindow), "L_WAIT", text);
+  const VYRInstaller dialog(state, panelId(WaitWindow), "L_WAIT", text);
 }
 
-void VYRInstaller::showHelp(const char* title, std::initializer_list<const char*> codes) {
+void WindowFamily::showHelp(const char* title, std::initializer_list<const char*> codes) {
   showHelp(title, std::vector<const char*>(codes));
 }
 
-void VYRInstaller::showHelp(const char* title, const std::vector<const char*>& codes) {
+void WindowFamily::showHelp(const char* title, const std::vector<const char*>& codes) {
   TypeVString help;
   for (const char* code : codes) {
     if (std::string_view(code) == "NOHELP") break;
@@ -199,12 +188,12 @@ void VYRInstaller::showHelp(const char* title, const std::vector<const char*>& c
   }
   SetStringCode("HELP_CONTEXT", help.view());
   const std::string expandedTitle = ExpandString(title);
-  const VYRInstaller dialog(panelId(HelpWindow), expandedTitle.c_str(), "HELP_CONTEXT");
+  const VYRInstaller dialog(state, panelId(HelpWindow), expandedTitle.c_str(), "HELP_CONTEXT");
 }
 
 // Only the components that the window shows are changed: a product also chooses packages of its
 // own by default, which no window shows and which its selection alone decides.
-void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VYRIScreen& screen) {
+void WindowFamily::prepareSelection(TypeSelection selection, TypePanelID box, VYRIScreen& screen) {
   std::vector<TypePanelID> defaults, others;
   for (TypePanelID p = GetDependency(Dependency::Default, box); p != TypePanelID::None;
        p = GetDependencyNext(Dependency::Default, box)) {
@@ -234,18 +223,57 @@ void VYRInstaller::prepareSelection(TypeSelection selection, TypePanelID box, VY
   }
 }
 
+namespace {
+
+// The codes that every window handles the same way.
+class SystemCodes : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void boot(Event&);
+  void draw(Event&);
+  void cleanup(Event&);
+  void closeAll(Event&);
+  void shutdown(Event&);
+  void summary(Event&);
+  void flush(Event&);
+  void flushCommitClose(Event&);
+  void askReject(Event&);
+  void flushClose(Event&);
+  void showWarnings(Event&);
+  void nothing(Event&);
+};
+
+// The help, information, confirmation, question, running-command and wait windows.
+class MessageWindows : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void sizeToText(Event&);
+  void redrawWaitText(Event&);
+  void helpOnHelp(Event&);
+  void openHelpOnHelp(Event&);
+  void answerYes(Event&);
+  void answerNo(Event&);
+};
+
+}  // namespace
+
 // System codes.
 
 // The places of the controls follow the widths of their texts, which boot reads.
-void VYRInstaller::boot(Event&) {
+void SystemCodes::boot(Event&) {
   BootupSystem();
-  placeControls();
+  vyr::placeControls();
 }
-void VYRInstaller::draw(Event& event) { event.screen.Initialize(event.window); }
-void VYRInstaller::cleanup(Event&) { CleanupSystem(); }
-void VYRInstaller::prepare(Event&) { prepareSystem(); }
+void SystemCodes::draw(Event& event) { event.screen.Initialize(event.window); }
+void SystemCodes::cleanup(Event&) { CleanupSystem(); }
 
-void VYRInstaller::closeAll(Event& event) {
+void SystemCodes::closeAll(Event& event) {
   SetMessage(Message::CloseAll);
   event.close = true;
 }
@@ -253,49 +281,48 @@ void VYRInstaller::closeAll(Event& event) {
 // Shutting down empties the queue, and with it the close codes that an error queued behind
 // the shutdown: the windows below would stay open on a run that has ended. They are closed
 // here instead, whatever ended the run.
-void VYRInstaller::shutdown(Event& event) {
+void SystemCodes::shutdown(Event& event) {
   ShutdownSystem();
-  if (openedWinCount > 1) SetMessage(Message::CloseAll);
+  if (state.openedWinCount > 1) SetMessage(Message::CloseAll);
   event.close = true;
 }
 
-void VYRInstaller::summary(Event& event) {
+void SystemCodes::summary(Event& event) {
   event.screen.Flush();
   open(TypePanelID::SummaryWindow);
 }
 
-void VYRInstaller::closeWindow(Event& event) { event.close = true; }
-void VYRInstaller::flush(Event& event) { event.screen.Flush(); }
+void SystemCodes::flush(Event& event) { event.screen.Flush(); }
 
-void VYRInstaller::flushCommitClose(Event& event) {
+void SystemCodes::flushCommitClose(Event& event) {
   event.screen.Flush();
   CommitValue();
   event.close = true;
 }
 
-void VYRInstaller::askReject(Event& event) {
+void SystemCodes::askReject(Event& event) {
   if (!confirm("L_WARNING", "L_REJECT")) return;
   RejectValue();
   event.close = true;
 }
 
-void VYRInstaller::flushClose(Event& event) {
+void SystemCodes::flushClose(Event& event) {
   event.screen.Flush();
   event.close = true;
 }
 
-void VYRInstaller::showWarnings(Event& event) {
+void SystemCodes::showWarnings(Event& event) {
   event.screen.Flush();
   const TypeVString warning = GetWarningWin(event.window);
   if (warning.IsNotNull()) inform("L_WARNING", warning.Print());
   SetMessage(Message::FlushClose);
 }
 
-void VYRInstaller::nothing(Event&) {}
+void SystemCodes::nothing(Event&) {}
 
 // Message windows.
 
-void VYRInstaller::sizeToText(Event& event) {
+void MessageWindows::sizeToText(Event& event) {
   const int window = toInt(event.window);
   const int text = window == InfoWindow      ? InfoText
                    : window == ConfirmWindow ? ConfirmText
@@ -305,61 +332,63 @@ void VYRInstaller::sizeToText(Event& event) {
   event.screen.Adjust(event.window, panelId(text));
 }
 
-void VYRInstaller::redrawWaitText(Event& event) { event.screen.Redraw(panelId(WaitText)); }
-void VYRInstaller::helpOnHelp(Event&) { open(HelpOnHelp); }
+void MessageWindows::redrawWaitText(Event& event) { event.screen.Redraw(panelId(WaitText)); }
+void MessageWindows::helpOnHelp(Event&) { open(HelpOnHelp); }
 
-void VYRInstaller::openHelpOnHelp(Event&) {
+void MessageWindows::openHelpOnHelp(Event&) {
   SetDefaultValue(panelId(HelpOnHelpText), "HELP_B_HELP");
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::answerYes(Event& event) {
+void MessageWindows::answerYes(Event& event) {
   SetMessage(Message::AffirmativeReply);
   event.close = true;
 }
 
-void VYRInstaller::answerNo(Event& event) {
+void MessageWindows::answerNo(Event& event) {
   SetMessage(Message::CloseWindow);
   event.close = true;
 }
 
-std::span<const HandlerRow> VYRInstaller::systemHandlers() {
+std::span<const HandlerRow> SystemCodes::rows() {
   static const HandlerRow rows[] = {
-      {Message::Boot, &VYRInstaller::boot},
-      {Message::Draw, &VYRInstaller::draw},
-      {Message::Cleanup, &VYRInstaller::cleanup},
-      {Message::Prepare, &VYRInstaller::prepare},
-      {Message::CloseAll, &VYRInstaller::closeAll},
-      {Message::Shutdown, &VYRInstaller::shutdown},
-      {Message::FlushAndSummary, &VYRInstaller::summary},
-      {Message::Flush, &VYRInstaller::flush},
-      {Message::FlushCommitClose, &VYRInstaller::flushCommitClose},
-      {Message::AskReject, &VYRInstaller::askReject},
-      {Message::FlushClose, &VYRInstaller::flushClose},
-      {Message::ShowWarnings, &VYRInstaller::showWarnings},
-      {kQuietCode, &VYRInstaller::nothing},
-      {onPanel(WaitWindow), &VYRInstaller::nothing},
+      {Message::Boot, handledBy<&SystemCodes::boot>},
+      {Message::Draw, handledBy<&SystemCodes::draw>},
+      {Message::Cleanup, handledBy<&SystemCodes::cleanup>},
+      {Message::CloseAll, handledBy<&SystemCodes::closeAll>},
+      {Message::Shutdown, handledBy<&SystemCodes::shutdown>},
+      {Message::FlushAndSummary, handledBy<&SystemCodes::summary>},
+      {Message::Flush, handledBy<&SystemCodes::flush>},
+      {Message::FlushCommitClose, handledBy<&SystemCodes::flushCommitClose>},
+      {Message::AskReject, handledBy<&SystemCodes::askReject>},
+      {Message::FlushClose, handledBy<&SystemCodes::flushClose>},
+      {Message::ShowWarnings, handledBy<&SystemCodes::showWarnings>},
+      {kQuietCode, handledBy<&SystemCodes::nothing>},
+      {onPanel(WaitWindow), handledBy<&SystemCodes::nothing>},
   };
   return rows;
 }
 
-std::span<const HandlerRow> VYRInstaller::messageHandlers() {
+std::span<const HandlerRow> MessageWindows::rows() {
   static const HandlerRow rows[] = {
-      {privateCode(InfoWindow, 0), &VYRInstaller::sizeToText},
-      {privateCode(ConfirmWindow, 0), &VYRInstaller::sizeToText},
-      {privateCode(YesNoWindow, 0), &VYRInstaller::sizeToText},
-      {privateCode(ExecuteWindow, 0), &VYRInstaller::sizeToText},
-      {privateCode(WaitWindow, 0), &VYRInstaller::sizeToText},
-      {privateCode(WaitWindow, 1), &VYRInstaller::redrawWaitText},
-      {onPanel(HelpOk), &VYRInstaller::closeWindow},
-      {onPanel(HelpOnHelpButton), &VYRInstaller::helpOnHelp},
-      {onPanel(HelpOnHelp), &VYRInstaller::openHelpOnHelp},
-      {onPanel(ConfirmOk), &VYRInstaller::answerYes},
-      {onPanel(YesNoYes), &VYRInstaller::answerYes},
-      {onPanel(ConfirmCancel), &VYRInstaller::answerNo},
-      {onPanel(YesNoNo), &VYRInstaller::answerNo},
+      {privateCode(InfoWindow, 0), handledBy<&MessageWindows::sizeToText>},
+      {privateCode(ConfirmWindow, 0), handledBy<&MessageWindows::sizeToText>},
+      {privateCode(YesNoWindow, 0), handledBy<&MessageWindows::sizeToText>},
+      {privateCode(ExecuteWindow, 0), handledBy<&MessageWindows::sizeToText>},
+      {privateCode(WaitWindow, 0), handledBy<&MessageWindows::sizeToText>},
+      {privateCode(WaitWindow, 1), handledBy<&MessageWindows::redrawWaitText>},
+      {onPanel(HelpOk), handledBy<&MessageWindows::closeWindow>},
+      {onPanel(HelpOnHelpButton), handledBy<&MessageWindows::helpOnHelp>},
+      {onPanel(HelpOnHelp), handledBy<&MessageWindows::openHelpOnHelp>},
+      {onPanel(ConfirmOk), handledBy<&MessageWindows::answerYes>},
+      {onPanel(YesNoYes), handledBy<&MessageWindows::answerYes>},
+      {onPanel(ConfirmCancel), handledBy<&MessageWindows::answerNo>},
+      {onPanel(YesNoNo), handledBy<&MessageWindows::answerNo>},
   };
   return rows;
 }
+
+std::span<const HandlerRow> systemHandlers() { return SystemCodes::rows(); }
+std::span<const HandlerRow> messageHandlers() { return MessageWindows::rows(); }
 
 }  // namespace vyr

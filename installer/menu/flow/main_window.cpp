@@ -44,7 +44,7 @@ constexpr int kEditionWithoutBox = 0;
 // The rows of the product window on product media, bottom up, by their boxes, with the help
 // text of each. A row's box is followed by its label and, when it has a component window, by
 // its Customize button. The client's row comes last, on top.
-std::span<const VYRInstaller::ProductRow> VYRInstaller::productMediaRows() {
+std::span<const ProductRow> productMediaRows() {
   static constexpr ProductRow rows[] = {
       {WarehouseAgentBox, "HELP_MI_DWA"}, {DevelopmentKitBox, "HELP_MI_K"},
       {GovernorServerBox, "HELP_QGS"},    {GovernorAgentBox, "HELP_QGA"},
@@ -63,33 +63,60 @@ const ProductSpec* productOfBox(int box) {
   return nullptr;
 }
 
+// The start-up, the scan of the system and the main window.
+class MainWindowFlow : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void openMain(Event&);
+  void startChecks(Event&);
+  void scanSystem(Event&);
+  void offerRepair(Event&);
+  void afterRun(Event&);
+  void leave(Event&);
+  void mainHelp(Event&);
+  void install(Event&);
+  void create(Event&);
+  void prepare(Event&);
+  void prepareSystem();
+  void scanPackages();
+  void findSystemLinks();
+  void noteFirstInstall();
+  void layOutProductMedia();
+  void layOutProducts();
+  bool isGovernorMedia();
+  void layOutSingleRow(int box, int label, int last);
+};
+
 }  // namespace
 
 // An edition is the product of its box; one without a box is never on these media.
-int VYRInstaller::editionAvailable(int box) {
+int WindowFamily::editionAvailable(int box) {
   const ProductSpec* spec = productOfBox(box);
   return spec && product.IsPackageAvailable(packageOfPanel(spec->carrier));
 }
 
-int VYRInstaller::editionInstalled(int box) {
+int WindowFamily::editionInstalled(int box) {
   const ProductSpec* spec = productOfBox(box);
   return spec && product.IsPackageInstalled(packageOfPanel(spec->carrier));
 }
 
-bool VYRInstaller::isGovernorMedia() {
+bool MainWindowFlow::isGovernorMedia() {
   return product.IsPackageAvailable(Package::GovernorClient) &&
          product.IsPackageAvailable(Package::GovernorServer) &&
          product.IsPackageAvailable(Package::GovernorAgent) &&
          !product.IsPackageAvailable(Package::Client);
 }
 
-void VYRInstaller::openMain(Event&) {
+void MainWindowFlow::openMain(Event&) {
   SetMessage(Message::Boot);
   SetMessage(Message::Draw);
   SetMessage(StartChecks);
 }
 
-void VYRInstaller::startChecks(Event&) {
+void MainWindowFlow::startChecks(Event&) {
   if (VYRISecurity::GetEUID() != 0) {
     inform("L_ERROR", ExpandString(Message::NotSuperuser));
     SetMessage(Message::CloseWindow);
@@ -101,7 +128,7 @@ void VYRInstaller::startChecks(Event&) {
   }
 }
 
-void VYRInstaller::scanSystem(Event&) {
+void MainWindowFlow::scanSystem(Event&) {
   VYRIShell shell;
   if (std::string_view(shell.GetCurrentPath()).empty()) {
     inform("L_NOTICE", ExpandString("L_TERMINATE"));
@@ -109,10 +136,10 @@ void VYRInstaller::scanSystem(Event&) {
     return;
   }
   wait(Message::Prepare, "L_SCAN_SYSTEM");
-  if (isFirstInstall) SetMessage(OfferRepair);
+  if (state.isFirstInstall) SetMessage(OfferRepair);
 }
 
-void VYRInstaller::offerRepair(Event&) {
+void MainWindowFlow::offerRepair(Event&) {
   if (!product.IsPackageAvailable(Package::GovernorServer) &&
       !product.IsPackageInstalled(Package::Client) && VYRIInstanceREG::IsRegistryCorrupted() &&
       confirm("L_WARNING", "VYI1767W")) {
@@ -121,13 +148,15 @@ void VYRInstaller::offerRepair(Event&) {
   SetMessage(Install);
 }
 
-void VYRInstaller::afterRun(Event&) {
+void MainWindowFlow::prepare(Event&) { prepareSystem(); }
+
+void MainWindowFlow::afterRun(Event&) {
   SetMessage(Message::Cleanup);
-  const VYRInstaller dialog(panelId(WaitWindow), "L_WAIT", "L_CLEANUP_SYSTEM");
+  const VYRInstaller dialog(state, panelId(WaitWindow), "L_WAIT", "L_CLEANUP_SYSTEM");
   SetMessage(ScanSystem);
 }
 
-void VYRInstaller::leave(Event&) {
+void MainWindowFlow::leave(Event&) {
   if (!isGovernorMedia()) {
     const bool serverMedia = !(editionAvailable(DataLinksBox) && !editionAvailable(EnterpriseBox));
     if (serverMedia && product.IsSelectedProduct(Product::BaseFiles) &&
@@ -147,7 +176,7 @@ void VYRInstaller::leave(Event&) {
   if (confirm("L_NOTICE", "M_B_CLOSE")) SetMessage(Message::Shutdown);
 }
 
-void VYRInstaller::mainHelp(Event&) {
+void MainWindowFlow::mainHelp(Event&) {
   if (IsEnabled(panelId(DataLinksBox)) || IsSelected(panelId(DataLinksBox))) {
     showHelp("M_W", {"HELP_M", "HELP_M_I", "HELP_M_T", "HELP_M_D", "NOHELP"});
   } else {
@@ -157,10 +186,10 @@ void VYRInstaller::mainHelp(Event&) {
 
 // The client's window loses its last optional row when the media lack the client run time.
 // The window is shrunk only the first time: the relabelled state is kept from then on.
-void VYRInstaller::install(Event& event) {
-  static bool relabelled = false;
-  if (!product.IsPackageAvailable(Package::AdminConsole) && IsCDROMRunning() && !relabelled) {
-    relabelled = true;
+void MainWindowFlow::install(Event& event) {
+  if (!product.IsPackageAvailable(Package::AdminConsole) && IsCDROMRunning() &&
+      !state.clientRelabelled) {
+    state.clientRelabelled = true;
     SetLabel(panelId(ClientLabel), "MI_L_KLN_RUNTIME");
     SetLabel(panelId(ClientWindow), "MI_L_KLN_RUNTIME");
     SetCirculateDown(panelId(ClientDirectoryBox), panelId(ClientSelect));
@@ -171,12 +200,12 @@ void VYRInstaller::install(Event& event) {
   open(TypePanelID::ProductWindow);
 }
 
-void VYRInstaller::create(Event& event) {
+void MainWindowFlow::create(Event& event) {
   event.screen.Flush();
   open(TypePanelID::SetupWindow);
 }
 
-void VYRInstaller::prepareSystem() {
+void MainWindowFlow::prepareSystem() {
   const TraceCall trace("VYRInstaller::prepareSystem()");
   InitializeSystem();
   VYRIShell::IncreasePriority();
@@ -184,7 +213,7 @@ void VYRInstaller::prepareSystem() {
   const std::string current = shell.GetCurrentPath();
   SetDefaultValue(TypePanelID::MediaDirectory, shell.GetParentPath(current));
   product.Initialize();
-  isFirstInstall = 1;
+  state.isFirstInstall = 1;
   scanPackages();
   findSystemLinks();
   for (const ProductSpec& spec : productCatalog()) {
@@ -202,7 +231,7 @@ void VYRInstaller::prepareSystem() {
 }
 
 // An installed package is chosen for good: its control is selected and disabled.
-void VYRInstaller::scanPackages() {
+void MainWindowFlow::scanPackages() {
   for (TypePackageCode code = GetPackageNext(0); code != 0; code = GetPackageNext(code)) {
     const TypePanelID ref = GetReference(GetPackageTask(code));
     if (ref == TypePanelID::None) continue;
@@ -212,7 +241,7 @@ void VYRInstaller::scanPackages() {
       SelectDefaultValue(ref);
       SelectCommitValue(ref);
       Disable(ref);
-      isFirstInstall = 0;
+      state.isFirstInstall = 0;
     } else if (code == Package::GovernorAgent &&
                !product.IsPackageInstalled(Package::GovernorServer) && exists(kGovernorCreate)) {
       Disable(ref);
@@ -225,13 +254,13 @@ void VYRInstaller::scanPackages() {
   }
 }
 
-void VYRInstaller::findSystemLinks() {
+void MainWindowFlow::findSystemLinks() {
   const TypeTaskID links = TypeTaskID::SystemLinks;
   SetTaskStatus(links, Status::Query);
   SetCommand(links);
-  command.Prepare(*GetCommandLine(links));
-  command.Execute(GetExecuteType(links));
-  const bool found = command.IsSuccessful();
+  state.command.Prepare(*GetCommandLine(links));
+  state.command.Execute(GetExecuteType(links));
+  const bool found = state.command.IsSuccessful();
   VYRITrace::Log(found ? "/usr/lib links found." : "/usr/lib links not found.");
   const TypePanelID ref = GetReference(links);
   if (ref == TypePanelID::None) return;
@@ -247,7 +276,7 @@ void VYRInstaller::findSystemLinks() {
 }
 
 // Products on the media that nothing on the system uses yet make the run a first install.
-void VYRInstaller::noteFirstInstall() {
+void MainWindowFlow::noteFirstInstall() {
   auto onMediaOnly = [&](TypePackageCode code) {
     return product.IsPackageAvailable(code) && !product.IsPackageInstalled(code);
   };
@@ -256,7 +285,7 @@ void VYRInstaller::noteFirstInstall() {
   const bool otherEdition =
       editionAvailable(kEditionWithoutBox) && !editionInstalled(kEditionWithoutBox);
   if (dataLinksMedia || otherEdition || onMediaOnly(Package::Olap)) {
-    isFirstInstall = 1;
+    state.isFirstInstall = 1;
   } else if ((product.IsPackageAvailable(Package::SpatialExtender) &&
               !product.IsPackageInstalled(Package::SpatialClient) &&
               !product.IsPackageInstalled(Package::SpatialTools)) ||
@@ -264,12 +293,12 @@ void VYRInstaller::noteFirstInstall() {
               !product.IsPackageAvailable(Package::GovernorClient) &&
               !editionInstalled(WarehouseBox)) ||
              onMediaOnly(Package::LifeSciences)) {
-    isFirstInstall = 1;
+    state.isFirstInstall = 1;
   }
 }
 
 // Media of one product show its row alone, above the buttons.
-void VYRInstaller::layOutSingleRow(int box, int label, int last) {
+void MainWindowFlow::layOutSingleRow(int box, int label, int last) {
   SetNext(panelId(ProductWindow), panelId(box));
   SetYOffset(panelId(box), kSingleRow);
   SetCirculateDown(panelId(last), panelId(ProductsOkButton));
@@ -278,11 +307,11 @@ void VYRInstaller::layOutSingleRow(int box, int label, int last) {
   SetNext(panelId(ProductsText), TypePanelID::None);
 }
 
-void VYRInstaller::layOutProducts() {
+void MainWindowFlow::layOutProducts() {
   if (isGovernorMedia()) {
     if (!product.IsPackageInstalled(Package::GovernorClient) &&
         !product.IsPackageInstalled(Package::GovernorServer) && !exists(kGovernorCreate)) {
-      isFirstInstall = 1;
+      state.isFirstInstall = 1;
     }
     layOutSingleRow(GovernorClientBox, GovernorServerLabel, GovernorServerBox);
     // The agent's row goes with a single-partition server alone.
@@ -298,12 +327,12 @@ void VYRInstaller::layOutProducts() {
     layOutProductMedia();
     return;
   }
-  if (!product.IsPackageInstalled(Package::Connector)) isFirstInstall = 1;
+  if (!product.IsPackageInstalled(Package::Connector)) state.isFirstInstall = 1;
   layOutSingleRow(ConnectorBox, ConnectorLabel, ConnectorBox);
 }
 
 // The rows are chained from the bottom up, so that each row names the one below it.
-void VYRInstaller::layOutProductMedia() {
+void MainWindowFlow::layOutProductMedia() {
   auto next = [&](int a, int b) { SetNext(panelId(a), panelId(b)); };
   auto down = [&](int a, int b) { SetCirculateDown(panelId(a), panelId(b)); };
   auto y = [&](int a, int value) { SetYOffset(panelId(a), value); };
@@ -346,15 +375,22 @@ void VYRInstaller::layOutProductMedia() {
   }
 }
 
-std::span<const HandlerRow> VYRInstaller::mainHandlers() {
+std::span<const HandlerRow> MainWindowFlow::rows() {
   static const HandlerRow rows[] = {
-      {OpenMain, &VYRInstaller::openMain},     {StartChecks, &VYRInstaller::startChecks},
-      {ScanSystem, &VYRInstaller::scanSystem}, {OfferRepair, &VYRInstaller::offerRepair},
-      {AfterRun, &VYRInstaller::afterRun},     {Close, &VYRInstaller::leave},
-      {Help, &VYRInstaller::mainHelp},         {Install, &VYRInstaller::install},
-      {Create, &VYRInstaller::create},
+      {OpenMain, handledBy<&MainWindowFlow::openMain>},
+      {StartChecks, handledBy<&MainWindowFlow::startChecks>},
+      {ScanSystem, handledBy<&MainWindowFlow::scanSystem>},
+      {OfferRepair, handledBy<&MainWindowFlow::offerRepair>},
+      {AfterRun, handledBy<&MainWindowFlow::afterRun>},
+      {Close, handledBy<&MainWindowFlow::leave>},
+      {Help, handledBy<&MainWindowFlow::mainHelp>},
+      {Install, handledBy<&MainWindowFlow::install>},
+      {Create, handledBy<&MainWindowFlow::create>},
+      {Message::Prepare, handledBy<&MainWindowFlow::prepare>},
   };
   return rows;
 }
+
+std::span<const HandlerRow> mainHandlers() { return MainWindowFlow::rows(); }
 
 }  // namespace vyr

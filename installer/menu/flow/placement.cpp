@@ -197,7 +197,7 @@ class Form {
 
 }  // namespace
 
-void VYRInstaller::placeControls() {
+void placeControls() {
   static bool placed = false;
   if (placed) return;
   placed = true;

@@ -130,9 +130,34 @@ int selectOf(const WindowSpec& window) {
   return 0;
 }
 
+// The product window, the component windows and the warehouse agent's ports.
+class ProductWindows : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void openProducts(Event&);
+  void toggleProduct(Event&);
+  void customize(Event&);
+  void productsOk(Event&);
+  void productsCancel(Event&);
+  void productsHelp(Event&);
+  void selectComponents(Event&);
+  void documentationOk(Event&);
+  void componentHelp(Event&);
+  void afterProducts(Event&);
+  void toSetup(Event&);
+  void openAgentPorts(Event&);
+  void agentPortsDefault(Event&);
+  void agentPortsOk(Event&);
+  void agentPortsHelp(Event&);
+  bool productRuleAllows(int box, const char** message);
+};
+
 }  // namespace
 
-bool VYRInstaller::productRuleAllows(int box, const char** message) {
+bool ProductWindows::productRuleAllows(int box, const char** message) {
   switch (box) {
     case GovernorClientBox:
       *message = "VYI1043E";
@@ -158,7 +183,7 @@ bool VYRInstaller::productRuleAllows(int box, const char** message) {
   return true;
 }
 
-void VYRInstaller::openProducts(Event&) {
+void ProductWindows::openProducts(Event&) {
   for (const ProductSpec& spec : productCatalog()) {
     if (!customizeOf(spec)) continue;
     if (IsSelected(panelId(spec.box))) {
@@ -170,7 +195,7 @@ void VYRInstaller::openProducts(Event&) {
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::toggleProduct(Event& event) {
+void ProductWindows::toggleProduct(Event& event) {
   const int box = event.code - Message::PanelBase;
   const ProductSpec* spec = productOfBox(box);
   const int customize = spec ? customizeOf(*spec) : 0;
@@ -191,13 +216,13 @@ void VYRInstaller::toggleProduct(Event& event) {
   product.PrepareSelection(panelId(box), Selection::Default);
 }
 
-void VYRInstaller::customize(Event& event) {
+void ProductWindows::customize(Event& event) {
   const int window = windowOfCustomize(event.code - Message::PanelBase);
   event.screen.Flush();
   if (window) open(window);
 }
 
-void VYRInstaller::productsOk(Event& event) {
+void ProductWindows::productsOk(Event& event) {
   if (IsSelected(panelId(ControlServerComponent)) &&
       !product.IsPackageInstalled(Package::ControlServer)) {
     event.screen.Flush();
@@ -206,8 +231,8 @@ void VYRInstaller::productsOk(Event& event) {
   SetMessage(AfterProducts);
 }
 
-void VYRInstaller::productsCancel(Event& event) {
-  if (!isFirstInstall) {
+void ProductWindows::productsCancel(Event& event) {
+  if (!state.isFirstInstall) {
     SetMessage(Message::AskReject);
     return;
   }
@@ -217,7 +242,7 @@ void VYRInstaller::productsCancel(Event& event) {
   }
 }
 
-void VYRInstaller::productsHelp(Event&) {
+void ProductWindows::productsHelp(Event&) {
   if (product.IsPackageAvailable(Package::GovernorServer) && !editionAvailable(PartitionedBox)) {
     showHelp("MI_W", {"HELP_MI", "HELP_QGC", "HELP_QGA", "HELP_QGS", "NOHELP"});
   } else if (product.IsPackageAvailable(Package::Connector) &&
@@ -233,7 +258,7 @@ void VYRInstaller::productsHelp(Event&) {
   }
 }
 
-void VYRInstaller::selectComponents(Event& event) {
+void ProductWindows::selectComponents(Event& event) {
   const WindowSpec& window = declarationOf(toInt(event.window));
   const int k = event.code - Message::PanelBase - selectOf(window);
   const TypeSelection selection = k == 0   ? Selection::All
@@ -242,7 +267,7 @@ void VYRInstaller::selectComponents(Event& event) {
   prepareSelection(selection, panelId(boxOfWindow(window.id)), event.screen);
 }
 
-void VYRInstaller::documentationOk(Event& event) {
+void ProductWindows::documentationOk(Event& event) {
   event.screen.Flush();
   if (!IsSelected(TypePanelID::EnglishHtml) &&
       product.IsSelectedProduct(Product::HtmlDocumentation)) {
@@ -252,7 +277,7 @@ void VYRInstaller::documentationOk(Event& event) {
   SetMessage(Message::FlushClose);
 }
 
-void VYRInstaller::componentHelp(Event& event) {
+void ProductWindows::componentHelp(Event& event) {
   const WindowSpec& window = declarationOf(toInt(event.window));
   const int box = boxOfWindow(window.id);
   if (box == ClientBox && !product.IsPackageAvailable(Package::AdminConsole)) {
@@ -266,11 +291,11 @@ void VYRInstaller::componentHelp(Event& event) {
     for (const char* code : entry.codes) help += ExpandString(code);
     SetStringCode("HELP_CONTEXT", help.view());
     const std::string title = ExpandString(window.label);
-    const VYRInstaller dialog(panelId(HelpWindow), title.c_str(), "HELP_CONTEXT");
+    const VYRInstaller dialog(state, panelId(HelpWindow), title.c_str(), "HELP_CONTEXT");
   }
 }
 
-void VYRInstaller::afterProducts(Event& event) {
+void ProductWindows::afterProducts(Event& event) {
   if ((!product.IsSelectedPackage(Package::WarehouseAgent) &&
        !product.IsSelectedPackage(Package::WarehouseTransformers)) ||
       product.IsPackageInstalled(Package::WarehouseAgent)) {
@@ -286,15 +311,15 @@ void VYRInstaller::afterProducts(Event& event) {
   }
 }
 
-void VYRInstaller::toSetup(Event&) {
-  if (isFirstInstall) {
+void ProductWindows::toSetup(Event&) {
+  if (state.isFirstInstall) {
     SetMessage(OpenSetup);
   } else if (product.IsSelectedProduct(Product::DataLinks)) {
     if (product.IsPackageInstalled(Package::DataLinks) ||
         VYRIInstance::Exist(InstanceKind::DataLinks)) {
       SetMessage(Message::FlushAndSummary);
     } else {
-      isFirstInstall = 1;
+      state.isFirstInstall = 1;
       SetMessage(OpenSetup);
     }
   } else {
@@ -302,14 +327,14 @@ void VYRInstaller::toSetup(Event&) {
   }
 }
 
-void VYRInstaller::openAgentPorts(Event&) {
+void ProductWindows::openAgentPorts(Event&) {
   Disable(panelId(AgentDaemonName));
   Disable(panelId(LoggerName));
   SetMessage(Message::Draw);
   SetMessage(AgentPortsDefault);
 }
 
-void VYRInstaller::agentPortsDefault(Event& event) {
+void ProductWindows::agentPortsDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   screen.SetIBValue(panelId(AgentDaemonName), "vwd");
   screen.SetIBValue(panelId(AgentDaemonPort), "11001");
@@ -320,7 +345,7 @@ void VYRInstaller::agentPortsDefault(Event& event) {
   }
 }
 
-void VYRInstaller::agentPortsOk(Event& event) {
+void ProductWindows::agentPortsOk(Event& event) {
   VYRIScreen& screen = event.screen;
   screen.Flush();
   struct Service {
@@ -340,44 +365,48 @@ void VYRInstaller::agentPortsOk(Event& event) {
   SetMessage(ToSetup);
 }
 
-void VYRInstaller::agentPortsHelp(Event&) { showHelp("MC_DWA_S_D", {"MC_DWA_S_B_HELP", "NOHELP"}); }
+void ProductWindows::agentPortsHelp(Event&) {
+  showHelp("MC_DWA_S_D", {"MC_DWA_S_B_HELP", "NOHELP"});
+}
 
-std::span<const HandlerRow> VYRInstaller::productHandlers() {
+std::span<const HandlerRow> ProductWindows::rows() {
   static const std::vector<HandlerRow> rows = [] {
     std::vector<HandlerRow> table = {
-        {OpenProducts, &VYRInstaller::openProducts},
-        {ProductsOk, &VYRInstaller::productsOk},
-        {ProductsCancel, &VYRInstaller::productsCancel},
-        {ProductsHelp, &VYRInstaller::productsHelp},
-        {DocumentationOk, &VYRInstaller::documentationOk},
-        {AfterProducts, &VYRInstaller::afterProducts},
-        {ToSetup, &VYRInstaller::toSetup},
-        {OpenAgentPorts, &VYRInstaller::openAgentPorts},
-        {AgentPortsDefault, &VYRInstaller::agentPortsDefault},
-        {AgentPortsOk, &VYRInstaller::agentPortsOk},
-        {AgentPortsCancel, &VYRInstaller::closeWindow},
-        {AgentPortsHelp, &VYRInstaller::agentPortsHelp},
+        {OpenProducts, handledBy<&ProductWindows::openProducts>},
+        {ProductsOk, handledBy<&ProductWindows::productsOk>},
+        {ProductsCancel, handledBy<&ProductWindows::productsCancel>},
+        {ProductsHelp, handledBy<&ProductWindows::productsHelp>},
+        {DocumentationOk, handledBy<&ProductWindows::documentationOk>},
+        {AfterProducts, handledBy<&ProductWindows::afterProducts>},
+        {ToSetup, handledBy<&ProductWindows::toSetup>},
+        {OpenAgentPorts, handledBy<&ProductWindows::openAgentPorts>},
+        {AgentPortsDefault, handledBy<&ProductWindows::agentPortsDefault>},
+        {AgentPortsOk, handledBy<&ProductWindows::agentPortsOk>},
+        {AgentPortsCancel, handledBy<&ProductWindows::closeWindow>},
+        {AgentPortsHelp, handledBy<&ProductWindows::agentPortsHelp>},
     };
     for (const ProductSpec& spec : productCatalog()) {
-      table.push_back({onPanel(spec.box), &VYRInstaller::toggleProduct});
+      table.push_back({onPanel(spec.box), handledBy<&ProductWindows::toggleProduct>});
       if (customizeOf(spec))
-        table.push_back({onPanel(customizeOf(spec)), &VYRInstaller::customize});
+        table.push_back({onPanel(customizeOf(spec)), handledBy<&ProductWindows::customize>});
     }
     for (const auto& [button, window] : kFurtherRows) {
-      table.push_back({onPanel(button), &VYRInstaller::customize});
+      table.push_back({onPanel(button), handledBy<&ProductWindows::customize>});
     }
     for (const WindowSpec& window : windowCatalog()) {
       if (!boxOfWindow(window.id)) continue;
       if (const int select = selectOf(window)) {
         for (int k = 0; k < 3; ++k) {
-          table.push_back({onPanel(select + k), &VYRInstaller::selectComponents});
+          table.push_back({onPanel(select + k), handledBy<&ProductWindows::selectComponents>});
         }
       }
-      table.push_back({window.help, &VYRInstaller::componentHelp});
+      table.push_back({window.help, handledBy<&ProductWindows::componentHelp>});
     }
     return table;
   }();
   return rows;
 }
+
+std::span<const HandlerRow> productHandlers() { return ProductWindows::rows(); }
 
 }  // namespace vyr

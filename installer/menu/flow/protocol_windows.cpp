@@ -64,10 +64,38 @@ TypePanelID id(int panel) { return panelId(panel); }
 
 std::string plus(const char* port, int offset) { return std::to_string(std::atoi(port) + offset); }
 
+// The protocol windows of the instance, the administration server and the data-links instance.
+class ProtocolWindows : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  // The rows are TCP/IP, then IPX/SPX: (found text, box, Properties).
+  void showProtocolRows(std::initializer_list<std::array<int, 3>> rows);
+  void openInstanceProtocols(Event&);
+  void openAdminProtocols(Event&);
+  void openDataLinkProtocols(Event&);
+  void toggleProtocol(Event&);
+  void openInstanceTcp(Event&);
+  void instanceTcpDefault(Event&);
+  void instanceTcpOk(Event&);
+  void adminTcpDefault(Event&);
+  void adminTcpOk(Event&);
+  void dataLinkTcpDefault(Event&);
+  void dataLinkTcpOk(Event&);
+  void openIpx(Event&);
+  void toggleRegister(Event&);
+  void ipxDefault(Event&);
+  void ipxOk(Event&);
+  void protocolHelp(Event&);
+  void chooseProtocol(int box);
+};
+
 }  // namespace
 
 // A protocol's row is usable while its stack runs; its Properties button also needs the box.
-void VYRInstaller::showProtocolRows(std::initializer_list<std::array<int, 3>> rows) {
+void ProtocolWindows::showProtocolRows(std::initializer_list<std::array<int, 3>> rows) {
   const bool tcp = VYRIProtocol::IsTCPRunning(), ipx = VYRIProtocol::IsIPXRunning();
   bool runs = tcp;
   for (const auto& [found, box, button] : rows) {
@@ -88,17 +116,17 @@ void VYRInstaller::showProtocolRows(std::initializer_list<std::array<int, 3>> ro
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::openInstanceProtocols(Event&) {
+void ProtocolWindows::openInstanceProtocols(Event&) {
   showProtocolRows({{InstanceTcpFound, InstanceTcpBox, InstanceTcpProperties},
                     {InstanceIpxFound, InstanceIpxBox, InstanceIpxProperties}});
 }
 
-void VYRInstaller::openAdminProtocols(Event&) {
+void ProtocolWindows::openAdminProtocols(Event&) {
   showProtocolRows({{AdminTcpFound, AdminTcpBox, AdminTcpProperties},
                     {AdminIpxFound, AdminIpxBox, AdminIpxProperties}});
 }
 
-void VYRInstaller::openDataLinkProtocols(Event&) {
+void ProtocolWindows::openDataLinkProtocols(Event&) {
   const bool tcp = VYRIProtocol::IsTCPRunning();
   if (tcp) {
     Enable(id(DataLinkTcpFound));
@@ -115,7 +143,7 @@ void VYRInstaller::openDataLinkProtocols(Event&) {
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::toggleProtocol(Event& event) {
+void ProtocolWindows::toggleProtocol(Event& event) {
   VYRIScreen& screen = event.screen;
   const int box = event.code - Message::PanelBase;
   const int button = box + 2;
@@ -150,7 +178,7 @@ void VYRInstaller::toggleProtocol(Event& event) {
 }
 
 // A protocol chosen in a choice window gets its generated or fixed values at once.
-void VYRInstaller::chooseProtocol(int box) {
+void ProtocolWindows::chooseProtocol(int box) {
   VYRIProtocol& main = box == AdminTcpBox || box == AdminIpxBox ? AdminServer.protocol
                        : box == DataLinkTcpBox                  ? DataLink.protocol
                                                                 : Instance.protocol;
@@ -202,7 +230,7 @@ void VYRInstaller::chooseProtocol(int box) {
   }
 }
 
-void VYRInstaller::openInstanceTcp(Event&) {
+void ProtocolWindows::openInstanceTcp(Event&) {
   if (product.IsSelectedProduct(Product::Partitioned)) {
     Enable(id(FcmPort));
   } else {
@@ -212,7 +240,7 @@ void VYRInstaller::openInstanceTcp(Event&) {
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::instanceTcpDefault(Event& event) {
+void ProtocolWindows::instanceTcpDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   VYRIProtocol& main = Instance.protocol;
   screen.SetIBValue(id(InstanceService), main.GenerateServiceName());
@@ -224,7 +252,7 @@ void VYRInstaller::instanceTcpDefault(Event& event) {
   for (const int panel : {InstanceService, InstancePort, FcmPort}) screen.Redraw(id(panel));
 }
 
-void VYRInstaller::instanceTcpOk(Event& event) {
+void ProtocolWindows::instanceTcpOk(Event& event) {
   VYRIScreen& screen = event.screen;
   VYRIProtocol& main = Instance.protocol;
   if (!main.VerifyTCP(screen.GetIBValue(id(InstanceService)),
@@ -244,23 +272,23 @@ void VYRInstaller::instanceTcpOk(Event& event) {
   SetMessage(Message::FlushClose);
 }
 
-void VYRInstaller::adminTcpDefault(Event& event) {
+void ProtocolWindows::adminTcpDefault(Event& event) {
   event.screen.SetIBValue(id(AdminService), FixedValue::kAdminService);
   event.screen.SetIBValue(id(AdminPort), FixedValue::kAdminPort);
   event.screen.Redraw(id(AdminService));
   event.screen.Redraw(id(AdminPort));
 }
 
-void VYRInstaller::adminTcpOk(Event&) { SetMessage(Message::FlushClose); }
+void ProtocolWindows::adminTcpOk(Event&) { SetMessage(Message::FlushClose); }
 
-void VYRInstaller::dataLinkTcpDefault(Event& event) {
+void ProtocolWindows::dataLinkTcpDefault(Event& event) {
   event.screen.SetIBValue(id(DataLinkService), FixedValue::kDataLinkService);
   event.screen.SetIBValue(id(DataLinkPort), FixedValue::kDataLinkPort);
   event.screen.Redraw(id(DataLinkService));
   event.screen.Redraw(id(DataLinkPort));
 }
 
-void VYRInstaller::dataLinkTcpOk(Event& event) {
+void ProtocolWindows::dataLinkTcpOk(Event& event) {
   VYRIProtocol& protocol = DataLink.protocol;
   if (!protocol.VerifyTCP(event.screen.GetIBValue(id(DataLinkService)),
                           event.screen.GetIBValue(id(DataLinkPort)))) {
@@ -270,7 +298,7 @@ void VYRInstaller::dataLinkTcpOk(Event& event) {
   SetMessage(Message::FlushClose);
 }
 
-void VYRInstaller::openIpx(Event& event) {
+void ProtocolWindows::openIpx(Event& event) {
   const IpxWindow& window = ipxWindow(toInt(event.window));
   const bool registered = IsSelected(id(window.registerBox));
   for (const int field : window.login()) {
@@ -284,7 +312,7 @@ void VYRInstaller::openIpx(Event& event) {
 }
 
 // Without registering, any file server and object name do, and no login is kept.
-void VYRInstaller::toggleRegister(Event& event) {
+void ProtocolWindows::toggleRegister(Event& event) {
   VYRIScreen& screen = event.screen;
   const IpxWindow& window = ipxWindow(toInt(event.window));
   const TypePanelID box = id(window.registerBox);
@@ -301,7 +329,7 @@ void VYRInstaller::toggleRegister(Event& event) {
   }
 }
 
-void VYRInstaller::ipxDefault(Event& event) {
+void ProtocolWindows::ipxDefault(Event& event) {
   VYRIScreen& screen = event.screen;
   const IpxWindow& window = ipxWindow(toInt(event.window));
   VYRIProtocol& protocol = window.generated ? Instance.protocol : AdminServer.protocol;
@@ -319,7 +347,7 @@ void VYRInstaller::ipxDefault(Event& event) {
   if (screen.IsSelected(id(window.registerBox))) SetMessage(window.registerCode);
 }
 
-void VYRInstaller::ipxOk(Event& event) {
+void ProtocolWindows::ipxOk(Event& event) {
   VYRIScreen& screen = event.screen;
   const IpxWindow& window = ipxWindow(toInt(event.window));
   VYRIProtocol& protocol = window.generated ? Instance.protocol : AdminServer.protocol;
@@ -333,7 +361,7 @@ void VYRInstaller::ipxOk(Event& event) {
   SetMessage(Message::FlushClose);
 }
 
-void VYRInstaller::protocolHelp(Event& event) {
+void ProtocolWindows::protocolHelp(Event& event) {
   switch (event.code) {
     case InstanceTcpHelp:
       if (product.IsSelectedProduct(Product::Partitioned)) {
@@ -355,46 +383,43 @@ void VYRInstaller::protocolHelp(Event& event) {
   }
 }
 
-std::span<const HandlerRow> VYRInstaller::protocolHandlers() {
+std::span<const HandlerRow> ProtocolWindows::rows() {
   static const HandlerRow rows[] = {
-      {OpenInstance, &VYRInstaller::openInstanceProtocols},
-      {OpenAdmin, &VYRInstaller::openAdminProtocols},
-      {OpenDataLink, &VYRInstaller::openDataLinkProtocols},
-      {onPanel(InstanceTcpBox), &VYRInstaller::toggleProtocol},
-      {onPanel(InstanceIpxBox), &VYRInstaller::toggleProtocol},
-      {onPanel(AdminTcpBox), &VYRInstaller::toggleProtocol},
-      {onPanel(AdminIpxBox), &VYRInstaller::toggleProtocol},
-      {onPanel(DataLinkTcpBox), &VYRInstaller::toggleProtocol},
-      {onPanel(InstanceTcpProperties), &VYRInstaller::properties},
-      {onPanel(InstanceIpxProperties), &VYRInstaller::properties},
-      {onPanel(AdminTcpProperties), &VYRInstaller::properties},
-      {onPanel(AdminIpxProperties), &VYRInstaller::properties},
-      {onPanel(DataLinkTcpProperties), &VYRInstaller::properties},
-      {OpenInstanceTcp, &VYRInstaller::openInstanceTcp},
-      {InstanceTcpDefault, &VYRInstaller::instanceTcpDefault},
-      {InstanceTcpOk, &VYRInstaller::instanceTcpOk},
-      {AdminTcpDefault, &VYRInstaller::adminTcpDefault},
-      {AdminTcpOk, &VYRInstaller::adminTcpOk},
-      {DataLinkTcpDefault, &VYRInstaller::dataLinkTcpDefault},
-      {DataLinkTcpOk, &VYRInstaller::dataLinkTcpOk},
-      {OpenInstanceIpx, &VYRInstaller::openIpx},
-      {OpenAdminIpx, &VYRInstaller::openIpx},
-      {InstanceRegister, &VYRInstaller::toggleRegister},
-      {AdminRegister, &VYRInstaller::toggleRegister},
-      {InstanceIpxDefault, &VYRInstaller::ipxDefault},
-      {AdminIpxDefault, &VYRInstaller::ipxDefault},
-      {InstanceIpxOk, &VYRInstaller::ipxOk},
-      {AdminIpxOk, &VYRInstaller::ipxOk},
-      {InstanceTcpHelp, &VYRInstaller::protocolHelp},
-      {AdminTcpHelp, &VYRInstaller::protocolHelp},
-      {DataLinkTcpHelp, &VYRInstaller::protocolHelp},
-      {InstanceIpxHelp, &VYRInstaller::protocolHelp},
-      {AdminIpxHelp, &VYRInstaller::protocolHelp},
-      {InstanceHelp, &VYRInstaller::protocolHelp},
-      {AdminHelp, &VYRInstaller::protocolHelp},
-      {DataLinkHelp, &VYRInstaller::protocolHelp},
+      {OpenInstance, handledBy<&ProtocolWindows::openInstanceProtocols>},
+      {OpenAdmin, handledBy<&ProtocolWindows::openAdminProtocols>},
+      {OpenDataLink, handledBy<&ProtocolWindows::openDataLinkProtocols>},
+      {onPanel(InstanceTcpBox), handledBy<&ProtocolWindows::toggleProtocol>},
+      {onPanel(InstanceIpxBox), handledBy<&ProtocolWindows::toggleProtocol>},
+      {onPanel(AdminTcpBox), handledBy<&ProtocolWindows::toggleProtocol>},
+      {onPanel(AdminIpxBox), handledBy<&ProtocolWindows::toggleProtocol>},
+      {onPanel(DataLinkTcpBox), handledBy<&ProtocolWindows::toggleProtocol>},
+      {OpenInstanceTcp, handledBy<&ProtocolWindows::openInstanceTcp>},
+      {InstanceTcpDefault, handledBy<&ProtocolWindows::instanceTcpDefault>},
+      {InstanceTcpOk, handledBy<&ProtocolWindows::instanceTcpOk>},
+      {AdminTcpDefault, handledBy<&ProtocolWindows::adminTcpDefault>},
+      {AdminTcpOk, handledBy<&ProtocolWindows::adminTcpOk>},
+      {DataLinkTcpDefault, handledBy<&ProtocolWindows::dataLinkTcpDefault>},
+      {DataLinkTcpOk, handledBy<&ProtocolWindows::dataLinkTcpOk>},
+      {OpenInstanceIpx, handledBy<&ProtocolWindows::openIpx>},
+      {OpenAdminIpx, handledBy<&ProtocolWindows::openIpx>},
+      {InstanceRegister, handledBy<&ProtocolWindows::toggleRegister>},
+      {AdminRegister, handledBy<&ProtocolWindows::toggleRegister>},
+      {InstanceIpxDefault, handledBy<&ProtocolWindows::ipxDefault>},
+      {AdminIpxDefault, handledBy<&ProtocolWindows::ipxDefault>},
+      {InstanceIpxOk, handledBy<&ProtocolWindows::ipxOk>},
+      {AdminIpxOk, handledBy<&ProtocolWindows::ipxOk>},
+      {InstanceTcpHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {AdminTcpHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {DataLinkTcpHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {InstanceIpxHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {AdminIpxHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {InstanceHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {AdminHelp, handledBy<&ProtocolWindows::protocolHelp>},
+      {DataLinkHelp, handledBy<&ProtocolWindows::protocolHelp>},
   };
   return rows;
 }
+
+std::span<const HandlerRow> protocolHandlers() { return ProtocolWindows::rows(); }
 
 }  // namespace vyr

@@ -41,9 +41,38 @@ const char* titleOf(TypeTaskID task, TypeStatus status) {
 
 TypePanelID id(int panel) { return panelId(panel); }
 
+// The summary, the install run and the status report.
+class RunWindows : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void openSummary(Event&);
+  void emptySummary(Event&);
+  void summaryContinue(Event&);
+  void askMedia(Event&);
+  void mediaOk(Event&);
+  void mediaCancel(Event&);
+  void confirmAndStart(Event&);
+  void runNextTask(Event&);
+  void startCommand(Event&);
+  void tick(Event&);
+  void cancelCommand(Event&);
+  void commandEnded(Event&);
+  void openStatus(Event&);
+  void statusOk(Event&);
+  void viewLog(Event&);
+  void retrieveLog(Event&);
+  void unwind(Event&);
+  void executeCommand();
+  TypeMessageCode runTask(TypeTaskID task);
+  void applyOutcome(TypeTaskID task, TypeMessageCode outcome);
+};
+
 }  // namespace
 
-void VYRInstaller::openSummary(Event&) {
+void RunWindows::openSummary(Event&) {
   SetMessage(Message::Draw);
   ResetErrorCount();
   ResetTaskProperty();
@@ -56,10 +85,10 @@ void VYRInstaller::openSummary(Event&) {
   }
 }
 
-void VYRInstaller::emptySummary(Event&) { inform("L_NOTICE", ExpandString("L_SUMMARY_EMPTY")); }
-void VYRInstaller::summaryContinue(Event&) { SetMessage(AskMedia); }
+void RunWindows::emptySummary(Event&) { inform("L_NOTICE", ExpandString("L_SUMMARY_EMPTY")); }
+void RunWindows::summaryContinue(Event&) { SetMessage(AskMedia); }
 
-void VYRInstaller::askMedia(Event& event) {
+void RunWindows::askMedia(Event& event) {
   if (IsCDROMRunning() ||
       !IsTaskActive(TypeTaskID::FirstPackage, TypeTaskID::SystemLinks, Status::ToAdd)) {
     SetMessage(ConfirmAndStart);
@@ -69,7 +98,7 @@ void VYRInstaller::askMedia(Event& event) {
   open(MediaWindow);
 }
 
-void VYRInstaller::mediaOk(Event& event) {
+void RunWindows::mediaOk(Event& event) {
   if (event.screen.GetIBValue(id(MediaDirectory)).empty()) {
     const std::string label = ExpandString("MD_L");
     inform("L_ERROR", ExpandString("L_NOT_NULL", {label}));
@@ -79,12 +108,12 @@ void VYRInstaller::mediaOk(Event& event) {
   SetMessage(ConfirmAndStart);
 }
 
-void VYRInstaller::mediaCancel(Event& event) {
+void RunWindows::mediaCancel(Event& event) {
   SetMessage(Message::CloseWindow);
   event.close = true;
 }
 
-void VYRInstaller::confirmAndStart(Event& event) {
+void RunWindows::confirmAndStart(Event& event) {
   if (!confirm("L_WARNING", "L_EXECUTE_CONFIRM")) {
     event.close = true;
     return;
@@ -99,9 +128,9 @@ void VYRInstaller::confirmAndStart(Event& event) {
   SetMessage(Message::RunNextTask);
 }
 
-void VYRInstaller::runNextTask(Event&) { executeCommand(); }
+void RunWindows::runNextTask(Event&) { executeCommand(); }
 
-void VYRInstaller::executeCommand() {
+void RunWindows::executeCommand() {
   const TypeTaskID task = GetTaskNext(0);
   if (task == TypeTaskID::None) {
     const TypeMessageCode outcome =
@@ -116,7 +145,7 @@ void VYRInstaller::executeCommand() {
 
 // Runs one task: its internal operation, or its command, in the running-command window unless
 // the task is hidden. The log gets the command, its output and how it ended.
-TypeMessageCode VYRInstaller::runTask(TypeTaskID task) {
+TypeMessageCode RunWindows::runTask(TypeTaskID task) {
   const std::string line = GetCommand(task);
   if (line.empty()) {
     const TypeMetaCode meta = GetMeta(task);
@@ -125,31 +154,32 @@ TypeMessageCode VYRInstaller::runTask(TypeTaskID task) {
   }
   const char* title = titleOf(task, GetTaskStatus(task));
   const bool hidden = IsHidden(task);
-  command.Prepare(*GetCommandLine(task));
-  Log.LogCommandStart(command.GetShownCommand());
+  state.command.Prepare(*GetCommandLine(task));
+  Log.LogCommandStart(state.command.GetShownCommand());
   VYRITimer timer;
   timer.TimerOn();
   if (hidden) {
-    command.Execute(GetExecuteType(task));
+    state.command.Execute(GetExecuteType(task));
   } else {
     const std::string label = GetTaskLabel(task);
-    const VYRInstaller dialog(panelId(ExecuteWindow), title, label.c_str());
+    const VYRInstaller dialog(state, panelId(ExecuteWindow), title, label.c_str());
   }
   const std::string elapsed = timer.TimerOff();
-  const TypeMessageCode outcome = command.GetExecuteStatus();
+  const TypeMessageCode outcome = state.command.GetExecuteStatus();
   if (!hidden) {
-    Log.LogCommandEnd(command.GetExecuteOutput(), outcome, command.GetShellStatus(), elapsed);
+    Log.LogCommandEnd(state.command.GetExecuteOutput(), outcome, state.command.GetShellStatus(),
+                      elapsed);
   } else if (outcome == Message::TaskSuccess) {
     Log.Log(ExpandString("L_LOG_TERMINATE_SUCCESS"));
   } else if (outcome == Message::TaskFailure) {
-    Log.Log(ExpandString("L_LOG_TERMINATE_FAILURE", {command.GetShellStatus()}));
+    Log.Log(ExpandString("L_LOG_TERMINATE_FAILURE", {state.command.GetShellStatus()}));
   } else {
     Log.Log(ExpandString("L_LOG_TERMINATE_BY_USER"));
   }
   return outcome;
 }
 
-void VYRInstaller::applyOutcome(TypeTaskID task, TypeMessageCode outcome) {
+void RunWindows::applyOutcome(TypeTaskID task, TypeMessageCode outcome) {
   if (outcome == Message::TaskSuccess) {
     SetTaskStatus(task, Status::Done);
     SetMessage(Message::RunNextTask);
@@ -178,31 +208,31 @@ void VYRInstaller::applyOutcome(TypeTaskID task, TypeMessageCode outcome) {
   open(StatusWindow);
 }
 
-void VYRInstaller::startCommand(Event&) {
+void RunWindows::startCommand(Event&) {
   SetMessage(Message::Draw);
   SetCommandModeOn();
-  command.Execute(Execution::NoWait);
-  VYRIScreen::WatchDescriptor(command.GetOutputDescriptor());
+  state.command.Execute(Execution::NoWait);
+  VYRIScreen::WatchDescriptor(state.command.GetOutputDescriptor());
 }
 
-void VYRInstaller::tick(Event&) {
-  command.Peek();
-  Log.Log(command.GetExecuteOutput());
-  VYRIScreen::WatchDescriptor(command.GetOutputDescriptor());
+void RunWindows::tick(Event&) {
+  state.command.Peek();
+  Log.Log(state.command.GetExecuteOutput());
+  VYRIScreen::WatchDescriptor(state.command.GetOutputDescriptor());
 }
 
-void VYRInstaller::cancelCommand(Event&) {
-  command.Kill();
+void RunWindows::cancelCommand(Event&) {
+  state.command.Kill();
   SetMessage(Message::CommandEnded);
 }
 
-void VYRInstaller::commandEnded(Event& event) {
+void RunWindows::commandEnded(Event& event) {
   SetCommandModeOff();
   VYRIScreen::WatchDescriptor(-1);
   event.close = true;
 }
 
-void VYRInstaller::openStatus(Event&) {
+void RunWindows::openStatus(Event&) {
   const std::string text = PrepareStatus();
   SetDefaultValue(id(StatusText), text);
   Log.Log(text);
@@ -210,44 +240,46 @@ void VYRInstaller::openStatus(Event&) {
   SetMessage(Message::Draw);
 }
 
-void VYRInstaller::statusOk(Event& event) {
+void RunWindows::statusOk(Event& event) {
   SetMessage(Unwind);
   event.close = true;
 }
 
-void VYRInstaller::viewLog(Event&) {
+void RunWindows::viewLog(Event&) {
   wait(RetrieveLog, "L_STATUS_PREPARE_LOG");
   open(LogWindow);
 }
 
-void VYRInstaller::retrieveLog(Event&) { SetDefaultValue(id(LogText), Log.Retrieve()); }
+void RunWindows::retrieveLog(Event&) { SetDefaultValue(id(LogText), Log.Retrieve()); }
 
-void VYRInstaller::unwind(Event&) {
-  for (int n = openedWinCount - 1; n > 0; --n) SetMessage(Message::CloseWindow);
+void RunWindows::unwind(Event&) {
+  for (int n = state.openedWinCount - 1; n > 0; --n) SetMessage(Message::CloseWindow);
   SetMessage(AfterRun);
 }
 
-std::span<const HandlerRow> VYRInstaller::runHandlers() {
+std::span<const HandlerRow> RunWindows::rows() {
   static const HandlerRow rows[] = {
-      {OpenSummary, &VYRInstaller::openSummary},
-      {EmptySummary, &VYRInstaller::emptySummary},
-      {SummaryContinue, &VYRInstaller::summaryContinue},
-      {AskMedia, &VYRInstaller::askMedia},
-      {MediaOk, &VYRInstaller::mediaOk},
-      {MediaCancel, &VYRInstaller::mediaCancel},
-      {ConfirmAndStart, &VYRInstaller::confirmAndStart},
-      {Message::RunNextTask, &VYRInstaller::runNextTask},
-      {StartCommand, &VYRInstaller::startCommand},
-      {Message::RunTick, &VYRInstaller::tick},
-      {CancelCommand, &VYRInstaller::cancelCommand},
-      {Message::CommandEnded, &VYRInstaller::commandEnded},
-      {OpenStatus, &VYRInstaller::openStatus},
-      {StatusOk, &VYRInstaller::statusOk},
-      {ViewLog, &VYRInstaller::viewLog},
-      {RetrieveLog, &VYRInstaller::retrieveLog},
-      {Unwind, &VYRInstaller::unwind},
+      {OpenSummary, handledBy<&RunWindows::openSummary>},
+      {EmptySummary, handledBy<&RunWindows::emptySummary>},
+      {SummaryContinue, handledBy<&RunWindows::summaryContinue>},
+      {AskMedia, handledBy<&RunWindows::askMedia>},
+      {MediaOk, handledBy<&RunWindows::mediaOk>},
+      {MediaCancel, handledBy<&RunWindows::mediaCancel>},
+      {ConfirmAndStart, handledBy<&RunWindows::confirmAndStart>},
+      {Message::RunNextTask, handledBy<&RunWindows::runNextTask>},
+      {StartCommand, handledBy<&RunWindows::startCommand>},
+      {Message::RunTick, handledBy<&RunWindows::tick>},
+      {CancelCommand, handledBy<&RunWindows::cancelCommand>},
+      {Message::CommandEnded, handledBy<&RunWindows::commandEnded>},
+      {OpenStatus, handledBy<&RunWindows::openStatus>},
+      {StatusOk, handledBy<&RunWindows::statusOk>},
+      {ViewLog, handledBy<&RunWindows::viewLog>},
+      {RetrieveLog, handledBy<&RunWindows::retrieveLog>},
+      {Unwind, handledBy<&RunWindows::unwind>},
   };
   return rows;
 }
+
+std::span<const HandlerRow> runHandlers() { return RunWindows::rows(); }
 
 }  // namespace vyr

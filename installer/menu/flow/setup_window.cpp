@@ -47,15 +47,50 @@ void chooseRadio(VYRIScreen& screen, int radio, int customize, bool customizable
   }
 }
 
+// The set-up window, which chooses the instances and servers to create or use.
+class SetupWindowFlow : public WindowFamily {
+ public:
+  using WindowFamily::WindowFamily;
+  static std::span<const HandlerRow> rows();
+
+ private:
+  void openSetup(Event&);
+  void chooseCreate(Event&);
+  void chooseUse(Event&);
+  void chooseNoInstance(Event&);
+  void chooseAdmin(Event&);
+  void chooseNoAdmin(Event&);
+  void chooseDataLink(Event&);
+  void chooseNoDataLink(Event&);
+  void markInstance(Event&);
+  void dropInstance(Event&);
+  void markExisting(Event&);
+  void dropExisting(Event&);
+  void markAdmin(Event&);
+  void markDataLink(Event&);
+  void setupOk(Event&);
+  void setupCancel(Event&);
+  void setupHelp(Event&);
+  void openChild(Event&);
+  // Where the set-up window's chains have reached: the next row, the last panel drawn and the
+  // last one that takes the focus.
+  struct SetupChain {
+    int y, draw, focus;
+  };
+  void layOutSetup();
+  void appendSection(SetupChain& chain, int title,
+                     std::initializer_list<std::initializer_list<int>> rows);
+};
+
 }  // namespace
 
-void VYRInstaller::dropAccount(VYRIInstance& account, int window) {
+void dropAccount(VYRIInstance& account, int window) {
   account.PrepareSelection(id(window), Selection::None);
   account.Deregister();
 }
 
-void VYRInstaller::openSetup(Event&) {
-  setupDepth = openedWinCount;
+void SetupWindowFlow::openSetup(Event&) {
+  state.setupDepth = state.openedWinCount;
   auto enableIf = [&](int panel, bool on) {
     if (on) {
       Enable(id(panel));
@@ -110,7 +145,7 @@ void VYRInstaller::openSetup(Event&) {
 // The rings are chained in their order: each section's title, then its radio buttons with their
 // Customize buttons on the same rows, a blank row between sections. The buttons close both
 // chains: the focus goes from the last radio to OK, and from Help back to the first radio.
-void VYRInstaller::layOutSetup() {
+void SetupWindowFlow::layOutSetup() {
   SetNext(TypePanelID::SetupWindow, id(SetupHeading));
   SetupChain chain{GetYOffset(id(SetupHeading)) + 2, SetupHeading, SetupHelpButton};
   const bool firstDataLinks =
@@ -143,8 +178,8 @@ void VYRInstaller::layOutSetup() {
 
 // A section: its title, then rows of a radio button, its label and, for a choice with details,
 // its Customize button.
-void VYRInstaller::appendSection(SetupChain& chain, int title,
-                                 std::initializer_list<std::initializer_list<int>> rows) {
+void SetupWindowFlow::appendSection(SetupChain& chain, int title,
+                                    std::initializer_list<std::initializer_list<int>> rows) {
   SetNext(id(chain.draw), id(title));
   SetYOffset(id(title), chain.y);
   chain.draw = title;
@@ -162,7 +197,7 @@ void VYRInstaller::appendSection(SetupChain& chain, int title,
 
 // Create and use exclude each other: the account of the other choice is dropped, after a
 // warning.
-void VYRInstaller::chooseCreate(Event& event) {
+void SetupWindowFlow::chooseCreate(Event& event) {
   VYRIScreen& screen = event.screen;
   if (screen.IsSelected(id(CreateRadio))) return;
   if (screen.IsSelected(id(UseRadio))) {
@@ -178,7 +213,7 @@ void VYRInstaller::chooseCreate(Event& event) {
   SetMessage(OwnerWindowCode);
 }
 
-void VYRInstaller::chooseUse(Event& event) {
+void SetupWindowFlow::chooseUse(Event& event) {
   VYRIScreen& screen = event.screen;
   if (screen.IsSelected(id(UseRadio))) return;
   if (screen.IsSelected(id(CreateRadio))) {
@@ -194,20 +229,20 @@ void VYRInstaller::chooseUse(Event& event) {
   SetMessage(ExistingWindowCode);
 }
 
-void VYRInstaller::chooseNoInstance(Event&) {
+void SetupWindowFlow::chooseNoInstance(Event&) {
   SetMessage(DropInstance);
   SetMessage(DropExisting);
 }
 
-void VYRInstaller::chooseAdmin(Event& event) {
+void SetupWindowFlow::chooseAdmin(Event& event) {
   if (!event.screen.IsSelected(id(AdminRadio))) SetMessage(AdminWindowCode);
 }
 
-void VYRInstaller::chooseDataLink(Event& event) {
+void SetupWindowFlow::chooseDataLink(Event& event) {
   if (!event.screen.IsSelected(id(DataLinkRadio))) SetMessage(DataLinkWindowCode);
 }
 
-void VYRInstaller::openChild(Event& event) {
+void SetupWindowFlow::openChild(Event& event) {
   event.screen.Flush();
   switch (event.code) {
     case OwnerWindowCode: open(OwnerWindow); break;
@@ -217,52 +252,52 @@ void VYRInstaller::openChild(Event& event) {
   }
 }
 
-void VYRInstaller::chooseNoAdmin(Event& event) {
+void SetupWindowFlow::chooseNoAdmin(Event& event) {
   chooseRadio(event.screen, NoAdminRadio, AdminCustomize, false);
   dropAccount(AdminServer, AdminWindow);
   event.screen.Flush();
 }
 
-void VYRInstaller::chooseNoDataLink(Event& event) {
+void SetupWindowFlow::chooseNoDataLink(Event& event) {
   chooseRadio(event.screen, NoDataLinkRadio, DataLinkCustomize, false);
   dropAccount(DataLink, DataLinkWindow);
   event.screen.Flush();
 }
 
-void VYRInstaller::markInstance(Event& event) {
+void SetupWindowFlow::markInstance(Event& event) {
   chooseRadio(event.screen, CreateRadio, OwnerCustomize, true);
   event.screen.Flush();
 }
 
-void VYRInstaller::dropInstance(Event& event) {
+void SetupWindowFlow::dropInstance(Event& event) {
   chooseRadio(event.screen, NoInstanceRadio, OwnerCustomize, false);
   dropAccount(Instance, OwnerWindow);
   dropAccount(InstanceUDF, FencedWindow);
   event.screen.Flush();
 }
 
-void VYRInstaller::markExisting(Event& event) {
+void SetupWindowFlow::markExisting(Event& event) {
   chooseRadio(event.screen, UseRadio, ExistingCustomize, true);
   event.screen.Flush();
 }
 
-void VYRInstaller::dropExisting(Event& event) {
+void SetupWindowFlow::dropExisting(Event& event) {
   chooseRadio(event.screen, NoInstanceRadio, ExistingCustomize, false);
   Instance.Deregister();
   event.screen.Flush();
 }
 
-void VYRInstaller::markAdmin(Event& event) {
+void SetupWindowFlow::markAdmin(Event& event) {
   chooseRadio(event.screen, AdminRadio, AdminCustomize, true);
   event.screen.Flush();
 }
 
-void VYRInstaller::markDataLink(Event& event) {
+void SetupWindowFlow::markDataLink(Event& event) {
   chooseRadio(event.screen, DataLinkRadio, DataLinkCustomize, true);
   event.screen.Flush();
 }
 
-void VYRInstaller::setupOk(Event& event) {
+void SetupWindowFlow::setupOk(Event& event) {
   VYRIScreen& screen = event.screen;
   auto chosenOnScreen = [&](int radio) { return screen.IsSelected(id(radio)); };
   if (!(editionAvailable(DataLinksBox) && !editionAvailable(EnterpriseBox))) {
@@ -286,9 +321,9 @@ void VYRInstaller::setupOk(Event& event) {
   SetMessage(Message::FlushAndSummary);
 }
 
-void VYRInstaller::setupCancel(Event& event) {
+void SetupWindowFlow::setupCancel(Event& event) {
   VYRIScreen& screen = event.screen;
-  if (!isFirstInstall) {
+  if (!state.isFirstInstall) {
     if (!confirm("L_WARNING", "L_REJECT")) return;
     RejectValue();
     dropAccount(Instance, OwnerWindow);
@@ -315,7 +350,7 @@ void VYRInstaller::setupCancel(Event& event) {
   event.close = true;
 }
 
-void VYRInstaller::setupHelp(Event&) {
+void SetupWindowFlow::setupHelp(Event&) {
   if (IsEnabled(id(DataLinkRadio)) && IsEnabled(id(CreateRadio))) {
     showHelp("MS_W", {"HELP_MS", "HELP_MS_I", "HELP_MS_E", "HELP_MS_T", "HELP_MS_D", "NOHELP"});
   } else if (IsEnabled(id(DataLinkRadio))) {
@@ -325,33 +360,35 @@ void VYRInstaller::setupHelp(Event&) {
   }
 }
 
-std::span<const HandlerRow> VYRInstaller::setupHandlers() {
+std::span<const HandlerRow> SetupWindowFlow::rows() {
   static const HandlerRow rows[] = {
-      {OpenSetup, &VYRInstaller::openSetup},
-      {SetupOk, &VYRInstaller::setupOk},
-      {SetupCancel, &VYRInstaller::setupCancel},
-      {SetupHelp, &VYRInstaller::setupHelp},
-      {ChooseCreate, &VYRInstaller::chooseCreate},
-      {OwnerWindowCode, &VYRInstaller::openChild},
-      {ChooseUse, &VYRInstaller::chooseUse},
-      {ExistingWindowCode, &VYRInstaller::openChild},
-      {ChooseNone, &VYRInstaller::chooseNoInstance},
-      {ChooseAdmin, &VYRInstaller::chooseAdmin},
-      {AdminWindowCode, &VYRInstaller::openChild},
-      {ChooseNoAdmin, &VYRInstaller::chooseNoAdmin},
-      {DropAdmin, &VYRInstaller::chooseNoAdmin},
-      {ChooseDataLink, &VYRInstaller::chooseDataLink},
-      {DataLinkWindowCode, &VYRInstaller::openChild},
-      {ChooseNoDataLink, &VYRInstaller::chooseNoDataLink},
-      {DropDataLink, &VYRInstaller::chooseNoDataLink},
-      {MarkInstance, &VYRInstaller::markInstance},
-      {DropInstance, &VYRInstaller::dropInstance},
-      {MarkExisting, &VYRInstaller::markExisting},
-      {DropExisting, &VYRInstaller::dropExisting},
-      {MarkAdmin, &VYRInstaller::markAdmin},
-      {MarkDataLink, &VYRInstaller::markDataLink},
+      {OpenSetup, handledBy<&SetupWindowFlow::openSetup>},
+      {SetupOk, handledBy<&SetupWindowFlow::setupOk>},
+      {SetupCancel, handledBy<&SetupWindowFlow::setupCancel>},
+      {SetupHelp, handledBy<&SetupWindowFlow::setupHelp>},
+      {ChooseCreate, handledBy<&SetupWindowFlow::chooseCreate>},
+      {OwnerWindowCode, handledBy<&SetupWindowFlow::openChild>},
+      {ChooseUse, handledBy<&SetupWindowFlow::chooseUse>},
+      {ExistingWindowCode, handledBy<&SetupWindowFlow::openChild>},
+      {ChooseNone, handledBy<&SetupWindowFlow::chooseNoInstance>},
+      {ChooseAdmin, handledBy<&SetupWindowFlow::chooseAdmin>},
+      {AdminWindowCode, handledBy<&SetupWindowFlow::openChild>},
+      {ChooseNoAdmin, handledBy<&SetupWindowFlow::chooseNoAdmin>},
+      {DropAdmin, handledBy<&SetupWindowFlow::chooseNoAdmin>},
+      {ChooseDataLink, handledBy<&SetupWindowFlow::chooseDataLink>},
+      {DataLinkWindowCode, handledBy<&SetupWindowFlow::openChild>},
+      {ChooseNoDataLink, handledBy<&SetupWindowFlow::chooseNoDataLink>},
+      {DropDataLink, handledBy<&SetupWindowFlow::chooseNoDataLink>},
+      {MarkInstance, handledBy<&SetupWindowFlow::markInstance>},
+      {DropInstance, handledBy<&SetupWindowFlow::dropInstance>},
+      {MarkExisting, handledBy<&SetupWindowFlow::markExisting>},
+      {DropExisting, handledBy<&SetupWindowFlow::dropExisting>},
+      {MarkAdmin, handledBy<&SetupWindowFlow::markAdmin>},
+      {MarkDataLink, handledBy<&SetupWindowFlow::markDataLink>},
   };
   return rows;
 }
+
+std::span<const HandlerRow> setupHandlers() { return SetupWindowFlow::rows(); }
 
 }  // namespace vyr

@@ -145,7 +145,7 @@ std::string checkEveryWindow(int columns, int lines) {
   if (!output || !input || !newterm("vt100", output, input)) return "no curses screen\n";
   if (LINES != lines || COLS != columns) return "the screen has the wrong size\n";
   if (!Texts().load(buildPath("media/install/menuset.rcx"))) return "no resource file\n";
-  VYRInstaller::placeControls();
+  placeControls();
 
   std::string faults;
   VYRIDefinition tables;

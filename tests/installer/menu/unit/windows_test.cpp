@@ -61,7 +61,7 @@ class WindowsTest : public testing::Test {
     screen = newterm("vt100", output, input);
     ASSERT_NE(screen, nullptr);
     Texts().load(buildPath("media/install/menuset.rcx"));
-    VYRInstaller::placeControls();
+    placeControls();
   }
   static void TearDownTestSuite() {
     endwin();
@@ -375,8 +375,9 @@ TEST_F(WindowsTest, ComponentWindowsChangeOnlyTheComponentsTheyShow) {
     for (int q = nextCopy[toInt(p)]; q != 0 && !ring.contains(q); q = nextCopy[q]) ring.insert(q);
     return ring;
   };
+  MenuState state;
   for (const auto& [window, box] : windows) {
-    const WindowSpec& spec = VYRInstaller::declarationOf(window);
+    const WindowSpec& spec = declarationOf(window);
     int select = 0;
     std::set<int> shown;
     for (const ControlSpec& control : spec.controls) {
@@ -405,7 +406,7 @@ TEST_F(WindowsTest, ComponentWindowsChangeOnlyTheComponentsTheyShow) {
       tables.SetMessage(Message::Flush);
       tables.SetMessage(Message::CloseWindow);
       drain();
-      { const VYRInstaller shownWindow(panelId(window)); }
+      { const VYRInstaller shownWindow(state, panelId(window)); }
       while (tables.PeekMessage()) tables.GetMessage();  // the window's own opening code
       drain();
       auto expect = [&](TypePanelID p, bool isDefault) {
