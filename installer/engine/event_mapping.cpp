@@ -91,7 +91,7 @@ TypeMessageCode kindBinding(Kind kind, int key) {
 
 TypeMessageCode VYRIDefinition::styleBinding(TypePanelID panel, int key) {
   const Kind kind = kindOf(GetStyle(panel));
-  if (kind == Kind::Window) return key == Key::WindowOpened ? Message::Draw : 0;
+  if (kind == Kind::Window) return key == Message::WindowOpened ? Message::Draw : 0;
   if (kind == Kind::None) return 0;
   const TypePanelID parent = GetParent(panel);
   const auto ofParent = [&](int parentKey) {

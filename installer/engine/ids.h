@@ -20,7 +20,9 @@ struct NamedNumber {
 // negative codes errors: -1 to -999 end the run in order, below -999 end the process at once.
 // Draw asks batchsetup to verify the response values; PanelBase + panel says that the control or
 // window was activated; WindowOpened is the key that a window hands to the key mapping when it
-// opens.
+// opens; NothingAsked is posted by some windows and asks for nothing. menuset goes from the
+// product window to the set-up window by AfterProducts and ToSetup, and through the instance's
+// feature steps from ControlDbStep to EndStep.
 #define VYR_MESSAGE_CODES(X)    \
   X(Boot, 1)                    \
   X(Draw, 2)                    \
@@ -37,6 +39,15 @@ struct NamedNumber {
   X(Repaint, 15)                \
   X(MetaFailed, 16)             \
   X(ShowWarnings, 17)           \
+  X(AfterProducts, 61)          \
+  X(ToSetup, 62)                \
+  X(ControlDbStep, 71)          \
+  X(AgentStep, 72)              \
+  X(FederatedStep, 73)          \
+  X(OracleStep, 74)             \
+  X(GovernorStep, 75)           \
+  X(OlapStep, 76)               \
+  X(EndStep, 77)                \
   X(NotSuperuser, 1001)         \
   X(Locked, 1002)               \
   X(TaskSuccess, 2001)          \
@@ -45,6 +56,7 @@ struct NamedNumber {
   X(TaskEndedWithErrors, 2004)  \
   X(HiddenTaskDone, 2005)       \
   X(PanelBase, 5000)            \
+  X(NothingAsked, 6316)         \
   X(WindowOpened, 20000)        \
   X(AffirmativeReply, 16765001) \
   X(RunTick, 16845003)          \
@@ -345,7 +357,8 @@ constexpr TypeMessageCode privateCode(int panel, int k) { return panel * 10000 +
   X(DocumentationWindow, 810)                                                  \
   X(EnglishHtml, 811)                                                          \
   X(FirstWarehouseDoc, 855)                                                    \
-  X(DocumentationSelect, 883)
+  X(DocumentationSelect, 883)                                                  \
+  X(DocumentationOkButton, 886)
 
 #define VYR_SETUP_PANELS(X)                                                                   \
   /* The warehouse agent's ports. */                                                          \
@@ -1100,22 +1113,31 @@ enum : TypeMetaCode {
 
 inline constexpr NamedNumber kMetaCodeNames[] = {VYR_META_CODES(VYR_NAME_ROW)};
 
-// The response codes of the account owners, and the first of each generated range of values.
+// The response codes that code names: the first of each run of fixed keywords (Governor's values
+// follow it), the two that the unattended flow reads itself, and the first of each generated range.
+#define VYR_RESPONSE_CODES(X) \
+  X(InstallSource, 1)         \
+  X(Product, 100)             \
+  X(Component, 101)           \
+  X(OwnerUser, 1000)          \
+  X(Authentication, 1006)     \
+  X(FencedUser, 1050)         \
+  X(InstanceConfig, 1100)     \
+  X(InstanceRegistry, 1200)   \
+  X(AdminUser, 2000)          \
+  X(AdminConfig, 2100)        \
+  X(AdminRegistry, 2200)      \
+  X(DataLinkUser, 3000)       \
+  X(DataLinkConfig, 3100)     \
+  X(DataLinkRegistry, 3200)   \
+  X(GovernorBase, 4000)       \
+  X(GlobalRegistry, 5000)
+
 namespace ResponseCode {
-enum : TypeResponseCode {
-  OwnerUser = 1000,
-  InstanceConfig = 1100,
-  InstanceRegistry = 1200,
-  AdminUser = 2000,
-  AdminConfig = 2100,
-  AdminRegistry = 2200,
-  DataLinkUser = 3000,
-  DataLinkConfig = 3100,
-  DataLinkRegistry = 3200,
-  GovernorBase = 4000,  // the governor's values follow it
-  GlobalRegistry = 5000,
-};
+enum : TypeResponseCode { VYR_RESPONSE_CODES(VYR_ENUM_ROW) };
 }  // namespace ResponseCode
+
+inline constexpr NamedNumber kResponseCodeNames[] = {VYR_RESPONSE_CODES(VYR_NAME_ROW)};
 
 // A product, or a group of packages, whose choice the dialogs ask after.
 #define VYR_PRODUCTS(X)             \

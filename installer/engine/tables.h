@@ -12,11 +12,14 @@
 
 namespace vyr {
 
+// A panel's width or height that reaches the screen's edge.
+inline constexpr int32_t kToEdge = 99999999;
+
 struct PanelRow {
   int32_t id;
   int32_t parent;
   int32_t x, y, width,
-      height;  // 0: from the content; 99999999: to the edge; < 0: from the far edge
+      height;  // 0: from the content; kToEdge: to the edge; < 0: from the far edge
   TypeStyle style;
   const char* label;  // a string-table key or a parameter name; may be null
   int32_t circulateUp, circulateDown, associate, next;

@@ -17,16 +17,6 @@ using enum TypePanelID;
 
 constexpr int kSeparatorWidth = 79;
 
-// The response codes that the flow handles itself.
-namespace Response {
-enum : TypeResponseCode {
-  InstallSource = 1,
-  Product = 100,
-  Component = 101,
-  Authentication = 1006
-};
-}  // namespace Response
-
 // Opens the response file with the installer's checks for files in /tmp, and hands over its
 // stream.
 class ResponseStream : public VYRIIO {
@@ -159,7 +149,7 @@ void VYRInstaller::readResponses() {
     }
     SetResponseStatus(code, 1);
     SetResponseLineNumber(code, line);
-    if (code == Response::Authentication) authentication_ = canonicalValue(entry);
+    if (code == ResponseCode::Authentication) authentication_ = canonicalValue(entry);
     const TypePanelID panel = GetResponseReference(code);
     if (panel != TypePanelID::None) SetApplyValue(panel, storedValue(code, entry));
   }
@@ -175,7 +165,8 @@ void VYRInstaller::reportLine(const char* key, int line) {
 void VYRInstaller::initializeSystem() {
   const TraceCall trace("VYRInstaller::initializeSystem()");
   if (!responses_) return;
-  if (GetResponseStatus(Response::InstallSource) != 1 && !IsCDROMRunning()) fail("", "VYI1540E");
+  if (GetResponseStatus(ResponseCode::InstallSource) != 1 && !IsCDROMRunning())
+    fail("", "VYI1540E");
   if (const keyword* source = responses_->getKeyword("INSTALL_SOURCE_PATH", 0);
       source && source->getStatus() == KeywordStatus::Valid)
     SetDefaultValue(TypePanelID::MediaDirectory, source->getValue());
@@ -218,8 +209,8 @@ void VYRInstaller::selectComponents() {
       continue;
     const TypePackageCode package = GetResponsePackage(textOf(entry.getValue()));
     if (package == 0 || GetPackageName(package).empty()) {
-      SetResponseStatus(Response::Component, -2);
-      SetResponseLineNumber(Response::Component, entry.getLineNumber());
+      SetResponseStatus(ResponseCode::Component, -2);
+      SetResponseLineNumber(ResponseCode::Component, entry.getLineNumber());
       reportLine("VYI1261E", entry.getLineNumber());
       return;
     }

@@ -1,6 +1,8 @@
 // Key codes of the terminal library that the tables bind, and the character classes.
 #pragma once
 
+#include "installer/engine/ids.h"
+
 namespace vyr::Key {
 enum : int {
   Tab = 9,
@@ -28,7 +30,6 @@ enum : int {
   Exit = 0551,
   Help = 0553,
   Next = 0557,
-  WindowOpened = 20000,
   Letters = 10001,
   Digits = 10002,
   DashDot = 10003,

@@ -102,7 +102,7 @@ void addWindow(std::vector<PanelRow>& rows, std::vector<EventRow>& events,
   for (size_t i = 0; i < ring.size(); ++i) {
     rows[ring[i]].circulateDown = ring[(i + 1) % ring.size()];
   }
-  if (window.open) events.push_back({window.id, Key::WindowOpened, window.open});
+  if (window.open) events.push_back({window.id, Message::WindowOpened, window.open});
   if (window.help) events.push_back({window.id, Key::Help, window.help});
   if (window.exit) events.push_back({window.id, Key::Exit, window.exit});
   if (window.next) events.push_back({window.id, Key::Next, window.next});

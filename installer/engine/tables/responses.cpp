@@ -1,6 +1,7 @@
 // The response keywords of batchsetup and the panels that take their values, and the values of
 // the keyword COMP with the packages that they choose.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "installer/engine/tables.h"
@@ -10,103 +11,120 @@
 namespace vyr {
 namespace {
 
+// A fixed keyword and the panel that takes its value. The codes of a run of keywords count up
+// from the run's first.
 struct FixedResponse {
-  TypeResponseCode code;
   const char* keyword;
   int panel;
 };
 
-constexpr FixedResponse kAccountResponses[] = {
-    {1, "INSTALL_SOURCE_PATH", 0},
-    {100, "PROD", 0},
-    {101, "COMP", 0},
-    {102, "AGENT_DAEMON_PORT_NUMBER", Panel::AgentDaemonPort},
-    {103, "AGENT_LOGGER_PORT_NUMBER", Panel::LoggerPort},
-    {1000, "VYR.USER_NAME", Panel::OwnerName},
-    {1001, "VYR.UID", Panel::OwnerUid},
-    {1002, "VYR.GROUP_NAME", Panel::OwnerGroup},
-    {1003, "VYR.GID", Panel::OwnerGid},
-    {1004, "VYR.HOME_DIRECTORY", Panel::OwnerHome},
-    {1005, "VYR.PASSWORD", Panel::OwnerPassword},
-    {1006, "VYR.AUTHENTICATION", 0},
-    {1007, "VYR.SAMPLE", Panel::SampleBox},
-    {1008, "VYR.AUTOSTART", Panel::AutoStartBox},
-    {1009, "VYR.SVCENAME", Panel::InstanceService},
-    {1010, "VYR.PORT_NUMBER", Panel::InstancePort},
-    {1011, "VYR.FCM_PORT_NUMBER", Panel::FcmPort},
-    {1012, "VYR.FILESERVER", Panel::InstanceFileServer},
-    {1013, "VYR.IPX_SOCKET", Panel::InstanceSocket},
-    {1014, "VYR.OBJECTNAME", Panel::InstanceObjectName},
-    {1015, "VYR.NETWARE_ID", Panel::InstanceIpxUser},
-    {1016, "VYR.NETWARE_PWD", Panel::InstanceIpxPassword},
-    {1017, "VYR.CDB_DATABASE", Panel::ControlDbName},
-    {1018, "VYR.KSW_ENV_VYRCODEPAGE", Panel::AgentCodePage},
-    {1019, "VYR.TDB_HOST_NAME", Panel::TargetHost},
-    {1020, "VYR.TDB_NODE_NAME", Panel::TargetNode},
-    {1021, "VYR.TDB_SVCENAME", Panel::TargetService},
-    {1022, "VYR.TDB_DATABASE", Panel::TargetDatabase},
-    {1023, "VYR.FED_SETUP", Panel::FederatedSetup},
-    {1024, "VYR.FEDO_SETUP", Panel::OracleYes},
-    {1025, "VYR.FEDO_ORACLE_HOME", Panel::OracleHome},
-    {1026, "VYR.OLAP_SETUP", Panel::OlapYes},
-    {1050, "UDF.USER_NAME", Panel::FencedName},
-    {1051, "UDF.UID", Panel::FencedUid},
-    {1052, "UDF.GROUP_NAME", Panel::FencedGroup},
-    {1053, "UDF.GID", Panel::FencedGid},
-    {1054, "UDF.HOME_DIRECTORY", Panel::FencedHome},
-    {1055, "UDF.PASSWORD", Panel::FencedPassword},
+// Where the installation media are.
+constexpr FixedResponse kSourceResponses[] = {
+    {"INSTALL_SOURCE_PATH", 0},
 };
 
+// The products, their components and the warehouse agent's ports.
+constexpr FixedResponse kProductResponses[] = {
+    {"PROD", 0},
+    {"COMP", 0},
+    {"AGENT_DAEMON_PORT_NUMBER", Panel::AgentDaemonPort},
+    {"AGENT_LOGGER_PORT_NUMBER", Panel::LoggerPort},
+};
+
+// The instance owner, and the instance.
+constexpr FixedResponse kOwnerResponses[] = {
+    {"VYR.USER_NAME", Panel::OwnerName},
+    {"VYR.UID", Panel::OwnerUid},
+    {"VYR.GROUP_NAME", Panel::OwnerGroup},
+    {"VYR.GID", Panel::OwnerGid},
+    {"VYR.HOME_DIRECTORY", Panel::OwnerHome},
+    {"VYR.PASSWORD", Panel::OwnerPassword},
+    {"VYR.AUTHENTICATION", 0},
+    {"VYR.SAMPLE", Panel::SampleBox},
+    {"VYR.AUTOSTART", Panel::AutoStartBox},
+    {"VYR.SVCENAME", Panel::InstanceService},
+    {"VYR.PORT_NUMBER", Panel::InstancePort},
+    {"VYR.FCM_PORT_NUMBER", Panel::FcmPort},
+    {"VYR.FILESERVER", Panel::InstanceFileServer},
+    {"VYR.IPX_SOCKET", Panel::InstanceSocket},
+    {"VYR.OBJECTNAME", Panel::InstanceObjectName},
+    {"VYR.NETWARE_ID", Panel::InstanceIpxUser},
+    {"VYR.NETWARE_PWD", Panel::InstanceIpxPassword},
+    {"VYR.CDB_DATABASE", Panel::ControlDbName},
+    {"VYR.KSW_ENV_VYRCODEPAGE", Panel::AgentCodePage},
+    {"VYR.TDB_HOST_NAME", Panel::TargetHost},
+    {"VYR.TDB_NODE_NAME", Panel::TargetNode},
+    {"VYR.TDB_SVCENAME", Panel::TargetService},
+    {"VYR.TDB_DATABASE", Panel::TargetDatabase},
+    {"VYR.FED_SETUP", Panel::FederatedSetup},
+    {"VYR.FEDO_SETUP", Panel::OracleYes},
+    {"VYR.FEDO_ORACLE_HOME", Panel::OracleHome},
+    {"VYR.OLAP_SETUP", Panel::OlapYes},
+};
+
+// The fenced user.
+constexpr FixedResponse kFencedResponses[] = {
+    {"UDF.USER_NAME", Panel::FencedName},      {"UDF.UID", Panel::FencedUid},
+    {"UDF.GROUP_NAME", Panel::FencedGroup},    {"UDF.GID", Panel::FencedGid},
+    {"UDF.HOME_DIRECTORY", Panel::FencedHome}, {"UDF.PASSWORD", Panel::FencedPassword},
+};
+
+// The administration server.
 constexpr FixedResponse kAdminResponses[] = {
-    {2000, "ADMIN.USER_NAME", Panel::AdminName},
-    {2001, "ADMIN.UID", Panel::AdminUid},
-    {2002, "ADMIN.GROUP_NAME", Panel::AdminGroup},
-    {2003, "ADMIN.GID", Panel::AdminGid},
-    {2004, "ADMIN.HOME_DIRECTORY", Panel::AdminHome},
-    {2005, "ADMIN.PASSWORD", Panel::AdminPassword},
-    {2006, "ADMIN.FILESERVER", Panel::AdminFileServer},
-    {2007, "ADMIN.IPX_SOCKET", Panel::AdminSocket},
-    {2008, "ADMIN.OBJECTNAME", Panel::AdminObjectName},
-    {2009, "ADMIN.NETWARE_ID", Panel::AdminIpxUser},
-    {2010, "ADMIN.NETWARE_PWD", Panel::AdminIpxPassword},
+    {"ADMIN.USER_NAME", Panel::AdminName},          {"ADMIN.UID", Panel::AdminUid},
+    {"ADMIN.GROUP_NAME", Panel::AdminGroup},        {"ADMIN.GID", Panel::AdminGid},
+    {"ADMIN.HOME_DIRECTORY", Panel::AdminHome},     {"ADMIN.PASSWORD", Panel::AdminPassword},
+    {"ADMIN.FILESERVER", Panel::AdminFileServer},   {"ADMIN.IPX_SOCKET", Panel::AdminSocket},
+    {"ADMIN.OBJECTNAME", Panel::AdminObjectName},   {"ADMIN.NETWARE_ID", Panel::AdminIpxUser},
+    {"ADMIN.NETWARE_PWD", Panel::AdminIpxPassword},
 };
 
+// The data-links instance.
 constexpr FixedResponse kDataLinkResponses[] = {
-    {3000, "TXMG.USER_NAME", Panel::DataLinkName},
-    {3001, "TXMG.UID", Panel::DataLinkUid},
-    {3002, "TXMG.GROUP_NAME", Panel::DataLinkGroup},
-    {3003, "TXMG.GID", Panel::DataLinkGid},
-    {3004, "TXMG.HOME_DIRECTORY", Panel::DataLinkHome},
-    {3005, "TXMG.PASSWORD", Panel::DataLinkPassword},
-    {3006, "TXMG.SVCENAME", Panel::DataLinkService},
-    {3007, "TXMG.TXMG_PORT", Panel::DataLinkTxmgPort},
-    {3008, "TXMG.DFS_SERVER_SVCENAME", Panel::DfsServerService},
-    {3009, "TXMG.DFS_SERVER_PORT_NUMBER", Panel::DfsServerPort},
-    {3010, "TXMG.DFS_CLIENT_SVCENAME", Panel::DfsClientService},
-    {3011, "TXMG.DFS_CLIENT_PORT_NUMBER", Panel::DfsClientPort},
-    {3012, "TXMG.DFS_CLIENT_NODE_ALIAS", Panel::DfsClientAlias},
-    {3013, "TXMG.DFS_CLIENT_REMOTE_SERVER", Panel::DfsClientServer},
+    {"TXMG.USER_NAME", Panel::DataLinkName},
+    {"TXMG.UID", Panel::DataLinkUid},
+    {"TXMG.GROUP_NAME", Panel::DataLinkGroup},
+    {"TXMG.GID", Panel::DataLinkGid},
+    {"TXMG.HOME_DIRECTORY", Panel::DataLinkHome},
+    {"TXMG.PASSWORD", Panel::DataLinkPassword},
+    {"TXMG.SVCENAME", Panel::DataLinkService},
+    {"TXMG.TXMG_PORT", Panel::DataLinkTxmgPort},
+    {"TXMG.DFS_SERVER_SVCENAME", Panel::DfsServerService},
+    {"TXMG.DFS_SERVER_PORT_NUMBER", Panel::DfsServerPort},
+    {"TXMG.DFS_CLIENT_SVCENAME", Panel::DfsClientService},
+    {"TXMG.DFS_CLIENT_PORT_NUMBER", Panel::DfsClientPort},
+    {"TXMG.DFS_CLIENT_NODE_ALIAS", Panel::DfsClientAlias},
+    {"TXMG.DFS_CLIENT_REMOTE_SERVER", Panel::DfsClientServer},
 };
 
+// The governor's database and service.
 constexpr FixedResponse kGovernorResponses[] = {
-    {4001, "VYR.VQG_DATABASE", Panel::GovernorDatabase},
-    {4002, "VYR.VQG_NODE_GROUP", Panel::GovernorNodeGroup},
-    {4003, "VYR.VQG_NODE_NUMBER", Panel::GovernorNodeNumber},
-    {4004, "VYR.VQG_TABLESPACE", Panel::GovernorTableSpace},
-    {4005, "VYR.VQG_TABLESPACE_PATH", Panel::GovernorPath},
-    {4006, "VYR.VQG_RESULT_TABLESPACE", Panel::GovernorResultSpace},
-    {4007, "VYR.VQG_DMS_SIZE", Panel::GovernorContainer},
-    {4008, "VYR.VQG_SVCENAME", Panel::GovernorServiceName},
-    {4009, "VYR.VQG_PORT_NUMBER", Panel::GovernorServicePort},
+    {"VYR.VQG_DATABASE", Panel::GovernorDatabase},
+    {"VYR.VQG_NODE_GROUP", Panel::GovernorNodeGroup},
+    {"VYR.VQG_NODE_NUMBER", Panel::GovernorNodeNumber},
+    {"VYR.VQG_TABLESPACE", Panel::GovernorTableSpace},
+    {"VYR.VQG_TABLESPACE_PATH", Panel::GovernorPath},
+    {"VYR.VQG_RESULT_TABLESPACE", Panel::GovernorResultSpace},
+    {"VYR.VQG_DMS_SIZE", Panel::GovernorContainer},
+    {"VYR.VQG_SVCENAME", Panel::GovernorServiceName},
+    {"VYR.VQG_PORT_NUMBER", Panel::GovernorServicePort},
 };
+
+// The codes that the installers handle by name fall where the runs put them.
+static_assert(
+    std::string_view(kProductResponses[ResponseCode::Component - ResponseCode::Product].keyword) ==
+    "COMP");
+static_assert(
+    std::string_view(kOwnerResponses[ResponseCode::Authentication - ResponseCode::OwnerUser]
+                         .keyword) == "VYR.AUTHENTICATION");
 
 struct ResponseBuilder {
   std::vector<ResponseRow> rows;
   std::vector<std::string> keywords;  // owns the composed keywords
 
-  void fixed(std::span<const FixedResponse> responses) {
+  void fixed(TypeResponseCode code, std::span<const FixedResponse> responses) {
     for (const FixedResponse& response : responses) {
-      rows.push_back({response.code, Platform::All, 0, 0, response.keyword, response.panel});
+      rows.push_back({code++, Platform::All, 0, 0, response.keyword, response.panel});
     }
   }
   void generated(std::span<const char* const> names, const char* prefix, TypeResponseCode code,
@@ -121,26 +139,29 @@ struct ResponseBuilder {
 std::vector<ResponseRow> buildResponses() {
   ResponseBuilder builder;
   builder.keywords.reserve(400);
-  builder.fixed(kAccountResponses);
+  builder.fixed(ResponseCode::InstallSource, kSourceResponses);
+  builder.fixed(ResponseCode::Product, kProductResponses);
+  builder.fixed(ResponseCode::OwnerUser, kOwnerResponses);
+  builder.fixed(ResponseCode::FencedUser, kFencedResponses);
   const size_t firstGenerated = builder.rows.size();
   builder.generated(instanceConfigNames(), "VYR.", ResponseCode::InstanceConfig,
                     Panel::FirstInstanceConfigValue);
   builder.generated(instanceRegistryNames(), "VYR.", ResponseCode::InstanceRegistry,
                     Panel::FirstInstanceRegistryValue);
   const size_t adminAt = builder.rows.size();
-  builder.fixed(kAdminResponses);
+  builder.fixed(ResponseCode::AdminUser, kAdminResponses);
   builder.generated(adminConfigNames(), "ADMIN.", ResponseCode::AdminConfig,
                     Panel::FirstAdminConfigValue);
   builder.generated(adminRegistryNames(), "ADMIN.", ResponseCode::AdminRegistry,
                     Panel::FirstAdminRegistryValue);
   const size_t dataLinkAt = builder.rows.size();
-  builder.fixed(kDataLinkResponses);
+  builder.fixed(ResponseCode::DataLinkUser, kDataLinkResponses);
   builder.generated(dataLinkConfigNames(), "TXMG.", ResponseCode::DataLinkConfig,
                     Panel::FirstDataLinkConfigValue);
   builder.generated(dataLinkRegistryNames(), "TXMG.", ResponseCode::DataLinkRegistry,
                     Panel::FirstDataLinkRegistryValue);
   const size_t governorAt = builder.rows.size();
-  builder.fixed(kGovernorResponses);
+  builder.fixed(ResponseCode::GovernorBase + 1, kGovernorResponses);
   const size_t globalAt = builder.rows.size();
   builder.generated(globalRegistryNames(), "", ResponseCode::GlobalRegistry,
                     Panel::FirstGlobalRegistryValue);
@@ -220,26 +241,47 @@ constexpr const char* kManualValues[] = {"ENGLISH",
                                          "SLOVENIAN",
                                          "DUTCH"};
 
+static_assert(std::size(kMessageValues) == kMessageLanguageCount);
+static_assert(std::size(kManualValues) == kHtmlLanguageCount);
+
 constexpr ResponsePackageRow kComponentValues[] = {
-    {2, "CLASS_DRIVER_SUPPORT"},  {11, "COPY_SERVICES"},        {12, "ADMIN_CONSOLE"},
-    {13, "ADMIN_CONSOLE_SERVER"}, {23, "CONVERT_JA"},           {24, "CONVERT_KO"},
-    {25, "CONVERT_ZH_S"},         {26, "CONVERT_ZH_T"},         {14, "DFS_CLIENT_LINK"},
-    {27, "STORE_CONTROL_DB"},     {28, "STORE_AGENT_PKG"},      {39, "STORE_TRANSFORMS"},
-    {29, "JOIN_OWN_SOURCE"},      {36, "METADATA_CATALOG_WEB"}, {37, "FIRST_STEPS_GUIDE"},
-    {52, "PARTNER_KIT"},          {38, "DIRECTORY_PROTOCOL"},   {53, "ROUTINE_BUILDER"},
-    {51, "SAMPLE_PROGRAMS"},      {55, "MAP_VIEWER"},           {58, "GEO_REFERENCE_DATA"}};
+    {Package::JdbcSupport, "CLASS_DRIVER_SUPPORT"},
+    {Package::CopyServices, "COPY_SERVICES"},
+    {Package::AdminConsole, "ADMIN_CONSOLE"},
+    {Package::ControlServer, "ADMIN_CONSOLE_SERVER"},
+    {Package::JapaneseConverter, "CONVERT_JA"},
+    {Package::KoreanConverter, "CONVERT_KO"},
+    {Package::SimplifiedChineseConverter, "CONVERT_ZH_S"},
+    {Package::TraditionalChineseConverter, "CONVERT_ZH_T"},
+    {Package::DfsClient, "DFS_CLIENT_LINK"},
+    {Package::WarehouseControlDatabase, "STORE_CONTROL_DB"},
+    {Package::WarehouseAgent, "STORE_AGENT_PKG"},
+    {Package::WarehouseTransformers, "STORE_TRANSFORMS"},
+    {Package::Join, "JOIN_OWN_SOURCE"},
+    {Package::WebConsole, "METADATA_CATALOG_WEB"},
+    {Package::FirstSteps, "FIRST_STEPS_GUIDE"},
+    {Package::PartnerKit, "PARTNER_KIT"},
+    {Package::DirectorySupport, "DIRECTORY_PROTOCOL"},
+    {Package::RoutineBuilder, "ROUTINE_BUILDER"},
+    {Package::SampleCode, "SAMPLE_PROGRAMS"},
+    {Package::MapViewer, "MAP_VIEWER"},
+    {Package::SpatialReference, "GEO_REFERENCE_DATA"}};
 
 std::vector<ResponsePackageRow> buildComponentValues() {
   static std::vector<std::string> owned;
-  owned.reserve(33 + 22 + 14);
+  owned.reserve(std::size(kMessageValues) + std::size(kManualValues) + kWarehouseLanguageCount);
   std::vector<ResponsePackageRow> rows(std::begin(kComponentValues), std::end(kComponentValues));
   auto add = [&](TypePackageCode code, const char* prefix, const char* language) {
     owned.push_back(std::string(prefix) + language);
     rows.push_back({code, owned.back().c_str()});
   };
-  for (int k = 0; k < 33; ++k) add(60 + k, "MSGTEXT_", kMessageValues[k]);
-  for (int k = 0; k < 22; ++k) add(93 + k, "MANUALS_", kManualValues[k]);
-  for (int k = 0; k < 14; ++k) add(115 + k, "CONSOLE_HELP_", kManualValues[k]);
+  // The message catalogues, then the manuals, then the console's help in the languages of the
+  // first manuals.
+  TypePackageCode code = Package::FirstMessageCatalogue;
+  for (const char* language : kMessageValues) add(code++, "MSGTEXT_", language);
+  code = Package::FirstDocument;
+  for (const char* language : kManualValues) add(code++, "MANUALS_", language);
+  for (int k = 0; k < kWarehouseLanguageCount; ++k) add(code++, "CONSOLE_HELP_", kManualValues[k]);
   rows.push_back({0, nullptr});
   return rows;
 }

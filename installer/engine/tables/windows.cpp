@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "installer/engine/tables.h"
 #include "installer/engine/tables/catalog.h"
 
 namespace vyr {
 namespace {
 
-constexpr int kFull = 99999999;
 constexpr int kBelow = -11;  // one row below the control before
 constexpr int kSameRow = -8;
 
@@ -75,8 +75,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {MainWindow,
      Style::MainWindow,
      "M_W",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      on(MainWindow),
      on(MainHelpButton),
      on(MainCloseButton),
@@ -99,8 +99,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {ProductWindow,
      Style::MainWindow,
      "MI_W",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      on(ProductWindow),
      on(ProductsHelpButton),
      on(ProductsCancelButton),
@@ -322,8 +322,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {AgentPortsWindow,
      Style::MainWindow,
      "MC_DWA_S_D",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      on(AgentPortsWindow),
      on(AgentPortsHelpButton),
      on(AgentPortsCancelButton),
@@ -339,8 +339,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {SetupWindow,
      Style::MainWindow,
      "MS_W",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      on(SetupWindow),
      on(SetupHelpButton),
      on(SetupCancelButton),
@@ -824,8 +824,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {SummaryWindow,
      Style::MainWindow,
      "SUMMARY_W",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      on(SummaryWindow),
      0,
      0,
@@ -835,8 +835,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {StatusWindow,
      Style::MainWindow,
      "STATUS_W",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      on(StatusWindow),
      0,
      on(StatusOkButton),
@@ -847,8 +847,8 @@ const std::vector<WindowSpec> kDeclaredWindows = {
     {LogWindow,
      Style::MainWindow,
      "LOG_W",
-     kFull,
-     kFull,
+     kToEdge,
+     kToEdge,
      0,
      0,
      0,
@@ -885,13 +885,12 @@ std::vector<WindowSpec> buildWindows() {
   }
   windows.push_back(std::move(messages));
   // The documentation window closes with its OK button, which asks no warnings.
-  const int documentsOk = DocumentationSelect + 3;
   WindowSpec documents = languageWindow(
-      DocumentationWindow, "MID_D", on(helpOf(DocumentationSelect)), on(documentsOk),
+      DocumentationWindow, "MID_D", on(helpOf(DocumentationSelect)), on(DocumentationOkButton),
       {{kFirstHtmlPanel, kHtmlLanguageCount}, {kFirstWarehousePanel, kWarehouseLanguageCount}});
   for (const ControlSpec& control :
        {button(DocumentationSelect, "L_SELECT"), button(DocumentationSelect + 1, "L_DESELECT"),
-        button(DocumentationSelect + 2, "L_DEFAULT"), button(documentsOk, "L_OK"),
+        button(DocumentationSelect + 2, "L_DEFAULT"), button(DocumentationOkButton, "L_OK"),
         button(DocumentationSelect + 4, "L_CANCEL", Message::CloseWindow),
         button(helpOf(DocumentationSelect), "L_HELP")}) {
     documents.controls.push_back(control);

@@ -11,7 +11,6 @@ namespace {
 using namespace Panel;
 
 enum : TypeMessageCode {
-  FeatureSteps = 71,
   MarkAdmin = privateCode(SetupWindow, 4),
   MarkDataLink = privateCode(SetupWindow, 6),
   OpenExisting = onPanel(ExistingWindow),
@@ -294,7 +293,7 @@ void AccountWindows::ownerOk(Event& event) {
   if (Instance.IsVerifyMessage()) inform("L_NOTICE", Instance.GetVerifyMessage());
   if (!product.IsSelectedProduct(Product::ServerRuntime)) {
     event.screen.Flush();
-    SetMessage(FeatureSteps);
+    SetMessage(Message::ControlDbStep);
     return;
   }
   const std::string user = Instance.security.GetUserName();
@@ -332,7 +331,7 @@ void AccountWindows::fencedOk(Event& event) {
   }
   if (InstanceUDF.IsVerifyMessage()) inform("L_NOTICE", InstanceUDF.GetVerifyMessage());
   event.screen.Flush();
-  SetMessage(FeatureSteps);
+  SetMessage(Message::ControlDbStep);
 }
 
 void AccountWindows::adminOk(Event& event) {
@@ -412,7 +411,7 @@ void AccountWindows::existingOk(Event& event) {
   }
   if (Instance.IsVerifyMessage()) inform("L_WARNING", Instance.GetVerifyMessage());
   event.screen.Flush();
-  SetMessage(FeatureSteps);
+  SetMessage(Message::ControlDbStep);
 }
 
 void AccountWindows::existingCancel(Event& event) {

@@ -8,13 +8,6 @@ namespace {
 using namespace Panel;
 
 enum : TypeMessageCode {
-  ControlDbStep = 71,
-  AgentStep = 72,
-  FederatedStep = 73,
-  OracleStep = 74,
-  GovernorStep = 75,
-  OlapStep = 76,
-  EndStep = 77,
   CheckGovernorAccount = privateCode(GovernorDatabaseWindow, 0),
   OpenReuse = onPanel(ReuseWindow),
   ReuseYes = onPanel(ReuseYesButton),
@@ -38,16 +31,18 @@ struct Choice {
 namespace F = InstanceFeature;
 
 constexpr Choice kChoices[] = {
-    {ControlDbChoice, ControlDbYes, F::ControlDatabase, ControlDbDetail, 0, 0, AgentStep,
+    {ControlDbChoice, ControlDbYes, F::ControlDatabase, ControlDbDetail, 0, 0, Message::AgentStep,
      "CDB_B_HELP"},
     {AgentChoice, AgentYes, F::WarehouseAgent, AgentDetail, 0, TargetChoice, 0, "DWA_B_HELP"},
-    {TargetChoice, TargetYes, F::TargetDatabase, TargetDetail, 0, 0, FederatedStep,
+    {TargetChoice, TargetYes, F::TargetDatabase, TargetDetail, 0, 0, Message::FederatedStep,
      "DWA_S_TDB_B_HELP"},
-    {OracleChoice, OracleYes, F::OracleLink, OracleDetail, 0, 0, OlapStep, "FEDO_B_HELP"},
-    {OlapChoice, OlapYes, F::Olap, 0, GovernorStep, 0, GovernorStep, "OLAP_B_HELP"},
-    {GovernorAgentChoice, GovernorAgentYes, F::GovernorAgent, GovernorServiceWindow, 0, 0, EndStep,
-     "QGA_HELP"},
-    {GovernorServerChoice, GovernorServerYes, F::GovernorServer, 0, 0, 0, EndStep, "QGS_B_HELP"},
+    {OracleChoice, OracleYes, F::OracleLink, OracleDetail, 0, 0, Message::OlapStep, "FEDO_B_HELP"},
+    {OlapChoice, OlapYes, F::Olap, 0, Message::GovernorStep, 0, Message::GovernorStep,
+     "OLAP_B_HELP"},
+    {GovernorAgentChoice, GovernorAgentYes, F::GovernorAgent, GovernorServiceWindow, 0, 0,
+     Message::EndStep, "QGA_HELP"},
+    {GovernorServerChoice, GovernorServerYes, F::GovernorServer, 0, 0, 0, Message::EndStep,
+     "QGS_B_HELP"},
 };
 
 // A detail window: its inputs, the default of its first input, the feature it sets and the step
@@ -63,22 +58,28 @@ struct Detail {
 };
 
 const Detail kDetails[] = {
-    {ControlDbDetail, {ControlDbName}, "dwcntrl", F::ControlDatabase, 0, AgentStep, "CDB_S_B_HELP"},
+    {ControlDbDetail,
+     {ControlDbName},
+     "dwcntrl",
+     F::ControlDatabase,
+     0,
+     Message::AgentStep,
+     "CDB_S_B_HELP"},
     {AgentDetail, {AgentCodePage}, "819", F::WarehouseAgent, TargetChoice, 0, "DWA_S_B_HELP"},
     {TargetDetail,
      {TargetHost, TargetNode, TargetService, TargetDatabase},
      nullptr,
      F::TargetDatabase,
      0,
-     FederatedStep,
+     Message::FederatedStep,
      "DWA_S_TDB_S_B_HELP"},
-    {OracleDetail, {OracleHome}, nullptr, F::OracleLink, 0, OlapStep, "FEDO_S_B_HELP"},
+    {OracleDetail, {OracleHome}, nullptr, F::OracleLink, 0, Message::OlapStep, "FEDO_S_B_HELP"},
     {GovernorServiceWindow,
      {GovernorServiceName, GovernorServicePort},
      nullptr,
      F::GovernorAgent | F::GovernorServer,
      0,
-     EndStep,
+     Message::EndStep,
      nullptr},
     {GovernorDatabaseWindow,
      {GovernorUser, GovernorDatabase, GovernorNodeGroup, GovernorNodeNumber, GovernorTableSpace,
@@ -147,28 +148,28 @@ void FeatureWindows::step(Event& event) {
   // Each step runs in the loop of whichever window is open, so its window opens inside that one.
   auto selected = [&](TypePackageCode code) { return product.IsSelectedPackage(code); };
   switch (event.code) {
-    case ControlDbStep:
+    case Message::ControlDbStep:
       if (selected(Package::WarehouseControlDatabase) && instanceNewOrServer()) {
         return open(ControlDbChoice);
       }
-      return SetMessage(AgentStep);
-    case AgentStep:
+      return SetMessage(Message::AgentStep);
+    case Message::AgentStep:
       if (selected(Package::WarehouseAgent) || selected(Package::WarehouseTransformers)) {
         return open(AgentChoice);
       }
-      return SetMessage(FederatedStep);
-    case FederatedStep: return SetMessage(OracleStep);
-    case OracleStep:
+      return SetMessage(Message::FederatedStep);
+    case Message::FederatedStep: return SetMessage(Message::OracleStep);
+    case Message::OracleStep:
       if (selected(Package::OracleLink) && instanceNewOrServer()) return open(OracleChoice);
-      return SetMessage(OlapStep);
-    case OlapStep:
+      return SetMessage(Message::OlapStep);
+    case Message::OlapStep:
       if (selected(Package::Olap) && instanceNewOrServer()) return open(OlapChoice);
-      return SetMessage(GovernorStep);
+      return SetMessage(Message::GovernorStep);
     default: break;
   }
   const bool server = product.IsSelectedProduct(Product::GovernorServer);
   if (!(server || product.IsSelectedProduct(Product::GovernorAgent)) || !instanceNewOrServer()) {
-    return SetMessage(EndStep);
+    return SetMessage(Message::EndStep);
   }
   if (server) {
     if (!VYRIInstance::Exist(InstanceKind::Governor) ||
@@ -177,14 +178,14 @@ void FeatureWindows::step(Event& event) {
       SetLabel(id(GovernorServiceText), "QGS_TCP_L_LABEL");
       return open(GovernorServerChoice);
     }
-    return SetMessage(EndStep);
+    return SetMessage(Message::EndStep);
   }
   if (product.IsSelectedProduct(Product::Partitioned)) {
     SetLabel(id(GovernorServiceWindow), "QGA_D");
     SetLabel(id(GovernorServiceText), "QGA_L_LABEL");
     return open(GovernorAgentChoice);
   }
-  SetMessage(EndStep);
+  SetMessage(Message::EndStep);
 }
 
 void FeatureWindows::openChoice(Event& event) {
@@ -214,7 +215,7 @@ void FeatureWindows::choiceOk(Event& event) {
     if (!yes) {
       Instance.ClearType(F::GovernorServer);
       screen.Flush();
-      SetMessage(EndStep);
+      SetMessage(Message::EndStep);
       return;
     }
     screen.Flush();
@@ -363,7 +364,7 @@ void FeatureWindows::governorServiceOk(Event& event) {
     Instance.SetType(F::GovernorServerSingle);
   }
   screen.Flush();
-  SetMessage(EndStep);
+  SetMessage(Message::EndStep);
 }
 
 void FeatureWindows::governorDatabaseOk(Event& event) {
@@ -454,10 +455,11 @@ std::span<const HandlerRow> FeatureWindows::rows() {
         {ReuseYes, handledBy<&FeatureWindows::answerReuse>},
         {ReuseNo, handledBy<&FeatureWindows::answerReuse>},
         {declarationOf(ReuseWindow).help, handledBy<&FeatureWindows::featureHelp>},
-        {EndStep, handledBy<&FeatureWindows::endOfChain>},
+        {Message::EndStep, handledBy<&FeatureWindows::endOfChain>},
     };
     for (const TypeMessageCode code :
-         {ControlDbStep, AgentStep, FederatedStep, OracleStep, GovernorStep, OlapStep}) {
+         {Message::ControlDbStep, Message::AgentStep, Message::FederatedStep, Message::OracleStep,
+          Message::GovernorStep, Message::OlapStep}) {
       table.push_back({code, handledBy<&FeatureWindows::step>});
     }
     // A feature window's open, OK, Cancel, Help and Default codes are those of its declaration.

@@ -14,9 +14,6 @@ using namespace Panel;
 
 namespace {
 
-// A code that some windows post and that asks for nothing.
-constexpr TypeMessageCode kQuietCode = 6316;
-
 struct ButtonPlace {
   int panel, x, y;
 };
@@ -363,7 +360,7 @@ std::span<const HandlerRow> SystemCodes::rows() {
       {Message::AskReject, handledBy<&SystemCodes::askReject>},
       {Message::FlushClose, handledBy<&SystemCodes::flushClose>},
       {Message::ShowWarnings, handledBy<&SystemCodes::showWarnings>},
-      {kQuietCode, handledBy<&SystemCodes::nothing>},
+      {Message::NothingAsked, handledBy<&SystemCodes::nothing>},
       {onPanel(WaitWindow), handledBy<&SystemCodes::nothing>},
   };
   return rows;

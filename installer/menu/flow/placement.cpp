@@ -13,7 +13,6 @@
 namespace vyr {
 namespace {
 
-constexpr int kFull = 99999999;
 constexpr int kRight = -1;
 constexpr int kBottom = -1;
 constexpr int kSameRow = -8;
@@ -58,7 +57,7 @@ class Form {
   explicit Form(const WindowSpec& window) : window_(window) {}
 
   void place() {
-    const int width = window_.width == kFull ? kScreenColumns : window_.width;
+    const int width = window_.width == kToEdge ? kScreenColumns : window_.width;
     inner_ = width - 2 * kLeftColumn;
     labelColumn_ = kLeftColumn + widestInputLabel() + 1;
     int row = kFirstRow;
@@ -153,8 +152,8 @@ class Form {
     for (const ControlSpec* button : buttons) total += buttonWidth(*button);
     const bool twoRows = total + kButtonGap * (static_cast<int>(buttons.size()) - 1) > inner_;
     const size_t firstRow = twoRows ? (buttons.size() + 1) / 2 : buttons.size();
-    const bool full = window_.height == kFull;
-    const int height = full ? kFull : row + 2 + (twoRows ? 3 : 1);
+    const bool full = window_.height == kToEdge;
+    const int height = full ? kToEdge : row + 2 + (twoRows ? 3 : 1);
     auto lay = [&](size_t from, size_t to, int y) {
       int sum = 0;
       for (size_t k = from; k < to; ++k) sum += buttonWidth(*buttons[k]);

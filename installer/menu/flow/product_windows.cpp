@@ -19,9 +19,7 @@ enum : TypeMessageCode {
   ProductsOk = onPanel(ProductsOkButton),
   ProductsCancel = onPanel(ProductsCancelButton),
   ProductsHelp = onPanel(ProductsHelpButton),
-  DocumentationOk = 5886,
-  AfterProducts = 61,
-  ToSetup = 62,
+  DocumentationOk = onPanel(DocumentationOkButton),
   OpenAgentPorts = onPanel(AgentPortsWindow),
   AgentPortsDefault = onPanel(AgentPortsDefaultButton),
   AgentPortsOk = onPanel(AgentPortsOkButton),
@@ -228,7 +226,7 @@ void ProductWindows::productsOk(Event& event) {
     event.screen.Flush();
     if (!confirm("L_WARNING", "WARNING_VYRCTLSRV")) return;
   }
-  SetMessage(AfterProducts);
+  SetMessage(Message::AfterProducts);
 }
 
 void ProductWindows::productsCancel(Event& event) {
@@ -299,7 +297,7 @@ void ProductWindows::afterProducts(Event& event) {
   if ((!product.IsSelectedPackage(Package::WarehouseAgent) &&
        !product.IsSelectedPackage(Package::WarehouseTransformers)) ||
       product.IsPackageInstalled(Package::WarehouseAgent)) {
-    SetMessage(ToSetup);
+    SetMessage(Message::ToSetup);
     return;
   }
   event.screen.Flush();
@@ -307,7 +305,7 @@ void ProductWindows::afterProducts(Event& event) {
     open(AgentPortsWindow);
   } else {
     inform("L_WARNING", ExpandString("VYI1725W"));
-    SetMessage(ToSetup);
+    SetMessage(Message::ToSetup);
   }
 }
 
@@ -362,7 +360,7 @@ void ProductWindows::agentPortsOk(Event& event) {
       return;
     }
   }
-  SetMessage(ToSetup);
+  SetMessage(Message::ToSetup);
 }
 
 void ProductWindows::agentPortsHelp(Event&) {
@@ -377,8 +375,8 @@ std::span<const HandlerRow> ProductWindows::rows() {
         {ProductsCancel, handledBy<&ProductWindows::productsCancel>},
         {ProductsHelp, handledBy<&ProductWindows::productsHelp>},
         {DocumentationOk, handledBy<&ProductWindows::documentationOk>},
-        {AfterProducts, handledBy<&ProductWindows::afterProducts>},
-        {ToSetup, handledBy<&ProductWindows::toSetup>},
+        {Message::AfterProducts, handledBy<&ProductWindows::afterProducts>},
+        {Message::ToSetup, handledBy<&ProductWindows::toSetup>},
         {OpenAgentPorts, handledBy<&ProductWindows::openAgentPorts>},
         {AgentPortsDefault, handledBy<&ProductWindows::agentPortsDefault>},
         {AgentPortsOk, handledBy<&ProductWindows::agentPortsOk>},

@@ -12,7 +12,6 @@
 namespace vyr {
 namespace {
 
-constexpr int kFull = 99999999;
 constexpr int kLeft = 0, kRight = -1, kCentre = -2;
 constexpr int kSameAsPrevious = -8;
 constexpr int kBelowFirst = -11, kBelowLast = -22;  // previous control + 1 to + 12
@@ -130,9 +129,9 @@ void VYRIScreen::sizeWindow(TypePanelID window) {
     return;
   }
   int w = GetOWidth(window), h = GetOHeight(window);
-  if (w == kFull) w = 0;
+  if (w == kToEdge) w = 0;
   if (w < 1) w += COLS;
-  if (h == kFull) h = 0;
+  if (h == kToEdge) h = 0;
   if (h < 1) h += LINES;
   SetOWidth(window, w);
   SetOHeight(window, h);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vyr {
 namespace {
@@ -38,6 +40,14 @@ TEST(NamedNumbers, EveryListNamesEachNumberOnce) {
   EXPECT_EQ(repeatedNumbers(kMessageNames), "");
   EXPECT_EQ(repeatedNumbers(kErrorNames), "");
   EXPECT_EQ(repeatedNumbers(kScreenNames), "");
+  EXPECT_EQ(repeatedNumbers(kResponseCodeNames), "");
+}
+
+// The events and the screen's own codes share one queue.
+TEST(NamedNumbers, EventsAndScreenCodesDoNotMeet) {
+  std::vector<NamedNumber> queue(std::begin(kMessageNames), std::end(kMessageNames));
+  queue.insert(queue.end(), std::begin(kScreenNames), std::end(kScreenNames));
+  EXPECT_EQ(repeatedNumbers(queue), "");
 }
 
 TEST(NamedNumbers, ARepeatedNumberIsFound) {

@@ -115,7 +115,7 @@ TEST_F(Tables, ResponseKeywordsNameTheirPanels) {
 
 TEST_F(Tables, KeysOfAPanelFallBackToTheStyleBindings) {
   using Key::function;
-  EXPECT_EQ(tables.GetEventMapping(TypePanelID::MainWindow, Key::WindowOpened), 5001);
+  EXPECT_EQ(tables.GetEventMapping(TypePanelID::MainWindow, Message::WindowOpened), 5001);
   EXPECT_EQ(tables.GetEventMapping(TypePanelID::MainWindow, Key::Help), 5003);
   EXPECT_EQ(tables.GetEventMapping(panelId(5), Key::Enter), 5005);
   EXPECT_EQ(tables.GetEventMapping(panelId(5), Key::Newline), 5005);
@@ -127,7 +127,7 @@ TEST_F(Tables, KeysOfAPanelFallBackToTheStyleBindings) {
   EXPECT_EQ(tables.GetEventMapping(TypePanelID::OwnerName, '_'), 54);
   EXPECT_EQ(tables.GetEventMapping(panelId(939), 'a'), 0);
   EXPECT_EQ(tables.GetEventMapping(panelId(939), '7'), 54);
-  EXPECT_EQ(tables.GetEventMapping(panelId(1673), Key::WindowOpened), Message::Draw);
+  EXPECT_EQ(tables.GetEventMapping(panelId(1673), Message::WindowOpened), Message::Draw);
   EXPECT_EQ(tables.GetEventMapping(panelId(5), 0), 0);
   EXPECT_EQ(tables.GetEventMapping(panelId(1691), Key::Down), 24);
 }
