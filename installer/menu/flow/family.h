@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "installer/engine/ids.h"
 #include "installer/engine/control.h"
+#include "installer/engine/ids.h"
 #include "installer/engine/shell.h"
 #include "installer/engine/tables/windows.h"
 #include "installer/menu/flow/fixed_values.h"
