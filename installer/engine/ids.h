@@ -2,6 +2,7 @@
 // and a task id of the same value mean different things, and functions are overloaded on them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vyr {
@@ -735,13 +736,20 @@ constexpr TypeMessageCode privateCode(int panel, int k) { return panel * 10000 +
   VYR_PRODUCT_PANELS(X) \
   VYR_COMPONENT_PANELS(X) VYR_INSTANCE_PANELS(X) VYR_VALUE_PANELS(X) VYR_MESSAGE_PANELS(X)
 
-enum class TypePanelID : int32_t {
-  None = 0,
-  VYR_PANELS(VYR_ENUM_ROW)  //
-  Last = LogText,
-};
+enum class TypePanelID : int32_t { None = 0, VYR_PANELS(VYR_ENUM_ROW) };
 
 inline constexpr NamedNumber kPanelNames[] = {VYR_PANELS(VYR_NAME_ROW)};
+
+// The highest number of a list.
+template <size_t n>
+constexpr int32_t highestOf(const NamedNumber (&list)[n]) {
+  int32_t highest = list[0].number;
+  for (const NamedNumber& entry : list) highest = entry.number > highest ? entry.number : highest;
+  return highest;
+}
+
+// The last named panel; the panel table ends after it.
+inline constexpr int32_t kLastPanel = highestOf(kPanelNames);
 
 // The same panels as plain numbers, for the declarations of the windows and the menu flow, which
 // count from them.

@@ -15,7 +15,7 @@ namespace vyr {
 namespace {
 
 // Row i holds panel i, and the row after the last panel ends the table.
-constexpr int kPanelRows = Panel::LogText + 2;
+constexpr int kPanelRows = kLastPanel + 2;
 
 bool isFocusable(TypeStyle style) {
   switch (style) {
