@@ -44,8 +44,8 @@ TEST_F(Tables, PanelIdsAreTheirRowsAndEveryWindowHasAFocusRing) {
 using TablesDeathTest = Tables;
 
 TEST_F(TablesDeathTest, AMissingRowEndsTheProcess) {
-  EXPECT_EXIT(VYRIDefinition::locatePanel(panelId(1699)), testing::ExitedWithCode(-1013 & 0xFF),
-              "");
+  EXPECT_EXIT(VYRIDefinition::locatePanel(panelId(kLastPanel + 1)),
+              testing::ExitedWithCode(-1013 & 0xFF), "");
   EXPECT_EXIT(VYRIDefinition::locateCommand(static_cast<TypeCommandCode>(105)),
               testing::ExitedWithCode(0xFF), "");
   EXPECT_EXIT(VYRIDefinition::locateTask(taskId(999)), testing::ExitedWithCode(-1016 & 0xFF), "");
