@@ -56,9 +56,6 @@ struct HandlerRow {
   Handler handler;
 };
 
-// The code of a control that was activated.
-constexpr TypeMessageCode onPanel(int panel) { return Message::PanelBase + panel; }
-
 // The base of a family's handlers. The engine's calls are those of its control object, whose
 // state is the process's; what a handler asks of the window it runs in (a child window, a
 // message, help) it asks here, and what the windows share is in the run's state.
