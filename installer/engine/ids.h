@@ -136,6 +136,9 @@ enum : TypeMessageCode { VYR_SCREEN_CODES(VYR_ENUM_ROW) };
 
 inline constexpr NamedNumber kScreenNames[] = {VYR_SCREEN_CODES(VYR_NAME_ROW)};
 
+// The code that activating a control or window posts.
+constexpr TypeMessageCode onPanel(int panel) { return Message::PanelBase + panel; }
+
 // The first code of events private to window p: p * 10000 + 5000 + k.
 constexpr TypeMessageCode privateCode(int panel, int k) { return panel * 10000 + 5000 + k; }
 

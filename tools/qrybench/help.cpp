@@ -1,6 +1,5 @@
 // The usage text and the help screen.
 #include <cstdio>
-#include <cstdlib>
 
 #include "tools/qrybench/qrybench.h"
 

@@ -2,7 +2,6 @@
 #include <sys/time.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <ctime>
 #include <new>
 #include <string>

@@ -1,6 +1,5 @@
 // The tool's calls of the embedded-SQL run time: connects, commits, the authorization query and
 // the automatic bind, and the message text of a failure.
-#include <cstdlib>
 #include <cstring>
 
 #include "common/field.h"

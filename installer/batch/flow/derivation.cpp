@@ -10,20 +10,19 @@ namespace {
 
 using enum TypePanelID;
 
-// The response codes of the configuration values of each account, which name their owner.
+// The response codes of the configuration values of each account, which name their owner: from
+// its first configuration value to the last code before the next account's.
 struct OwnedRange {
   TypeResponseCode first, last;
   TypeResponseCode owner;
   const char* ownerKeyword;
 };
 constexpr OwnedRange kOwnedRanges[] = {
-    {ResponseCode::InstanceConfig, 1246, ResponseCode::OwnerUser, "VYR.USER_NAME"},
-    {ResponseCode::AdminConfig, 2204, ResponseCode::AdminUser, "ADMIN.USER_NAME"},
+    {ResponseCode::InstanceConfig, ResponseCode::AdminUser - 1, ResponseCode::OwnerUser,
+     "VYR.USER_NAME"},
+    {ResponseCode::AdminConfig, ResponseCode::DataLinkUser - 1, ResponseCode::AdminUser,
+     "ADMIN.USER_NAME"},
 };
-
-}  // namespace
-
-namespace {
 
 // The panel operations that the derivation reads as sentences.
 struct Panels {

@@ -59,8 +59,7 @@ void bindInput(std::vector<EventRow>& events, const ControlSpec& control) {
 
 void bindControl(std::vector<EventRow>& events, const ControlSpec& control) {
   if (control.style == Style::Button) {
-    const TypeMessageCode code =
-        control.onEnter ? control.onEnter : Message::PanelBase + control.id;
+    const TypeMessageCode code = control.onEnter ? control.onEnter : onPanel(control.id);
     events.push_back({control.id, Key::Newline, code});
     events.push_back({control.id, Key::Space, code});
   } else if ((control.style == Style::CheckBox || control.style == Style::Radio) &&

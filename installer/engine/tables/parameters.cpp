@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "installer/engine/tables.h"
@@ -185,6 +187,55 @@ constexpr const char* kGlobalRegistry[] = {"VYRACCOUNT",
                                            "VYR_STPROC_ALLOW_LOCAL_FENCED",
                                            "VYR_STPROC_LOOKUP_FIRST",
                                            "VYR_STRIPED_CONTAINERS"};
+
+// The tasks and the input fields of each list are numbered from the list's first, and the lists
+// follow one another in both: a name added to a list moves the bounds of the lists after it.
+constexpr int sizeOf(std::span<const char* const> names) { return static_cast<int>(names.size()); }
+
+constexpr int kDataLinkConfigCount = [] {
+  int kept = 0;
+  for (const std::string_view name : kInstanceConfig) {
+    const auto same = [&](std::string_view other) { return name == other; };
+    if (std::none_of(std::begin(kNotOnDataLinks), std::end(kNotOnDataLinks), same)) ++kept;
+  }
+  return kept;
+}();
+
+constexpr bool tasksSpan(TypeTaskID first, TypeTaskID last, int count) {
+  return toInt(last) - toInt(first) + 1 == count;
+}
+constexpr bool follows(TypeTaskID last, TypeTaskID next) { return toInt(next) == toInt(last) + 1; }
+
+using T = TypeTaskID;
+static_assert(tasksSpan(T::FirstInstanceParameter, T::LastInstanceConfig, sizeOf(kInstanceConfig)));
+static_assert(tasksSpan(T::FirstInstanceParameter, T::LastInstanceParameter,
+                        sizeOf(kInstanceConfig) + sizeOf(kInstanceRegistry)));
+static_assert(follows(T::LastInstanceParameter, T::FirstAdminParameter));
+static_assert(tasksSpan(T::FirstAdminParameter, T::LastAdminConfig, sizeOf(kAdminConfig)));
+static_assert(tasksSpan(T::FirstAdminParameter, T::LastAdminParameter,
+                        sizeOf(kAdminConfig) + sizeOf(kAdminRegistry)));
+static_assert(follows(T::LastAdminParameter, T::FirstDataLinkParameter));
+static_assert(tasksSpan(T::FirstDataLinkParameter, T::LastDataLinkConfig, kDataLinkConfigCount));
+// The data-links instance's registry variables end with TXMG_PORT.
+static_assert(tasksSpan(T::FirstDataLinkParameter, T::LastDataLinkParameter,
+                        kDataLinkConfigCount + sizeOf(kDataLinkRegistry) + 1));
+static_assert(follows(T::LastDataLinkParameter, T::FirstGlobalParameter));
+static_assert(tasksSpan(T::FirstGlobalParameter, T::LastGlobalParameter, sizeOf(kGlobalRegistry)));
+
+static_assert(Panel::FirstInstanceRegistryValue ==
+              Panel::FirstInstanceConfigValue + sizeOf(kInstanceConfig));
+static_assert(Panel::FirstAdminConfigValue ==
+              Panel::FirstInstanceRegistryValue + sizeOf(kInstanceRegistry));
+static_assert(Panel::FirstAdminRegistryValue ==
+              Panel::FirstAdminConfigValue + sizeOf(kAdminConfig));
+static_assert(Panel::FirstDataLinkConfigValue ==
+              Panel::FirstAdminRegistryValue + sizeOf(kAdminRegistry));
+static_assert(Panel::FirstDataLinkRegistryValue ==
+              Panel::FirstDataLinkConfigValue + kDataLinkConfigCount);
+static_assert(Panel::DataLinkTxmgPort ==
+              Panel::FirstDataLinkRegistryValue + sizeOf(kDataLinkRegistry));
+// The message windows follow the last list.
+static_assert(Panel::HelpWindow == Panel::FirstGlobalRegistryValue + sizeOf(kGlobalRegistry));
 
 const std::vector<const char*>& dataLinkConfig() {
   static const std::vector<const char*> names = [] {

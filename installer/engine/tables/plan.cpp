@@ -181,8 +181,7 @@ constexpr const char* kDocumentLabels[] = {
     "L_SUMMARY_DOCWHJA", "L_SUMMARY_DOCWHKO", "L_SUMMARY_DOCWHCN", "L_SUMMARY_DOCWHTW",
     "L_SUMMARY_DOCWHDA", "L_SUMMARY_DOCWHFI", "L_SUMMARY_DOCWHNO", "L_SUMMARY_DOCWHSV"};
 
-// The controls whose values ask for the configuration tasks. set-up windows' controls, where they
-// are still numbers.
+// The controls whose values ask for the configuration tasks.
 struct Reference {
   TypeTaskID task;
   TypePanelID panel;

@@ -16,7 +16,7 @@ struct ControlSpec {
   int id;
   TypeStyle style;
   const char* label;
-  TypeMessageCode onEnter = 0;  // buttons: default 5000 + id; boxes: the toolkit toggles them
+  TypeMessageCode onEnter = 0;  // buttons: default onPanel(id); boxes: the toolkit toggles them
   Accepts accepts = Accepts::Text;
   int x = 0, y = 0, width = 0, height = 0;
 };

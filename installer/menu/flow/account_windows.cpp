@@ -11,8 +11,6 @@ namespace {
 using namespace Panel;
 
 enum : TypeMessageCode {
-  MarkAdmin = privateCode(SetupWindow, 4),
-  MarkDataLink = privateCode(SetupWindow, 6),
   OpenExisting = onPanel(ExistingWindow),
   ExistingOk = onPanel(ExistingOkButton),
   ExistingCancel = onPanel(ExistingCancelButton),
@@ -350,7 +348,7 @@ void AccountWindows::adminOk(Event& event) {
   const std::string notice = ExpandString("L_DEFAULT_SYSTEM", {VYRISystem::GetHostName()});
   inform("L_NOTICE", notice.c_str());
   SetMessage(Message::FlushClose);
-  SetMessage(MarkAdmin);
+  SetMessage(FlowCode::MarkAdmin);
   SetMessage(Message::Flush);
 }
 
@@ -369,7 +367,7 @@ void AccountWindows::dataLinkOk(Event&) {
   DataLink.SetType(0x8000);
   DataLink.ClearType(0x10000 | 0x20000);
   SetMessage(Message::FlushClose);
-  SetMessage(MarkDataLink);
+  SetMessage(FlowCode::MarkDataLink);
   SetMessage(Message::Flush);
 }
 

@@ -49,15 +49,27 @@ struct Event {
   bool close = false;  // the handler ends this window's loop
 };
 
+// The codes that one family of windows posts and another handles.
+namespace FlowCode {
+enum : TypeMessageCode {
+  // The main window's Create button, which opens the set-up window.
+  Create = onPanel(Panel::CreateButton),
+  // Back in the main window after a run: it cleans up and scans the system again.
+  AfterRun = privateCode(Panel::MainWindow, 1),
+  // The set-up window chooses an account's radio button again once the account's windows close.
+  MarkInstance = privateCode(Panel::SetupWindow, 0),
+  MarkExisting = privateCode(Panel::SetupWindow, 2),
+  MarkAdmin = privateCode(Panel::SetupWindow, 4),
+  MarkDataLink = privateCode(Panel::SetupWindow, 6),
+};
+}  // namespace FlowCode
+
 using Handler = void (*)(MenuState&, Event&);
 
 struct HandlerRow {
   TypeMessageCode code;
   Handler handler;
 };
-
-// The code of a control that was activated.
-constexpr TypeMessageCode onPanel(int panel) { return Message::PanelBase + panel; }
 
 // The base of a family's handlers. The engine's calls are those of its control object, whose
 // state is the process's; what a handler asks of the window it runs in (a child window, a

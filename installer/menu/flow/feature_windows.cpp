@@ -12,8 +12,6 @@ enum : TypeMessageCode {
   OpenReuse = onPanel(ReuseWindow),
   ReuseYes = onPanel(ReuseYesButton),
   ReuseNo = onPanel(ReuseNoButton),
-  MarkInstance = privateCode(SetupWindow, 0),
-  MarkExisting = privateCode(SetupWindow, 2),
 };
 
 // A choice window: its Yes radio (No follows two panels on), the feature it stands for and where
@@ -443,8 +441,8 @@ void FeatureWindows::endOfChain(Event&) {
   // The windows of the nest are closed down to the set-up window by the depth at which it was
   // opened: the windows before it (the product window, the warehouse agent's ports) vary.
   for (int n = state.openedWinCount - state.setupDepth; n > 0; --n) SetMessage(Message::FlushClose);
-  SetMessage(IsEnabled(id(OwnerCustomize)) || Instance.IsCreationNew() ? MarkInstance
-                                                                       : MarkExisting);
+  SetMessage(IsEnabled(id(OwnerCustomize)) || Instance.IsCreationNew() ? FlowCode::MarkInstance
+                                                                       : FlowCode::MarkExisting);
 }
 
 std::span<const HandlerRow> FeatureWindows::rows() {

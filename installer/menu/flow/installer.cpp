@@ -2,7 +2,6 @@
 // the message windows.
 #include "installer/menu/flow/installer.h"
 
-#include <map>
 #include <string>
 #include <unordered_map>
 

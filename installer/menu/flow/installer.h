@@ -19,7 +19,7 @@ class VYRInstaller : public VYRIControl {
   VYRInstaller& operator=(const VYRInstaller&) = delete;
   ~VYRInstaller();
 
-  // Whether some window handles the code; 10 is every window's own.
+  // Whether some window handles the code; CloseWindow is every window's own.
   static bool Handles(TypeMessageCode code);
 
  private:

@@ -15,9 +15,7 @@ enum : TypeMessageCode {
   Close = onPanel(MainCloseButton),
   Help = onPanel(MainHelpButton),
   Install = onPanel(InstallButton),
-  Create = onPanel(CreateButton),
   StartChecks = privateCode(MainWindow, 0),
-  AfterRun = privateCode(MainWindow, 1),
   ScanSystem = privateCode(MainWindow, 2),
   OfferRepair = privateCode(MainWindow, 3),
 };
@@ -381,11 +379,11 @@ std::span<const HandlerRow> MainWindowFlow::rows() {
       {StartChecks, handledBy<&MainWindowFlow::startChecks>},
       {ScanSystem, handledBy<&MainWindowFlow::scanSystem>},
       {OfferRepair, handledBy<&MainWindowFlow::offerRepair>},
-      {AfterRun, handledBy<&MainWindowFlow::afterRun>},
+      {FlowCode::AfterRun, handledBy<&MainWindowFlow::afterRun>},
       {Close, handledBy<&MainWindowFlow::leave>},
       {Help, handledBy<&MainWindowFlow::mainHelp>},
       {Install, handledBy<&MainWindowFlow::install>},
-      {Create, handledBy<&MainWindowFlow::create>},
+      {FlowCode::Create, handledBy<&MainWindowFlow::create>},
       {Message::Prepare, handledBy<&MainWindowFlow::prepare>},
   };
   return rows;

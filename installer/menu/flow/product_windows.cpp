@@ -25,7 +25,6 @@ enum : TypeMessageCode {
   AgentPortsOk = onPanel(AgentPortsOkButton),
   AgentPortsCancel = onPanel(AgentPortsCancelButton),
   AgentPortsHelp = onPanel(AgentPortsHelpButton),
-  OpenSetup = onPanel(CreateButton),
 };
 
 // The editions that a product row needs, one of them installed, and the message when none is.
@@ -311,14 +310,14 @@ void ProductWindows::afterProducts(Event& event) {
 
 void ProductWindows::toSetup(Event&) {
   if (state.isFirstInstall) {
-    SetMessage(OpenSetup);
+    SetMessage(FlowCode::Create);
   } else if (product.IsSelectedProduct(Product::DataLinks)) {
     if (product.IsPackageInstalled(Package::DataLinks) ||
         VYRIInstance::Exist(InstanceKind::DataLinks)) {
       SetMessage(Message::FlushAndSummary);
     } else {
       state.isFirstInstall = 1;
-      SetMessage(OpenSetup);
+      SetMessage(FlowCode::Create);
     }
   } else {
     SetMessage(Message::FlushAndSummary);

@@ -24,7 +24,6 @@ enum : TypeMessageCode {
   ViewLog = onPanel(ViewLogButton),
   RetrieveLog = privateCode(StatusWindow, 0),
   Unwind = privateCode(StatusWindow, 1),
-  AfterRun = privateCode(MainWindow, 1),
 };
 
 const char* titleOf(TypeTaskID task, TypeStatus status) {
@@ -254,7 +253,7 @@ void RunWindows::retrieveLog(Event&) { SetDefaultValue(id(LogText), Log.Retrieve
 
 void RunWindows::unwind(Event&) {
   for (int n = state.openedWinCount - 1; n > 0; --n) SetMessage(Message::CloseWindow);
-  SetMessage(AfterRun);
+  SetMessage(FlowCode::AfterRun);
 }
 
 std::span<const HandlerRow> RunWindows::rows() {

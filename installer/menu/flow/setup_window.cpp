@@ -23,13 +23,9 @@ enum : TypeMessageCode {
   ChooseDataLink = onPanel(DataLinkRadio),
   DataLinkWindowCode = onPanel(DataLinkCustomize),
   ChooseNoDataLink = onPanel(NoDataLinkRadio),
-  MarkInstance = privateCode(SetupWindow, 0),
   DropInstance = privateCode(SetupWindow, 1),
-  MarkExisting = privateCode(SetupWindow, 2),
   DropExisting = privateCode(SetupWindow, 3),
-  MarkAdmin = privateCode(SetupWindow, 4),
   DropAdmin = privateCode(SetupWindow, 5),
-  MarkDataLink = privateCode(SetupWindow, 6),
   DropDataLink = privateCode(SetupWindow, 7),
 };
 
@@ -379,12 +375,12 @@ std::span<const HandlerRow> SetupWindowFlow::rows() {
       {DataLinkWindowCode, handledBy<&SetupWindowFlow::openChild>},
       {ChooseNoDataLink, handledBy<&SetupWindowFlow::chooseNoDataLink>},
       {DropDataLink, handledBy<&SetupWindowFlow::chooseNoDataLink>},
-      {MarkInstance, handledBy<&SetupWindowFlow::markInstance>},
+      {FlowCode::MarkInstance, handledBy<&SetupWindowFlow::markInstance>},
       {DropInstance, handledBy<&SetupWindowFlow::dropInstance>},
-      {MarkExisting, handledBy<&SetupWindowFlow::markExisting>},
+      {FlowCode::MarkExisting, handledBy<&SetupWindowFlow::markExisting>},
       {DropExisting, handledBy<&SetupWindowFlow::dropExisting>},
-      {MarkAdmin, handledBy<&SetupWindowFlow::markAdmin>},
-      {MarkDataLink, handledBy<&SetupWindowFlow::markDataLink>},
+      {FlowCode::MarkAdmin, handledBy<&SetupWindowFlow::markAdmin>},
+      {FlowCode::MarkDataLink, handledBy<&SetupWindowFlow::markDataLink>},
   };
   return rows;
 }

@@ -194,6 +194,23 @@ TEST_F(WindowsTest, EveryKeyOfEveryWindowIsHandled) {
   }
 }
 
+// The loop takes each code's handler from one table gathered from the families' rows: a code
+// in the rows of two families would run only one of their handlers.
+TEST(WindowFamilies, EachCodeHasOneHandler) {
+  std::map<TypeMessageCode, int> families;
+  int family = 0;
+  for (auto rows : {systemHandlers, messageHandlers, mainHandlers, productHandlers, setupHandlers,
+                    protocolHandlers, featureHandlers, runHandlers, accountHandlers}) {
+    ++family;
+    for (const HandlerRow& row : rows()) {
+      const auto [at, isNew] = families.emplace(row.code, family);
+      EXPECT_TRUE(isNew) << "code " << row.code << " is in the rows of families " << at->second
+                         << " and " << family;
+    }
+  }
+  EXPECT_FALSE(families.contains(Message::CloseWindow)) << "every window's loop ends on it";
+}
+
 std::string row(int y) {
   std::string text;
   for (int x = 0; x < COLS; ++x) text += static_cast<char>(mvwinch(stdscr, y, x) & A_CHARTEXT);
