@@ -131,7 +131,7 @@ void VYRIControl::InitializeSystem() {
   Instance.services[1].Deregister();
   Instance.services[2].Deregister();
   DataLink.Initialize();
-  DataLink.SetType(VYRIInstanceREG::kDataLinksType);
+  DataLink.SetType(InstanceFeature::DataLinksInstance);
   InstanceUDF.Initialize();
   AdminServer.Initialize();
   QGW.Initialize();

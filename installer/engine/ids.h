@@ -138,6 +138,8 @@ inline constexpr NamedNumber kScreenNames[] = {VYR_SCREEN_CODES(VYR_NAME_ROW)};
 
 // The code that activating a control or window posts.
 constexpr TypeMessageCode onPanel(int panel) { return Message::PanelBase + panel; }
+// The panel whose activation posted the code.
+constexpr int panelOf(TypeMessageCode code) { return code - Message::PanelBase; }
 
 // The first code of events private to window p: p * 10000 + 5000 + k.
 constexpr TypeMessageCode privateCode(int panel, int k) { return panel * 10000 + 5000 + k; }
@@ -1193,12 +1195,14 @@ inline constexpr NamedNumber kPackageNames[] = {VYR_PACKAGES(VYR_PACKAGE_CODE_NA
 
 // The bits of an instance's type mask that the installers' rules ask after.
 #define VYR_INSTANCE_FEATURES(X)     \
+  X(DataLinksInstance, 0x8)          \
   X(GovernorAgent, 0x20)             \
   X(GovernorServerSingle, 0x40)      \
   X(GovernorServerPartitioned, 0x80) \
   X(ControlDatabase, 0x100)          \
   X(WarehouseAgent, 0x200)           \
   X(TargetDatabase, 0x400)           \
+  X(Federated, 0x800)                \
   X(OracleLink, 0x1000)              \
   X(Olap, 0x4000)                    \
   X(DataLinksLocal, 0x8000)          \

@@ -83,8 +83,6 @@ class VYRIInstance : public VYRIDefinition {
 
 class VYRIInstanceREG : public VYRIInstance {
  public:
-  static constexpr int kDataLinksType = 0x8;
-
   void Register(const char* name) override;
   void Deregister() override;
   void PrepareTasks() override;
@@ -122,20 +120,20 @@ class VYRIInstanceREG : public VYRIInstance {
   void SetType(int bits) { type_ |= bits; }
   void ClearType(int bits) { type_ &= ~bits; }
   int GetType() const { return type_; }
-  int IsDatalink() const { return type_ & kDataLinksType; }
-  int IsQGA() const { return type_ & 0x20; }
-  int IsQGS4SNX() const { return type_ & 0x40; }
-  int IsQGS4MNX() const { return type_ & 0x80; }
-  int IsQGS() const { return type_ & 0xC0; }
-  int IsCDB() const { return type_ & 0x100; }
-  int IsDWA() const { return type_ & 0x200; }
-  int IsTDB() const { return type_ & 0x400; }
-  int IsFED() const { return type_ & 0x800; }
-  int IsFEDO() const { return type_ & 0x1000; }
-  int IsOLAP() const { return type_ & 0x4000; }
-  int IsDatalinkJFS() const { return type_ & 0x8000; }
-  int IsDatalinkDFSS() const { return type_ & 0x10000; }
-  int IsDatalinkDFSC() const { return type_ & 0x20000; }
+  int IsDatalink() const { return type_ & InstanceFeature::DataLinksInstance; }
+  int IsQGA() const { return type_ & InstanceFeature::GovernorAgent; }
+  int IsQGS4SNX() const { return type_ & InstanceFeature::GovernorServerSingle; }
+  int IsQGS4MNX() const { return type_ & InstanceFeature::GovernorServerPartitioned; }
+  int IsQGS() const { return type_ & InstanceFeature::GovernorServer; }
+  int IsCDB() const { return type_ & InstanceFeature::ControlDatabase; }
+  int IsDWA() const { return type_ & InstanceFeature::WarehouseAgent; }
+  int IsTDB() const { return type_ & InstanceFeature::TargetDatabase; }
+  int IsFED() const { return type_ & InstanceFeature::Federated; }
+  int IsFEDO() const { return type_ & InstanceFeature::OracleLink; }
+  int IsOLAP() const { return type_ & InstanceFeature::Olap; }
+  int IsDatalinkJFS() const { return type_ & InstanceFeature::DataLinksLocal; }
+  int IsDatalinkDFSS() const { return type_ & InstanceFeature::DfsServer; }
+  int IsDatalinkDFSC() const { return type_ & InstanceFeature::DfsClient; }
   int IsQGCreated() const { return isQGCreated; }
   int IsQGSetup() const { return isQGSetup; }
   const char* InstType() const { return instType.c_str(); }

@@ -27,7 +27,7 @@ void VYRIInstanceREG::Deregister() {
   const bool dataLinks = IsDatalink();
   VYRIInstance::Deregister();
   type_ &= ~kAllTypes;
-  if (dataLinks) type_ |= kDataLinksType;
+  if (dataLinks) type_ |= InstanceFeature::DataLinksInstance;
   services[0].Deregister();
 }
 

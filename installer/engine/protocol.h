@@ -8,6 +8,9 @@
 
 namespace vyr {
 
+// The port of an instance's FCM service lies this far above the instance's own port.
+inline constexpr int kFcmPortOffset = 10000;
+
 class VYRIProtocol : public VYRIDefinition {
  public:
   static void Initialize();

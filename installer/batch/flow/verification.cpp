@@ -10,7 +10,6 @@ namespace {
 using enum TypePanelID;
 
 constexpr int kSeparatorWidth = 79;
-constexpr int kFcmPortOffset = 10000;
 
 }  // namespace
 
@@ -266,7 +265,7 @@ void VYRInstaller::verifyAdminServer() {
 
 void VYRInstaller::verifyDataLink() {
   const std::string user = GetValue(DataLinkName);
-  DataLink.SetType(VYRIInstanceREG::kDataLinksType);
+  DataLink.SetType(InstanceFeature::DataLinksInstance);
   if (user == Instance.security.GetUserName() || user == AdminServer.security.GetUserName()) {
     fail("L_ERROR", ExpandString("VYI1657E", {user}));
     return;

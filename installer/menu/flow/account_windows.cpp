@@ -17,8 +17,6 @@ enum : TypeMessageCode {
   ExistingHelp = onPanel(ExistingHelpButton),
 };
 
-constexpr int kFcmPortOffset = 10000;
-
 // The nine fields of an account window lie at first, first + 2, ... first + 16: user, user id,
 // next-free-id box, group, group id, its box, home, password, password again.
 constexpr int User = 0, Uid = 2, NextUid = 4, Group = 6, Gid = 8, NextGid = 10, Home = 12,
@@ -115,7 +113,7 @@ void AccountWindows::openAccount(Event& event) {
 }
 
 void AccountWindows::toggleNextId(Event& event) {
-  const int box = event.code - Message::PanelBase;
+  const int box = panelOf(event.code);
   VYRIScreen& screen = event.screen;
   const TypePanelID input = id(box - 2);
   if (screen.IsSelected(id(box))) {
@@ -364,8 +362,8 @@ void AccountWindows::dataLinkOk(Event&) {
   if (!DataLink.VerifyDatalinkSetup(GetApplyValue(id(BackupDirectory)))) {
     return inform("L_ERROR", DataLink.GetVerifyMessage());
   }
-  DataLink.SetType(0x8000);
-  DataLink.ClearType(0x10000 | 0x20000);
+  DataLink.SetType(InstanceFeature::DataLinksLocal);
+  DataLink.ClearType(InstanceFeature::DfsServer | InstanceFeature::DfsClient);
   SetMessage(Message::FlushClose);
   SetMessage(FlowCode::MarkDataLink);
   SetMessage(Message::Flush);
@@ -391,7 +389,7 @@ void AccountWindows::accountHelp(Event& event) {
 }
 
 void AccountWindows::properties(Event& event) {
-  const int button = event.code - Message::PanelBase;
+  const int button = panelOf(event.code);
   event.screen.Flush();
   for (const auto& [own, window] : kProperties) {
     if (own == button) return open(window);

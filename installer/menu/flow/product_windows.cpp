@@ -193,7 +193,7 @@ void ProductWindows::openProducts(Event&) {
 }
 
 void ProductWindows::toggleProduct(Event& event) {
-  const int box = event.code - Message::PanelBase;
+  const int box = panelOf(event.code);
   const ProductSpec* spec = productOfBox(box);
   const int customize = spec ? customizeOf(*spec) : 0;
   VYRIScreen& screen = event.screen;
@@ -214,7 +214,7 @@ void ProductWindows::toggleProduct(Event& event) {
 }
 
 void ProductWindows::customize(Event& event) {
-  const int window = windowOfCustomize(event.code - Message::PanelBase);
+  const int window = windowOfCustomize(panelOf(event.code));
   event.screen.Flush();
   if (window) open(window);
 }
@@ -257,7 +257,7 @@ void ProductWindows::productsHelp(Event&) {
 
 void ProductWindows::selectComponents(Event& event) {
   const WindowSpec& window = declarationOf(toInt(event.window));
-  const int k = event.code - Message::PanelBase - selectOf(window);
+  const int k = panelOf(event.code) - selectOf(window);
   const TypeSelection selection = k == 0   ? Selection::All
                                   : k == 1 ? Selection::None
                                            : Selection::Default;

@@ -10,8 +10,6 @@ namespace {
 
 using namespace Panel;
 
-constexpr int kFcmPortOffset = 10000;
-
 enum : TypeMessageCode {
   OpenInstance = onPanel(InstanceProtocolWindow),
   OpenAdmin = onPanel(AdminProtocolWindow),
@@ -145,7 +143,7 @@ void ProtocolWindows::openDataLinkProtocols(Event&) {
 
 void ProtocolWindows::toggleProtocol(Event& event) {
   VYRIScreen& screen = event.screen;
-  const int box = event.code - Message::PanelBase;
+  const int box = panelOf(event.code);
   const int button = box + 2;
   VYRIProtocol& main = box == AdminTcpBox || box == AdminIpxBox ? AdminServer.protocol
                        : box == DataLinkTcpBox                  ? DataLink.protocol

@@ -94,9 +94,9 @@ TEST(Instances, GeneratedNamesTakeTheFirstFreeSuffix) {
   EXPECT_STREQ(VYRIControl::InstanceUDF.security.GetUserName(), "vyrfenc1");
   VYRIControl::AdminServer.GenerateName();
   EXPECT_STREQ(VYRIControl::AdminServer.security.GetUserName(), "vyras");
-  VYRIControl::DataLink.SetType(VYRIInstanceREG::kDataLinksType);
+  VYRIControl::DataLink.SetType(InstanceFeature::DataLinksInstance);
   VYRIControl::DataLink.Deregister();
-  EXPECT_EQ(VYRIControl::DataLink.GetType(), VYRIInstanceREG::kDataLinksType);
+  EXPECT_EQ(VYRIControl::DataLink.GetType(), InstanceFeature::DataLinksInstance);
   VYRIControl::Instance.Deregister();
   EXPECT_EQ(VYRIControl::Instance.GetType(), 0);
 }
@@ -121,7 +121,7 @@ TEST(Instances, FeatureValuesAreChecked) {
 TEST(Instances, OptionValuesStayLiteral) {
   VYRIInstanceREG& dataLinks = VYRIControl::DataLink;
   dataLinks.ResetTaskProperty();
-  dataLinks.SetType(VYRIInstanceREG::kDataLinksType);
+  dataLinks.SetType(InstanceFeature::DataLinksInstance);
   dataLinks.Register("dlown1");
   dataLinks.VerifyDatalinkSetup("/back%s up");
   dataLinks.SetTaskStatus(TypeTaskID::CreateDataLink, Status::ToAdd);
