@@ -40,23 +40,11 @@ constexpr ControlSpec button(int id, const char* label, TypeMessageCode code = 0
 // The nine account fields of an account window, named by the account's prefix.
 #define ACCOUNT_FIELDS(who)                                                                       \
   INPUT(who##Name, "MSP_I_L_UNAME", Accepts::Text),                                               \
-      INPUT(who##Uid, "MSP_I_L_UID", Accepts::Digits), {who##UidBySystem,                         \
-                                                        Style::CheckBox,                          \
-                                                        nullptr,                                  \
-                                                        onPanel(who##UidBySystem),                \
-                                                        Accepts::Nothing,                         \
-                                                        0,                                        \
-                                                        kBelow},                                  \
-      text(who##UidBySystem + 1, "MSP_I_L_NEXTUID", kSameRow),                                    \
+      INPUT(who##Uid, "MSP_I_L_UID", Accepts::Digits),                                            \
+      CHECK_CODE(who##UidBySystem, "MSP_I_L_NEXTUID"),                                            \
       INPUT(who##Group, "MSP_I_L_GNAME", Accepts::Text),                                          \
-      INPUT(who##Gid, "MSP_I_L_GID", Accepts::Digits), {who##GidBySystem,                         \
-                                                        Style::CheckBox,                          \
-                                                        nullptr,                                  \
-                                                        onPanel(who##GidBySystem),                \
-                                                        Accepts::Nothing,                         \
-                                                        0,                                        \
-                                                        kBelow},                                  \
-      text(who##GidBySystem + 1, "MSP_I_L_NEXTGID", kSameRow),                                    \
+      INPUT(who##Gid, "MSP_I_L_GID", Accepts::Digits),                                            \
+      CHECK_CODE(who##GidBySystem, "MSP_I_L_NEXTGID"),                                            \
       INPUT(who##Home, "MSP_I_L_HOME", Accepts::Path), SECRET(who##Password, "MSP_I_L_PASSWORD"), \
       SECRET(who##PasswordAgain, "MSP_I_L_PASSWORD2")
 
